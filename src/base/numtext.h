@@ -36,6 +36,8 @@ QString integer(std::int64_t value, int width = 0);
 // "{:.1f}", "{:7.3f}", "{:.2F}", "{:0.0f}", "{:3d}", "{}" (repr), "{:g}" is not used.
 // Throws InvalidValueError for a spec outside these forms.
 QString format(QStringView spec, double value);
+// The same for a spec written as a plain string literal ("{:7.3f}").
+QString format(const char *spec, double value);
 
 // Python's float(text): blanks around, sign, exponent, "inf"/"infinity"/"nan" in any
 // case, one underscore between digits, overflow to +-inf. Throws InvalidValueError

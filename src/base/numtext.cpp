@@ -1,0 +1,597 @@
+#include "numtext.h"
+
+#include "errors.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace numtext {
+
+namespace {
+
+// Room for the longest shortest-round-trip text of a double in any notation.
+constexpr int kShortBuffer = 64;
+// The integer part of DBL_MAX has 309 digits; a sign and a point come on top.
+constexpr int kFixedIntegerRoom = 320;
+
+QString fromAscii(const char *first, const char *last)
+{
+    return QString::fromLatin1(first, static_cast<qsizetype>(last - first));
+}
+
+QString padLeft(QString text, int width, QChar fill = u' ')
+{
+    if (text.size() < width)
+        text.prepend(QString(width - text.size(), fill));
+    return text;
+}
+
+// Pads with zeros between the sign and the digits, as Python's '0' flag does.
+QString padZeros(QString text, int width)
+{
+    if (text.size() >= width)
+        return text;
+    const qsizetype signLength = (text.startsWith(u'-') || text.startsWith(u'+')) ? 1 : 0;
+    text.insert(signLength, QString(width - text.size(), u'0'));
+    return text;
+}
+
+// The code points of a text; a lone surrogate stays as itself (toUcs4 would
+// replace it), so escapes show what the text really holds.
+QList<char32_t> codePoints(QStringView text)
+{
+    QList<char32_t> points;
+    points.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            points.append(QChar::surrogateToUcs4(c, text[i + 1]));
+            ++i;
+        } else {
+            points.append(c.unicode());
+        }
+    }
+    return points;
+}
+
+bool isCodePointPrintable(char32_t codePoint)
+{
+    if (codePoint == U' ')
+        return true;
+    switch (QChar::category(codePoint)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Separator_Space:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void appendHexEscape(QString &out, char prefix, char32_t codePoint, int digits)
+{
+    out += u'\\';
+    out += QLatin1Char(prefix);
+    out += QString::number(codePoint, 16).rightJustified(digits, u'0');
+}
+
+// Python's repr() of a str, for error messages.
+QString pythonQuoted(QStringView text)
+{
+    const bool hasSingle = text.contains(u'\'');
+    const bool hasDouble = text.contains(u'"');
+    const QChar quote = (hasSingle && !hasDouble) ? u'"' : u'\'';
+    QString out;
+    out.reserve(text.size() + 2);
+    out += quote;
+    for (char32_t codePoint : codePoints(text)) {
+        if (codePoint == quote.unicode() || codePoint == U'\\') {
+            out += u'\\';
+            out += QChar(static_cast<char16_t>(codePoint));
+        } else if (codePoint == U'\t') {
+            out += u"\\t";
+        } else if (codePoint == U'\n') {
+            out += u"\\n";
+        } else if (codePoint == U'\r') {
+            out += u"\\r";
+        } else if (codePoint < 0x20 || codePoint == 0x7f) {
+            appendHexEscape(out, 'x', codePoint, 2);
+        } else if (codePoint < 0x7f) {
+            out += QChar(static_cast<char16_t>(codePoint));
+        } else if (!isCodePointPrintable(codePoint)) {
+            if (codePoint <= 0xff)
+                appendHexEscape(out, 'x', codePoint, 2);
+            else if (codePoint <= 0xffff)
+                appendHexEscape(out, 'u', codePoint, 4);
+            else
+                appendHexEscape(out, 'U', codePoint, 8);
+        } else {
+            out += QString::fromUcs4(&codePoint, 1);
+        }
+    }
+    out += quote;
+    return out;
+}
+
+bool isPythonSpace(char32_t codePoint)
+{
+    return (codePoint >= 0x1c && codePoint <= 0x1f) || QChar::isSpace(codePoint);
+}
+
+// Python first maps every Unicode space to ' ' and every Unicode decimal digit
+// (Thai digits among them) to its ASCII digit; anything else non-ASCII can never
+// be part of a number, so it becomes '?'.
+std::string toAsciiNumberText(QStringView text)
+{
+    std::string ascii;
+    ascii.reserve(static_cast<std::size_t>(text.size()));
+    for (char32_t codePoint : codePoints(text)) {
+        if (codePoint < 0x80)
+            ascii += static_cast<char>(codePoint);
+        else if (isPythonSpace(codePoint))
+            ascii += ' ';
+        else if (QChar::category(codePoint) == QChar::Number_DecimalDigit)
+            ascii += static_cast<char>('0' + QChar::digitValue(codePoint));
+        else
+            ascii += '?';
+    }
+    return ascii;
+}
+
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'
+        || (c >= 0x1c && c <= 0x1f);
+}
+
+std::string_view stripped(std::string_view text)
+{
+    while (!text.empty() && isAsciiSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isAsciiSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Drops the underscores of "1_000"; false when one is not between two digits.
+bool removeUnderscores(std::string &text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '_') {
+            kept += text[i];
+            continue;
+        }
+        const bool digitBefore = i > 0 && isAsciiDigit(text[i - 1]);
+        const bool digitAfter = i + 1 < text.size() && isAsciiDigit(text[i + 1]);
+        if (!digitBefore || !digitAfter)
+            return false;
+    }
+    text = std::move(kept);
+    return true;
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord)
+{
+    if (text.size() != lowerWord.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != lowerWord[i])
+            return false;
+    }
+    return true;
+}
+
+// The decimal exponent of the first significant digit of a checked decimal text,
+// saturated far beyond the double range; tells overflow from underflow.
+long long leadingExponent(std::string_view text)
+{
+    constexpr long long kSaturation = 1'000'000'000LL;
+    const std::size_t ePos = std::min(text.find_first_of("eE"), text.size());
+    const std::string_view mantissa = text.substr(0, ePos);
+    const std::size_t pointPos = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t leadPos = mantissa.find_first_of("123456789");
+    if (leadPos == std::string_view::npos)
+        return 0;
+    long long position = leadPos < pointPos
+        ? static_cast<long long>(pointPos - leadPos) - 1
+        : -static_cast<long long>(leadPos - pointPos);
+
+    long long exponent = 0;
+    std::size_t i = ePos + 1;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    for (; i < text.size(); ++i)
+        exponent = std::min(exponent * 10 + (text[i] - '0'), kSaturation);
+    position += negative ? -exponent : exponent;
+    return position;
+}
+
+// digits [. digits] [e [sign] digits], with at least one mantissa digit.
+bool isDecimalText(std::string_view text)
+{
+    std::size_t i = 0;
+    std::size_t mantissaDigits = 0;
+    while (i < text.size() && isAsciiDigit(text[i])) {
+        ++i;
+        ++mantissaDigits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isAsciiDigit(text[i])) {
+            ++i;
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        std::size_t exponentDigits = 0;
+        while (i < text.size() && isAsciiDigit(text[i])) {
+            ++i;
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+bool parseFloatAscii(std::string text, double *out)
+{
+    if (text.find('_') != std::string::npos && !removeUnderscores(text))
+        return false;
+    std::string_view body = stripped(text);
+    bool negative = false;
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
+        negative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    double magnitude = 0.0;
+    if (equalsIgnoringCase(body, "inf") || equalsIgnoringCase(body, "infinity")) {
+        magnitude = std::numeric_limits<double>::infinity();
+    } else if (equalsIgnoringCase(body, "nan")) {
+        magnitude = std::numeric_limits<double>::quiet_NaN();
+    } else {
+        if (!isDecimalText(body))
+            return false;
+        const auto result = std::from_chars(body.data(), body.data() + body.size(), magnitude,
+                                            std::chars_format::general);
+        if (result.ec == std::errc::result_out_of_range) {
+            magnitude = leadingExponent(body) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        } else if (result.ec != std::errc() || result.ptr != body.data() + body.size()) {
+            return false;
+        }
+    }
+    *out = negative ? -magnitude : magnitude;
+    return true;
+}
+
+enum class IntParse { Ok, Invalid, OutOfRange };
+
+IntParse parseIntAscii(std::string text, std::int64_t *out)
+{
+    std::string_view body = stripped(text);
+    std::string kept(body);
+    std::size_t start = 0;
+    if (!kept.empty() && (kept.front() == '+' || kept.front() == '-'))
+        start = 1;
+    std::string digits = kept.substr(start);
+    if (digits.empty() || !removeUnderscores(digits))
+        return IntParse::Invalid;
+    for (char c : digits) {
+        if (!isAsciiDigit(c))
+            return IntParse::Invalid;
+    }
+    // The sign goes back in front so that the most negative value still fits.
+    if (start == 1 && kept.front() == '-')
+        digits.insert(digits.begin(), '-');
+    std::int64_t value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        return IntParse::OutOfRange;
+    if (result.ec != std::errc() || result.ptr != digits.data() + digits.size())
+        return IntParse::Invalid;
+    *out = value;
+    return IntParse::Ok;
+}
+
+QString intErrorText(QStringView text)
+{
+    // Python shows at most 200 characters of the quoted text.
+    return QStringLiteral("invalid literal for int() with base 10: ") + pythonQuoted(text).left(200);
+}
+
+QString nonFiniteText(double value, bool upperCase)
+{
+    QString text;
+    if (std::isnan(value))
+        text = QStringLiteral("nan");
+    else
+        text = std::signbit(value) ? QStringLiteral("-inf") : QStringLiteral("inf");
+    return upperCase ? text.toUpper() : text;
+}
+
+QString fixedUnpadded(double value, int precision, bool upperCase)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value, upperCase);
+    std::string buffer(static_cast<std::size_t>(kFixedIntegerRoom + precision), '\0');
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, precision);
+    return fromAscii(buffer.data(), result.ptr);
+}
+
+// The parts of a format spec "[0][width][.precision][type]".
+struct FormatSpec
+{
+    bool zeroPad = false;
+    int width = 0;
+    int precision = -1;
+    char type = '\0';
+};
+
+// Reads optional ASCII digits; false for a number too large to be meant.
+bool readNumber(QStringView spec, qsizetype &pos, int *number)
+{
+    long long value = 0;
+    while (pos < spec.size() && spec[pos] >= u'0' && spec[pos] <= u'9') {
+        value = value * 10 + (spec[pos].unicode() - u'0');
+        if (value > 100000)
+            return false;
+        ++pos;
+    }
+    *number = static_cast<int>(value);
+    return true;
+}
+
+FormatSpec parseSpec(QStringView spec)
+{
+    const auto refuse = [&spec]() {
+        return InvalidValueError(QStringLiteral("unsupported number format: ") + spec.toString());
+    };
+    QStringView body = spec;
+    if (body.startsWith(u'{')) {
+        if (!body.endsWith(u'}'))
+            throw refuse();
+        body = body.sliced(1, body.size() - 2);
+        if (body.startsWith(u':'))
+            body = body.sliced(1);
+        else if (!body.isEmpty())
+            throw refuse();
+    }
+    FormatSpec parsed;
+    qsizetype pos = 0;
+    if (pos < body.size() && body[pos] == u'0') {
+        parsed.zeroPad = true;
+        ++pos;
+    }
+    if (!readNumber(body, pos, &parsed.width))
+        throw refuse();
+    if (pos < body.size() && body[pos] == u'.') {
+        ++pos;
+        const qsizetype digitsStart = pos;
+        if (!readNumber(body, pos, &parsed.precision) || pos == digitsStart)
+            throw refuse();
+    }
+    if (pos < body.size()) {
+        const char16_t type = body[pos].unicode();
+        if (type != u'f' && type != u'F' && type != u'd')
+            throw refuse();
+        parsed.type = static_cast<char>(type);
+        ++pos;
+    }
+    if (pos != body.size() || (parsed.type == 'd' && parsed.precision >= 0))
+        throw refuse();
+    return parsed;
+}
+
+QString wholeDigits(double value)
+{
+    // Python's int() of -0.0 is 0, so the sign of a zero goes.
+    return fixedUnpadded(value == 0.0 ? 0.0 : value, 0, false);
+}
+
+} // namespace
+
+QString repr(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value, false);
+    std::array<char, kShortBuffer> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+
+    const std::size_t ePos = text.find('e');
+    std::string_view mantissa = text.substr(0, ePos);
+    int exponent = 0;
+    std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+' ? 1 : 0),
+                    text.data() + text.size(), exponent);
+    const bool negative = mantissa.front() == '-';
+    if (negative)
+        mantissa.remove_prefix(1);
+    std::string digits;
+    for (char c : mantissa) {
+        if (c != '.')
+            digits += c;
+    }
+
+    std::string out = negative ? "-" : "";
+    if (exponent < -4 || exponent >= 16) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        out += exponent < 0 ? "e-" : "e+";
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            out += '0';
+        out += std::to_string(magnitude);
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    } else {
+        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits) {
+            out += digits;
+            out.append(integerDigits - digits.size(), '0');
+            out += ".0";
+        } else {
+            out.append(digits, 0, integerDigits);
+            out += '.';
+            out.append(digits, integerDigits);
+        }
+    }
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+QString repr(std::int64_t value)
+{
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return fromAscii(buffer.data(), result.ptr);
+}
+
+QString str(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("None");
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+        return repr(static_cast<std::int64_t>(value.toLongLong()));
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::UChar: {
+        std::array<char, 24> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                          value.toULongLong());
+        return fromAscii(buffer.data(), result.ptr);
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return repr(value.toDouble());
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QByteArray:
+        return QString::fromLatin1(value.toByteArray());
+    default:
+        return value.toString();
+    }
+}
+
+QString fixed(double value, int precision, int width, bool upperCase)
+{
+    if (precision < 0)
+        throw InvalidValueError(QStringLiteral("negative precision in a fixed format"));
+    return padLeft(fixedUnpadded(value, precision, upperCase), width);
+}
+
+QString integer(std::int64_t value, int width)
+{
+    return padLeft(repr(value), width);
+}
+
+QString format(QStringView spec, double value)
+{
+    const FormatSpec parsed = parseSpec(spec);
+    QString text;
+    switch (parsed.type) {
+    case 'f':
+    case 'F':
+        text = fixedUnpadded(value, parsed.precision < 0 ? 6 : parsed.precision, parsed.type == 'F');
+        break;
+    case 'd':
+        if (!std::isfinite(value) || std::trunc(value) != value)
+            throw InvalidValueError(QStringLiteral("format '") + spec.toString()
+                                    + QStringLiteral("' needs a whole number, not ") + repr(value));
+        text = wholeDigits(value);
+        break;
+    default:
+        // No type: Python's str(), or the shortest text at a given precision.
+        if (parsed.precision >= 0)
+            throw InvalidValueError(QStringLiteral("unsupported number format: ") + spec.toString());
+        text = repr(value);
+        break;
+    }
+    return parsed.zeroPad ? padZeros(text, parsed.width) : padLeft(text, parsed.width);
+}
+
+QString format(const char *spec, double value)
+{
+    return format(QString::fromLatin1(spec), value);
+}
+
+double parseFloat(QStringView text)
+{
+    double value = 0.0;
+    if (!tryParseFloat(text, &value))
+        throw InvalidValueError(QStringLiteral("could not convert string to float: ")
+                                + pythonQuoted(text));
+    return value;
+}
+
+std::int64_t parseInt(QStringView text)
+{
+    std::int64_t value = 0;
+    switch (parseIntAscii(toAsciiNumberText(text), &value)) {
+    case IntParse::Ok:
+        return value;
+    case IntParse::OutOfRange:
+        throw OutOfRangeError(QStringLiteral("integer out of range: ") + pythonQuoted(text).left(200));
+    case IntParse::Invalid:
+        break;
+    }
+    throw InvalidValueError(intErrorText(text));
+}
+
+bool tryParseFloat(QStringView text, double *out)
+{
+    double value = 0.0;
+    if (!parseFloatAscii(toAsciiNumberText(text), &value))
+        return false;
+    if (out)
+        *out = value;
+    return true;
+}
+
+bool tryParseInt(QStringView text, std::int64_t *out)
+{
+    std::int64_t value = 0;
+    if (parseIntAscii(toAsciiNumberText(text), &value) != IntParse::Ok)
+        return false;
+    if (out)
+        *out = value;
+    return true;
+}
+
+} // namespace numtext

@@ -1,0 +1,364 @@
+#include "errors.h"
+#include "numtext.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// Compares bit for bit so that -0.0 differs from 0.0 and nan equals nan.
+bool sameDouble(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+} // namespace
+
+class TestBaseNumtext : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reprOfFloat_data();
+    void reprOfFloat();
+    void reprRoundTrips();
+    void reprOfInt();
+    void formatSpec_data();
+    void formatSpec();
+    void fixedAndInteger();
+    void formatRefused_data();
+    void formatRefused();
+    void strOfVariant_data();
+    void strOfVariant();
+    void parseFloatAccepted_data();
+    void parseFloatAccepted();
+    void parseFloatRefused_data();
+    void parseFloatRefused();
+    void parseIntAccepted_data();
+    void parseIntAccepted();
+    void parseIntRefused_data();
+    void parseIntRefused();
+    void parseIntOutOfRange();
+    void errorMessagesQuoteAsPython_data();
+    void errorMessagesQuoteAsPython();
+};
+
+void TestBaseNumtext::reprOfFloat_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole") << 570.0 << "570.0";
+    QTest::newRow("whole 817") << 817.0 << "817.0";
+    QTest::newRow("small exponent") << 1e-05 << "1e-05";
+    QTest::newRow("smallest fixed") << 0.0001 << "0.0001";
+    QTest::newRow("exponent 16") << 1e16 << "1e+16";
+    QTest::newRow("mantissa with exponent") << 1.5e16 << "1.5e+16";
+    QTest::newRow("largest fixed") << 9999999999999998.0 << "9999999999999998.0";
+    QTest::newRow("hundred thousand") << 100000.0 << "100000.0";
+    QTest::newRow("shortest sum") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("third") << 1.0 / 3.0 << "0.3333333333333333";
+    QTest::newRow("negative") << -2.5 << "-2.5";
+    QTest::newRow("fraction") << 12345.678 << "12345.678";
+    QTest::newRow("negative zero") << -0.0 << "-0.0";
+    QTest::newRow("zero") << 0.0 << "0.0";
+    QTest::newRow("seven digit exponent") << 1.5e-7 << "1.5e-07";
+    QTest::newRow("long with exponent") << 123456789012345678.0 << "1.2345678901234568e+17";
+    QTest::newRow("denormal") << 5e-324 << "5e-324";
+    QTest::newRow("max") << 1.7976931348623157e308 << "1.7976931348623157e+308";
+    QTest::newRow("inf") << kInf << "inf";
+    QTest::newRow("-inf") << -kInf << "-inf";
+    QTest::newRow("nan") << kNan << "nan";
+    QTest::newRow("negative nan") << -kNan << "nan";
+}
+
+void TestBaseNumtext::reprOfFloat()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(numtext::repr(value), expected);
+    QCOMPARE(numtext::format("{}", value), expected);
+}
+
+void TestBaseNumtext::reprRoundTrips()
+{
+    const double values[] = {0.1, 2.675, 1e-300, 123.456e200, 7.0 / 9.0, 4.35, -1e-5, 5e-324};
+    for (double value : values)
+        QVERIFY2(sameDouble(numtext::parseFloat(numtext::repr(value)), value),
+                 qPrintable(numtext::repr(value)));
+}
+
+void TestBaseNumtext::reprOfInt()
+{
+    QCOMPARE(numtext::repr(817), QStringLiteral("817"));
+    QCOMPARE(numtext::repr(-5), QStringLiteral("-5"));
+    QCOMPARE(numtext::repr(std::numeric_limits<std::int64_t>::min()),
+             QStringLiteral("-9223372036854775808"));
+}
+
+void TestBaseNumtext::formatSpec_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    // Ties go to even only where the binary value really is a tie.
+    QTest::newRow("tie down") << "{:.1f}" << 0.25 << "0.2";
+    QTest::newRow("binary below half") << "{:.1f}" << 0.35 << "0.3";
+    QTest::newRow("2.675 to 2") << "{:.2f}" << 2.675 << "2.67";
+    QTest::newRow("2.675 to 1") << "{:.1f}" << 2.675 << "2.7";
+    QTest::newRow("1.005") << "{:.2f}" << 1.005 << "1.00";
+    QTest::newRow("0.05 binary above") << "{:.1f}" << 0.05 << "0.1";
+    QTest::newRow("tie 2.5") << "{:0.0f}" << 2.5 << "2";
+    QTest::newRow("tie 3.5") << "{:0.0f}" << 3.5 << "4";
+    QTest::newRow("tie 0.5") << "{:.0f}" << 0.5 << "0";
+    QTest::newRow("tie 1.5") << "{:.0f}" << 1.5 << "2";
+    QTest::newRow("negative zero 1") << "{:.1f}" << -0.0 << "-0.0";
+    QTest::newRow("negative zero 0") << "{:.0f}" << -0.0 << "-0";
+    QTest::newRow("negative rounds to zero") << "{:.0f}" << -0.4 << "-0";
+    QTest::newRow("width pads") << "{:7.3f}" << 3.14159 << "  3.142";
+    QTest::newRow("width exceeded") << "{:7.3f}" << -1234.5678 << "-1234.568";
+    QTest::newRow("narrow width") << "{:4.2f}" << 123.456 << "123.46";
+    QTest::newRow("large") << "{:.3f}" << 1e22 << "10000000000000000000000.000";
+    QTest::newRow("default precision") << "{:f}" << 1.0 << "1.000000";
+    QTest::newRow("zero padding") << "{:07.2f}" << -1.5 << "-001.50";
+    QTest::newRow("upper inf") << "{:.2F}" << kInf << "INF";
+    QTest::newRow("upper nan") << "{:.2F}" << kNan << "NAN";
+    QTest::newRow("lower -inf") << "{:.2f}" << -kInf << "-inf";
+    QTest::newRow("nan padded") << "{:7.2f}" << kNan << "    nan";
+    QTest::newRow("no braces") << ".3f" << 0.0005 << "0.001";
+    QTest::newRow("int width") << "{:3d}" << 5.0 << "  5";
+    QTest::newRow("int negative") << "{:3d}" << -5.0 << " -5";
+    QTest::newRow("int wider") << "{:3d}" << 12345.0 << "12345";
+    QTest::newRow("int plain") << "{:d}" << 0.0 << "0";
+    QTest::newRow("int negative zero") << "{:d}" << -0.0 << "0";
+    QTest::newRow("int beyond 64 bits") << "{:d}" << 1e20 << "100000000000000000000";
+    QTest::newRow("empty spec") << "{:}" << 0.1 << "0.1";
+    QTest::newRow("repr with width") << "{:5}" << 2.0 << "  2.0";
+}
+
+void TestBaseNumtext::formatSpec()
+{
+    QFETCH(QString, spec);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(numtext::format(spec, value), expected);
+}
+
+void TestBaseNumtext::fixedAndInteger()
+{
+    QCOMPARE(numtext::fixed(2.675, 2), QStringLiteral("2.67"));
+    QCOMPARE(numtext::fixed(3.14159, 3, 7), QStringLiteral("  3.142"));
+    QCOMPARE(numtext::fixed(-kInf, 2, 6, true), QStringLiteral("  -INF"));
+    QCOMPARE(numtext::integer(7, 3), QStringLiteral("  7"));
+    QCOMPARE(numtext::integer(-1234, 3), QStringLiteral("-1234"));
+    QVERIFY_THROWS_EXCEPTION(InvalidValueError, numtext::fixed(1.0, -1));
+}
+
+void TestBaseNumtext::formatRefused_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<double>("value");
+    QTest::newRow("float with d") << "{:d}" << 2.5;
+    QTest::newRow("inf with d") << "{:3d}" << kInf;
+    QTest::newRow("nan with d") << "{:d}" << kNan;
+    QTest::newRow("precision with d") << "{:.2d}" << 2.0;
+    QTest::newRow("unknown type") << "{:.2e}" << 2.0;
+    QTest::newRow("general precision") << "{:.3}" << 2.0;
+    QTest::newRow("unclosed brace") << "{:.2f" << 2.0;
+    QTest::newRow("field name") << "{0:.2f}" << 2.0;
+    QTest::newRow("point without digits") << "{:.f}" << 2.0;
+    QTest::newRow("trailing text") << "{:.2fx}" << 2.0;
+    QTest::newRow("huge width") << "{:99999999999.2f}" << 2.0;
+}
+
+void TestBaseNumtext::formatRefused()
+{
+    QFETCH(QString, spec);
+    QFETCH(double, value);
+    QVERIFY_THROWS_EXCEPTION(InvalidValueError, numtext::format(spec, value));
+}
+
+void TestBaseNumtext::strOfVariant_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("int") << QVariant(817) << "817";
+    QTest::newRow("uint") << QVariant(4000000000u) << "4000000000";
+    QTest::newRow("longlong") << QVariant(qlonglong(-9000000000LL)) << "-9000000000";
+    QTest::newRow("ulonglong") << QVariant(qulonglong(18446744073709551615ULL)) << "18446744073709551615";
+    QTest::newRow("double whole") << QVariant(570.0) << "570.0";
+    QTest::newRow("double small") << QVariant(1e-05) << "1e-05";
+    QTest::newRow("float") << QVariant(0.5f) << "0.5";
+    QTest::newRow("string") << QVariant(QStringLiteral("ก 1.50")) << "ก 1.50";
+    QTest::newRow("empty string") << QVariant(QString()) << "";
+    QTest::newRow("true") << QVariant(true) << "True";
+    QTest::newRow("false") << QVariant(false) << "False";
+    QTest::newRow("invalid") << QVariant() << "None";
+    QTest::newRow("bytes") << QVariant(QByteArray("a\xe9")) << QStringLiteral("a\u00e9");
+}
+
+void TestBaseNumtext::strOfVariant()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, expected);
+    QCOMPARE(numtext::str(value), expected);
+}
+
+void TestBaseNumtext::parseFloatAccepted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("plain") << "1.5" << 1.5;
+    QTest::newRow("blanks and underscore") << " 1_000.5 " << 1000.5;
+    QTest::newRow("tabs and newline") << "\t-2.25\n" << -2.25;
+    QTest::newRow("unicode blanks") << QStringLiteral("\u00a01.5\u2003") << 1.5;
+    QTest::newRow("plus upper exponent") << "+1E5" << 1e5;
+    QTest::newRow("negative exponent") << "25e-1" << 2.5;
+    QTest::newRow("underscore in exponent") << "1e1_0" << 1e10;
+    QTest::newRow("leading point") << ".5" << 0.5;
+    QTest::newRow("trailing point") << "5." << 5.0;
+    QTest::newRow("leading zeros") << "007" << 7.0;
+    QTest::newRow("negative zero") << "-0" << -0.0;
+    QTest::newRow("-inf") << "-inf" << -kInf;
+    QTest::newRow("Infinity") << "Infinity" << kInf;
+    QTest::newRow("INF signed") << "+INF" << kInf;
+    QTest::newRow("nAn") << "nAn" << kNan;
+    QTest::newRow("negative nan") << "-nan" << kNan;
+    QTest::newRow("overflow") << "1e500" << kInf;
+    QTest::newRow("negative overflow") << "-1e500" << -kInf;
+    QTest::newRow("rounds to overflow") << "1.7976931348623159e308" << kInf;
+    QTest::newRow("max") << "1.7976931348623157e308" << 1.7976931348623157e308;
+    QTest::newRow("huge exponent") << "1e99999999999999999999" << kInf;
+    QTest::newRow("underflow") << "1e-400" << 0.0;
+    QTest::newRow("negative underflow") << "-1e-400" << -0.0;
+    QTest::newRow("underflow many digits") << "0.000000001e-320" << 0.0;
+    QTest::newRow("rounds to denormal") << "2.4703282292062328e-324" << 5e-324;
+    QTest::newRow("zero big exponent") << "0e999999999" << 0.0;
+    QTest::newRow("thai digits") << QStringLiteral("\u0e51.\u0e55") << 1.5;
+    QTest::newRow("exact value") << "0.1" << 0.1;
+}
+
+void TestBaseNumtext::parseFloatAccepted()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    const double parsed = numtext::parseFloat(text);
+    QVERIFY2(sameDouble(parsed, expected), qPrintable(numtext::repr(parsed)));
+    double viaTry = 0.0;
+    QVERIFY(numtext::tryParseFloat(text, &viaTry));
+    QVERIFY(sameDouble(viaTry, expected));
+}
+
+void TestBaseNumtext::parseFloatRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    const char *refused[] = {"", "   ", "1__0", "_1", "1_", "1_.5", "1._5", "1_e5", "0x10",
+                             "1,5", "1e", "1e+", "in f", "infinit", "infinityy", "nana", "+-1",
+                             "- 1", "1 2", ".", "-", "e5", "1.5.2", "1e5.0", "i_nf", "1\x01"};
+    for (const char *text : refused)
+        QTest::newRow(text) << QString::fromLatin1(text);
+    QTest::newRow("letter") << QStringLiteral("1\u0e01");
+    QTest::newRow("nul inside") << QString(QStringLiteral("1")).append(QChar(0)).append(u'2');
+}
+
+void TestBaseNumtext::parseFloatRefused()
+{
+    QFETCH(QString, text);
+    QVERIFY_THROWS_EXCEPTION(InvalidValueError, numtext::parseFloat(text));
+    double untouched = 42.0;
+    QVERIFY(!numtext::tryParseFloat(text, &untouched));
+    QCOMPARE(untouched, 42.0);
+}
+
+void TestBaseNumtext::parseIntAccepted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qlonglong>("expected");
+    QTest::newRow("blanks sign") << " -12 " << -12LL;
+    QTest::newRow("underscore") << "1_000" << 1000LL;
+    QTest::newRow("underscore after zero") << "0_7" << 7LL;
+    QTest::newRow("plus zero") << "+0" << 0LL;
+    QTest::newRow("leading zeros") << "007" << 7LL;
+    QTest::newRow("thai digits") << QStringLiteral("\u0e51\u0e52") << 12LL;
+    QTest::newRow("max") << "9223372036854775807" << 9223372036854775807LL;
+    QTest::newRow("min") << "-9223372036854775808" << (-9223372036854775807LL - 1);
+}
+
+void TestBaseNumtext::parseIntAccepted()
+{
+    QFETCH(QString, text);
+    QFETCH(qlonglong, expected);
+    QCOMPARE(qlonglong(numtext::parseInt(text)), expected);
+    std::int64_t viaTry = 0;
+    QVERIFY(numtext::tryParseInt(text, &viaTry));
+    QCOMPARE(qlonglong(viaTry), expected);
+}
+
+void TestBaseNumtext::parseIntRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    const char *refused[] = {"", " ", "2.0", "1e3", "1__0", "_1", "1_", "-_1", "--1", "+-1",
+                             "1 000", "- 1", "0x10", "inf", "nan", "+", "1.", "12a"};
+    for (const char *text : refused)
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestBaseNumtext::parseIntRefused()
+{
+    QFETCH(QString, text);
+    QVERIFY_THROWS_EXCEPTION(InvalidValueError, numtext::parseInt(text));
+    std::int64_t untouched = 42;
+    QVERIFY(!numtext::tryParseInt(text, &untouched));
+    QCOMPARE(untouched, std::int64_t(42));
+}
+
+void TestBaseNumtext::parseIntOutOfRange()
+{
+    QVERIFY_THROWS_EXCEPTION(OutOfRangeError, numtext::parseInt(u"9223372036854775808"));
+    QVERIFY_THROWS_EXCEPTION(OutOfRangeError, numtext::parseInt(u"-9_223_372_036_854_775_809"));
+    QVERIFY(!numtext::tryParseInt(u"99999999999999999999", nullptr));
+}
+
+void TestBaseNumtext::errorMessagesQuoteAsPython_data()
+{
+    QTest::addColumn<bool>("asInt");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("float plain") << false << "1,5" << "could not convert string to float: '1,5'";
+    QTest::newRow("float blanks kept") << false << " x " << "could not convert string to float: ' x '";
+    QTest::newRow("float single quote") << false << "it's"
+                                        << "could not convert string to float: \"it's\"";
+    QTest::newRow("float both quotes") << false << "a\t\"b'"
+                                       << "could not convert string to float: 'a\\t\"b\\''";
+    QTest::newRow("float backslash") << false << "a\\b"
+                                     << "could not convert string to float: 'a\\\\b'";
+    QTest::newRow("float control") << false << QStringLiteral("\u0001\u00a0\u200b\u0e01")
+                                   << "could not convert string to float: '\\x01\\xa0\\u200b\u0e01'";
+    QTest::newRow("int") << true << "2.0" << "invalid literal for int() with base 10: '2.0'";
+    QTest::newRow("int empty") << true << "" << "invalid literal for int() with base 10: ''";
+    QTest::newRow("int long text") << true << QString(300, u'x')
+                                   << "invalid literal for int() with base 10: '" + QString(199, u'x');
+}
+
+void TestBaseNumtext::errorMessagesQuoteAsPython()
+{
+    QFETCH(bool, asInt);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    try {
+        if (asInt)
+            numtext::parseInt(text);
+        else
+            numtext::parseFloat(text);
+        QFAIL("no error");
+    } catch (const InvalidValueError &error) {
+        QCOMPARE(error.message(), message);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestBaseNumtext)
+#include "test_base_numtext.moc"
