@@ -1,0 +1,3 @@
+#include "dcentities.h"
+
+DCEntity::~DCEntity() = default;

@@ -1,0 +1,431 @@
+#include "errors.h"
+#include "geometry.h"
+#include "numtext.h"
+#include "recordtype.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using Points2 = QList<QList<double>>;
+
+namespace {
+
+constexpr double Tol = 1e-9;
+constexpr double Pi = std::numbers::pi;
+
+CrossSectionPtr section(int key, const QString &name, const Points2 &xy)
+{
+    SectionPoints points;
+    for (const QList<double> &p : xy)
+        points.append(SectionPoint{p.at(0), p.at(1), 0.0});
+    return std::make_shared<CrossSection>(key, name, PaperPosition{10.0, 20.0, 300.0}, points);
+}
+
+Points2 reversed(Points2 points)
+{
+    std::reverse(points.begin(), points.end());
+    return points;
+}
+
+RecordType options(double intervalDist)
+{
+    RecordType rec(QStringLiteral("QuilletSectionOptionsRec"), QStringLiteral("IntervalDist"));
+    rec.setValue(QStringLiteral("IntervalDist"), intervalDist);
+    return rec;
+}
+
+void comparePoints(const QList<QList<double>> &actual, const Points2 &expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (qsizetype i = 0; i < actual.size(); ++i) {
+        QVERIFY2(std::abs(actual.at(i).at(0) - expected.at(i).at(0)) <= Tol,
+                 qPrintable(QStringLiteral("x of point ") + numtext::integer(i)));
+        QVERIFY2(std::abs(actual.at(i).at(1) - expected.at(i).at(1)) <= Tol,
+                 qPrintable(QStringLiteral("y of point ") + numtext::integer(i)));
+    }
+}
+
+} // namespace
+
+class TestGeometry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void distanceAndAzimuth_data();
+    void distanceAndAzimuth();
+    void segmentCrossing_data();
+    void segmentCrossing();
+    void levelGroundSegmentIsRecognisedWithTolerance();
+    void nearlyLevelTypicalSegmentTakesGeneralCase();
+
+    void crossingsOfSectionPairs_data();
+    void crossingsOfSectionPairs();
+    void surplusSectionsGetNoRecord();
+
+    void cutFillRings_data();
+    void cutFillRings();
+    void cutFillMismatchedSectionsThrow();
+
+    void intervalPoints_data();
+    void intervalPoints();
+    void intervalCrossingLiesRightOfTarget();
+    void intervalSectionCarriesGroundIdentity();
+    void unusableIntervalGivesNoPoints_data();
+    void unusableIntervalGivesNoPoints();
+};
+
+void TestGeometry::distanceAndAzimuth_data()
+{
+    QTest::addColumn<QList<double>>("p1");
+    QTest::addColumn<QList<double>>("p2");
+    QTest::addColumn<double>("distance");
+    QTest::addColumn<double>("azimuth");
+    QTest::newRow("up") << QList<double>{1, 1} << QList<double>{1, 4} << 3.0 << 0.0;
+    QTest::newRow("level right") << QList<double>{0, 5} << QList<double>{4, 5} << 4.0 << 0.5 * Pi;
+    QTest::newRow("down") << QList<double>{2, 5} << QList<double>{2, 0} << 5.0 << Pi;
+    QTest::newRow("level left") << QList<double>{4, 5} << QList<double>{0, 5} << 4.0 << 1.5 * Pi;
+    QTest::newRow("zero length") << QList<double>{3, 3, 9} << QList<double>{3, 3} << 0.0 << 0.0;
+    QTest::newRow("3-4-5") << QList<double>{0, 0} << QList<double>{3, 4} << 5.0 << std::atan2(3.0, 4.0);
+    QTest::newRow("down left") << QList<double>{0, 0} << QList<double>{-1, -1} << std::sqrt(2.0)
+                               << 1.25 * Pi;
+}
+
+void TestGeometry::distanceAndAzimuth()
+{
+    QFETCH(QList<double>, p1);
+    QFETCH(QList<double>, p2);
+    QFETCH(double, distance);
+    QFETCH(double, azimuth);
+    QCOMPARE(findDistance(p1, p2), distance);
+    // Level and vertical directions carry exact values: the level test relies on them.
+    QCOMPARE(findAzimuth(p1, p2), azimuth);
+}
+
+void TestGeometry::segmentCrossing_data()
+{
+    QTest::addColumn<Points2>("segments");
+    QTest::addColumn<QList<double>>("expected");
+    QTest::newRow("level typical over sloping ground")
+        << Points2{{-10, 102}, {0, 98}, {-20, 100}, {0, 100}} << QList<double>{-5, 100};
+    QTest::newRow("plain crossing")
+        << Points2{{0, 0}, {10, 10}, {0, 10}, {10, 0}} << QList<double>{5, 5};
+    QTest::newRow("level ground, sloping typical")
+        << Points2{{-30, 100}, {30, 100}, {-20, 105}, {-10, 95}} << QList<double>{-15, 100};
+    QTest::newRow("segments apart")
+        << Points2{{0, 0}, {10, 10}, {20, 0}, {30, -10}} << QList<double>{};
+    QTest::newRow("crossing beyond first segment")
+        << Points2{{0, 0}, {4, 4}, {0, 10}, {10, 0}} << QList<double>{};
+    QTest::newRow("collinear overlap, same direction")
+        << Points2{{0, 0}, {10, 10}, {5, 5}, {15, 15}} << QList<double>{};
+    QTest::newRow("parallel, same direction")
+        << Points2{{0, 0}, {10, 10}, {0, 5}, {10, 15}} << QList<double>{};
+    QTest::newRow("two level segments, start of second inside first")
+        << Points2{{0, 100}, {10, 100}, {5, 100}, {20, 100}} << QList<double>{5, 100};
+    QTest::newRow("two level segments, start of second outside first")
+        << Points2{{0, 100}, {10, 100}, {15, 100}, {20, 100}} << QList<double>{};
+    QTest::newRow("meeting at end points")
+        << Points2{{0, 0}, {10, 10}, {10, 10}, {20, 0}} << QList<double>{10, 10};
+}
+
+void TestGeometry::segmentCrossing()
+{
+    QFETCH(Points2, segments);
+    QFETCH(QList<double>, expected);
+    const OffsetElevation crossing =
+        findIntersectionFrom4Points(segments.at(0), segments.at(1), segments.at(2), segments.at(3));
+    if (expected.isEmpty()) {
+        QVERIFY(crossing.isEmpty());
+        return;
+    }
+    comparePoints({crossing}, {expected});
+}
+
+void TestGeometry::levelGroundSegmentIsRecognisedWithTolerance()
+{
+    // The ground rises 5e-13 m over 10 m: its azimuth is within 1e-13 of level, so
+    // the crossing takes the ground segment's start elevation exactly.
+    const OffsetElevation crossing = findIntersectionFrom4Points({0, 100}, {10, 100 + 5e-13},
+                                                                 {5, 90}, {5, 110});
+    QCOMPARE(crossing.size(), 2);
+    QCOMPARE(crossing.at(0), 5.0);
+    QCOMPARE(crossing.at(1), 100.0);
+}
+
+void TestGeometry::nearlyLevelTypicalSegmentTakesGeneralCase()
+{
+    // The same nearly level segment as second segment is not level (exact test):
+    // the crossing lies on it, half way up its rise, not at its start elevation.
+    const OffsetElevation crossing = findIntersectionFrom4Points({5, 90}, {5, 110}, {0, 100},
+                                                                 {10, 100 + 5e-13});
+    QCOMPARE(crossing.size(), 2);
+    QVERIFY(std::abs(crossing.at(0) - 5.0) <= Tol);
+    QVERIFY(crossing.at(1) != 100.0);
+    QVERIFY(std::abs(crossing.at(1) - 100.0) < 1e-12);
+}
+
+void TestGeometry::crossingsOfSectionPairs_data()
+{
+    QTest::addColumn<Points2>("ground");
+    QTest::addColumn<Points2>("typical");
+    QTest::addColumn<Points2>("pointints");
+    QTest::addColumn<QList<int>>("nointtypicals");
+    QTest::addColumn<QList<int>>("nointgrounds");
+
+    const Points2 flat{{-30, 100}, {30, 100}};
+    QTest::newRow("two crossings")
+        << flat << Points2{{-20, 105}, {-10, 95}, {10, 95}, {20, 105}}
+        << Points2{{-15, 100}, {15, 100}} << QList<int>{0, 2} << QList<int>{0, 0};
+    QTest::newRow("one crossing")
+        << Points2{{-30, 102}, {0, 101}, {30, 100}} << Points2{{-20, 90}, {20, 110}}
+        << Points2{{1.875, 100.9375}} << QList<int>{0} << QList<int>{1};
+    QTest::newRow("typical vertex touches inside of ground segment")
+        << flat << Points2{{-20, 105}, {0, 100}, {20, 105}}
+        << Points2{{0, 100}, {0, 100}} << QList<int>{0, 1} << QList<int>{0, 0};
+    QTest::newRow("ground vertex on typical line is found by both ground segments")
+        << Points2{{-30, 110}, {0, 100}, {30, 110}} << Points2{{-40, 100}, {40, 100}}
+        << Points2{{0, 100}, {0, 100}} << QList<int>{0, 0} << QList<int>{0, 1};
+    QTest::newRow("ordered by typical segment, then ground segment")
+        << Points2{{-30, 100}, {0, 90}, {30, 100}} << Points2{{-30, 95}, {0, 95}, {30, 95}}
+        << Points2{{-15, 95}, {15, 95}} << QList<int>{0, 1} << QList<int>{0, 1};
+    QTest::newRow("no crossing") << flat << Points2{{-20, 90}, {20, 90}} << Points2{} << QList<int>{}
+                                 << QList<int>{};
+    QTest::newRow("typical of one point") << flat << Points2{{0, 90}} << Points2{} << QList<int>{}
+                                          << QList<int>{};
+    QTest::newRow("ground without points") << Points2{} << Points2{{-20, 90}, {20, 110}} << Points2{}
+                                           << QList<int>{} << QList<int>{};
+}
+
+void TestGeometry::crossingsOfSectionPairs()
+{
+    QFETCH(Points2, ground);
+    QFETCH(Points2, typical);
+    QFETCH(Points2, pointints);
+    QFETCH(QList<int>, nointtypicals);
+    QFETCH(QList<int>, nointgrounds);
+
+    const GroundTypicalIntersectionList result = findIntersectionGroundTypical(
+        options(5.0), {section(0, QStringLiteral("0+000"), ground)},
+        {section(1, QStringLiteral("T"), typical)});
+    QCOMPARE(result.size(), 1);
+    GroundTypicalIntersection &rec = *result.first();
+    const int count = static_cast<int>(pointints.size());
+    QCOMPARE(rec.sectionno(), 1);
+    QCOMPARE(rec.sectionname(), QStringLiteral("0+000"));
+    QCOMPARE(rec.numintpoint(), count);
+    QCOMPARE(rec.numloop(), count > 0 ? count - 1 : 0);
+    QCOMPARE(rec.cancalcarea(), count > 0);
+    comparePoints(rec.pointints(), pointints);
+    QCOMPARE(rec.nointtypicals(), nointtypicals);
+    QCOMPARE(rec.nointgrounds(), nointgrounds);
+}
+
+void TestGeometry::surplusSectionsGetNoRecord()
+{
+    const Points2 ground{{-30, 100}, {30, 100}};
+    const Points2 typical{{-20, 90}, {20, 110}};
+    const CrossSectionList gsections{section(0, QStringLiteral("G0"), ground),
+                                     section(1, QStringLiteral("G1"), ground)};
+    const CrossSectionList tsections{section(0, QStringLiteral("T0"), typical),
+                                     section(1, QStringLiteral("T1"), typical),
+                                     section(2, QStringLiteral("T2"), typical)};
+    const GroundTypicalIntersectionList result =
+        findIntersectionGroundTypical(options(5.0), gsections, tsections);
+    QCOMPARE(result.size(), 2);
+    QCOMPARE(result.at(0)->sectionno(), 1);
+    QCOMPARE(result.at(1)->sectionno(), 2);
+    QCOMPARE(result.at(1)->sectionname(), QStringLiteral("G1"));
+    QVERIFY(findIntersectionGroundTypical(options(5.0), gsections, {}).isEmpty());
+}
+
+void TestGeometry::cutFillRings_data()
+{
+    QTest::addColumn<Points2>("ground");
+    QTest::addColumn<Points2>("typical");
+    QTest::addColumn<QList<Points2>>("rings");
+    QTest::addColumn<QList<double>>("areas");
+
+    const Points2 flat{{-30, 100}, {30, 100}};
+    const Points2 cutTypical{{-20, 105}, {-10, 95}, {10, 95}, {20, 105}};
+    const Points2 fillTypical{{-20, 95}, {-10, 105}, {10, 105}, {20, 95}};
+    QTest::newRow("cut")
+        << flat << cutTypical
+        << QList<Points2>{{{-15, 100}, {15, 100}, {10, 95}, {-10, 95}, {-15, 100}}}
+        << QList<double>{125.0};
+    QTest::newRow("fill")
+        << flat << fillTypical
+        << QList<Points2>{{{-15, 100}, {15, 100}, {10, 105}, {-10, 105}, {-15, 100}}}
+        << QList<double>{-125.0};
+    QTest::newRow("fill listed right to left")
+        << reversed(flat) << reversed(fillTypical)
+        << QList<Points2>{{{15, 100}, {-15, 100}, {-10, 105}, {10, 105}, {15, 100}}}
+        << QList<double>{125.0};
+    QTest::newRow("ground vertices inside the ring")
+        << Points2{{-30, 100}, {-5, 110}, {5, 110}, {30, 100}} << Points2{{-30, 105}, {30, 105}}
+        << QList<Points2>{{{-17.5, 105}, {-5, 110}, {5, 110}, {17.5, 105}, {-17.5, 105}}}
+        << QList<double>{0.5 * (35.0 + 10.0) * 5.0};
+    QTest::newRow("touching vertex gives a zero ring between others")
+        << flat << Points2{{-20, 105}, {-10, 95}, {0, 100}, {10, 105}, {20, 95}}
+        << QList<Points2>{{{-15, 100}, {0, 100}, {-10, 95}, {-15, 100}},
+                          {{0, 100}, {0, 100}, {0, 100}, {0, 100}},
+                          {{0, 100}, {15, 100}, {10, 105}, {0, 100}}}
+        << QList<double>{37.5, 0.0, -37.5};
+    QTest::newRow("four crossings alternate in sign")
+        << flat << Points2{{-25, 105}, {-15, 95}, {-5, 105}, {5, 95}, {15, 105}}
+        << QList<Points2>{{{-20, 100}, {-10, 100}, {-15, 95}, {-20, 100}},
+                          {{-10, 100}, {0, 100}, {-5, 105}, {-10, 100}},
+                          {{0, 100}, {10, 100}, {5, 95}, {0, 100}}}
+        << QList<double>{25.0, -25.0, 25.0};
+    QTest::newRow("one crossing, no ring")
+        << flat << Points2{{-20, 90}, {20, 110}} << QList<Points2>{} << QList<double>{};
+}
+
+void TestGeometry::cutFillRings()
+{
+    QFETCH(Points2, ground);
+    QFETCH(Points2, typical);
+    QFETCH(QList<Points2>, rings);
+    QFETCH(QList<double>, areas);
+
+    const CrossSectionList gsections{section(0, QStringLiteral("G"), ground)};
+    const CrossSectionList tsections{section(0, QStringLiteral("T"), typical)};
+    const GroundTypicalIntersectionList gtints =
+        findIntersectionGroundTypical(options(5.0), gsections, tsections);
+    const GroundTypicalIntersectionList result = createSectionCutFillArea(gtints, gsections, tsections);
+    QCOMPARE(result.size(), 1);
+    QCOMPARE(result.first().get(), gtints.first().get());
+
+    PolygonCutFillArea &pa = result.first()->polygonareas();
+    QCOMPARE(pa.polygons().size(), rings.size());
+    QCOMPARE(pa.areas().size(), areas.size());
+    for (qsizetype i = 0; i < rings.size(); ++i) {
+        comparePoints(pa.polygons().at(i), rings.at(i));
+        QVERIFY2(std::abs(pa.areas().at(i) - areas.at(i)) <= Tol,
+                 qPrintable(QStringLiteral("area ") + numtext::integer(i)));
+    }
+
+    // A second run replaces the lists instead of adding to them.
+    createSectionCutFillArea(gtints, gsections, tsections);
+    QCOMPARE(pa.areas().size(), areas.size());
+}
+
+void TestGeometry::cutFillMismatchedSectionsThrow()
+{
+    const CrossSectionList gsections{section(0, QStringLiteral("G"), {{-30, 100}, {-5, 110}, {5, 110}, {30, 100}})};
+    const CrossSectionList tsections{section(0, QStringLiteral("T"), {{-30, 105}, {30, 105}})};
+    const GroundTypicalIntersectionList gtints =
+        findIntersectionGroundTypical(options(5.0), gsections, tsections);
+    const CrossSectionList shortGround{section(0, QStringLiteral("G"), {{-30, 100}, {30, 100}})};
+    QVERIFY_THROWS_EXCEPTION(OutOfRangeError, createSectionCutFillArea(gtints, shortGround, tsections));
+    QVERIFY_THROWS_EXCEPTION(OutOfRangeError, createSectionCutFillArea(gtints, {}, tsections));
+}
+
+void TestGeometry::intervalPoints_data()
+{
+    QTest::addColumn<Points2>("ground");
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<Points2>("expected");
+
+    // Elevation 100 + offset / 5 on every segment, so each expected point is on a line.
+    Points2 slope;
+    for (double x : {-25.0, -10.0, 0.0, 7.5, 20.0, 30.0})
+        slope.append({x, 100.0 + x / 5.0});
+    Points2 slopeExpected;
+    for (double x = -25.0; x <= 25.0; x += 5.0)
+        slopeExpected.append({x, 100.0 + x / 5.0});
+    QTest::newRow("targets at vertices; right end point finds nothing")
+        << slope << 5.0 << slopeExpected;
+
+    QTest::newRow("line right of the centre line")
+        << Points2{{5, 10}, {40, 45}} << 10.0 << Points2{{10, 15}, {20, 25}, {30, 35}};
+    QTest::newRow("level ground")
+        << Points2{{-10, 100}, {10, 100}} << 5.0
+        << Points2{{-10, 100}, {-5, 100}, {0, 100}, {5, 100}};
+    QTest::newRow("vertical ground segment answered by its neighbour")
+        << Points2{{-10, 100}, {0, 100}, {0, 90}, {10, 90}} << 5.0
+        << Points2{{-10, 100}, {-5, 100}, {0, 90}, {5, 90}};
+    QTest::newRow("single point") << Points2{{0, 100}} << 5.0 << Points2{};
+    QTest::newRow("no points") << Points2{} << 5.0 << Points2{};
+}
+
+void TestGeometry::intervalPoints()
+{
+    QFETCH(Points2, ground);
+    QFETCH(double, interval);
+    QFETCH(Points2, expected);
+
+    const CrossSectionList result =
+        createIntervalOffsetElevations(options(interval), {section(7, QStringLiteral("G"), ground)});
+    QCOMPARE(result.size(), 1);
+    const SectionPoints &points = result.first()->sectionPoints();
+    comparePoints(points, expected);
+    for (const SectionPoint &p : points) {
+        QCOMPARE(p.size(), 3);
+        QCOMPARE(p.at(2), 0.0);
+    }
+    if (QByteArray(QTest::currentDataTag()) == "level ground") {
+        for (const SectionPoint &p : points)
+            QCOMPARE(p.at(1), 100.0);
+    }
+}
+
+void TestGeometry::intervalCrossingLiesRightOfTarget()
+{
+    // tan(pi) is not zero, so the probe crossing lies some 6.1e-11 m right of the
+    // target: that is why a vertex target is answered by the segment starting there.
+    const CrossSectionList result = createIntervalOffsetElevations(
+        options(10.0), {section(0, QStringLiteral("G"), {{-20, 100}, {-10, 98}, {20, 104}})});
+    const SectionPoints &points = result.first()->sectionPoints();
+    QCOMPARE(points.size(), 4); // -20, -10, 0, 10; the end point 20 misses
+    const double shift = -std::tan(Pi) * (500000.0 - 98.0);
+    QVERIFY(points.at(1).at(0) > -10.0);
+    QVERIFY(std::abs(points.at(1).at(0) - (-10.0 + shift)) < 1e-13);
+}
+
+void TestGeometry::intervalSectionCarriesGroundIdentity()
+{
+    const CrossSectionList gsections{section(40, QStringLiteral("0+000"), {{-5, 1}, {5, 2}}),
+                                     section(41, QStringLiteral("0+025"), {})};
+    const CrossSectionList result = createIntervalOffsetElevations(options(2.5), gsections);
+    QCOMPARE(result.size(), 2);
+    for (int m = 0; m < 2; ++m) {
+        QCOMPARE(result.at(m)->key(), m);
+        QCOMPARE(result.at(m)->sectionName(), gsections.at(m)->sectionName());
+        QCOMPARE(result.at(m)->paperPos(), gsections.at(m)->paperPos());
+    }
+    QCOMPARE(result.at(0)->sectionPoints().size(), 4); // -5, -2.5, 0, 2.5; the end point 5 misses
+    QVERIFY(result.at(1)->sectionPoints().isEmpty());
+    QVERIFY(!result.at(1)->minElevation().has_value());
+    QVERIFY(createIntervalOffsetElevations(options(2.5), {}).isEmpty());
+}
+
+void TestGeometry::unusableIntervalGivesNoPoints_data()
+{
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<Points2>("ground");
+    const Points2 ground{{-30, 100}, {30, 101}};
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("zero") << 0.0 << ground;
+    QTest::newRow("negative") << -5.0 << ground;
+    QTest::newRow("infinite") << inf << ground;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << ground;
+    QTest::newRow("too many targets") << 1e-4 << ground;
+    QTest::newRow("infinite offset") << 5.0 << Points2{{-inf, 100}, {30, 101}};
+}
+
+void TestGeometry::unusableIntervalGivesNoPoints()
+{
+    QFETCH(double, interval);
+    QFETCH(Points2, ground);
+    const CrossSectionList result =
+        createIntervalOffsetElevations(options(interval), {section(0, QStringLiteral("G"), ground)});
+    QCOMPARE(result.size(), 1);
+    QVERIFY(result.first()->sectionPoints().isEmpty());
+    QCOMPARE(result.first()->sectionName(), QStringLiteral("G"));
+}
+
+QTEST_GUILESS_MAIN(TestGeometry)
+#include "tst_geometry.moc"
