@@ -1,0 +1,6 @@
+#include "titleblockerror.h"
+
+TitleBlockError::TitleBlockError(Kind kind, const QString &message)
+    : QuilletError(message), m_kind(kind)
+{
+}
