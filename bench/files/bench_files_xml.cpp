@@ -1,0 +1,69 @@
+#include "filereadwritexml.h"
+#include "numtext.h"
+#include "recorddefaults.h"
+#include "recordtable.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+// A ground sheet of 200 sections of 100 points each, saved and loaded as XML.
+namespace {
+
+CrossSectionList makeSections()
+{
+    CrossSectionList sections;
+    for (int s = 0; s < 200; ++s) {
+        SectionPoints points;
+        for (int p = 0; p < 100; ++p)
+            points.append({-50.0 + p * 1.01, 100.0 + (p % 7) * 0.125 - s * 0.01, 0.0});
+        sections.append(std::make_shared<CrossSection>(
+            s, QStringLiteral("0+") + numtext::integer(s * 25), PaperPosition{12.5, 30.25, 105.0}, points));
+    }
+    return sections;
+}
+
+struct Sheet
+{
+    Sheet()
+    {
+        fillDefaultAppHeader(records.WriteAppHeaderRec);
+        fillDefaultPaperSize(records.PaperSizeRec);
+        fillDefaultProjectInformation(records.QuilletInformationRec);
+        fillDefaultSectionOptions(records.QuilletSectionOptionsRec);
+        path = dir.filePath(QStringLiteral("sheet.gxml"));
+    }
+    void save()
+    {
+        readWriteXMLFile(records).saveFile(path, records.WriteAppHeaderRec, {}, &records.QuilletInformationRec,
+                                           &records.PaperSizeRec, &records.QuilletSectionOptionsRec, sections);
+    }
+
+    RecordTable records;
+    QTemporaryDir dir;
+    QString path;
+    CrossSectionList sections = makeSections();
+};
+
+void BM_SaveGroundXml(benchmark::State &state)
+{
+    Sheet sheet;
+    for (auto _ : state)
+        sheet.save();
+}
+BENCHMARK(BM_SaveGroundXml)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGroundXml(benchmark::State &state)
+{
+    Sheet sheet;
+    sheet.save();
+    RecordTable target;
+    for (auto _ : state) {
+        auto result = readWriteXMLFile(target).loadFile(sheet.path);
+        benchmark::DoNotOptimize(result.sections.size());
+    }
+}
+BENCHMARK(BM_LoadGroundXml)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,235 @@
+#include "inifile.h"
+
+#include "errors.h"
+#include "numtext.h"
+
+namespace {
+
+// Python's str.isspace() for the characters a settings file can hold.
+bool isBlank(QChar c)
+{
+    return c.isSpace() || (c.unicode() >= 0x1C && c.unicode() <= 0x1F);
+}
+
+QString strip(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString rstrip(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && isBlank(text[end - 1]))
+        --end;
+    return text.left(end);
+}
+
+qsizetype indentOf(const QString &line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && isBlank(line[i]))
+        ++i;
+    return i;
+}
+
+// Splits at "\r\n", "\n" and "\r" alike.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) {
+            lines.append(text.mid(start, i - start));
+            if (text[i] == QLatin1Char('\r') && i + 1 < text.size()
+                && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+[[noreturn]] void fail(const QString &what, int lineNo, const QString &line)
+{
+    throw InvalidValueError(QStringLiteral("Settings file, line %1: %2: %3")
+                                .arg(numtext::repr(lineNo), what, line));
+}
+
+} // namespace
+
+IniFile::Section *IniFile::find(const QString &section)
+{
+    for (Section &s : m_sections)
+        if (s.name == section)
+            return &s;
+    return nullptr;
+}
+
+const IniFile::Section *IniFile::find(const QString &section) const
+{
+    for (const Section &s : m_sections)
+        if (s.name == section)
+            return &s;
+    return nullptr;
+}
+
+void IniFile::read(const QString &input)
+{
+    QString text = input;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+
+    struct Parsed
+    {
+        QString name;
+        QList<QPair<QString, QStringList>> entries;
+    };
+    QList<Parsed> parsed;
+    Parsed *current = nullptr;
+    qsizetype currentKey = -1;
+    qsizetype indentLevel = 0;
+
+    const QStringList lines = splitLines(text);
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString &line = lines[n];
+        const QString value = strip(line);
+        const int lineNo = n + 1;
+        if (value.startsWith(QLatin1Char('#')) || value.startsWith(QLatin1Char(';')))
+            continue;
+        if (value.isEmpty()) {
+            // An empty line inside a value is kept until the value ends.
+            if (current && currentKey >= 0)
+                current->entries[currentKey].second.append(QString());
+            continue;
+        }
+        const qsizetype indent = indentOf(line);
+        if (current && currentKey >= 0 && indent > indentLevel) {
+            current->entries[currentKey].second.append(value);
+            continue;
+        }
+        indentLevel = indent;
+        const qsizetype close = value.lastIndexOf(QLatin1Char(']'));
+        if (value.startsWith(QLatin1Char('[')) && close > 1) {
+            const QString name = value.mid(1, close - 1);
+            for (const Parsed &p : parsed)
+                if (p.name == name)
+                    fail(QStringLiteral("section \"%1\" appears twice").arg(name), lineNo, line);
+            parsed.append({name, {}});
+            current = &parsed.last();
+            currentKey = -1;
+            continue;
+        }
+        if (!current)
+            fail(QStringLiteral("a key before the first section"), lineNo, line);
+
+        qsizetype sign = -1;
+        for (qsizetype i = 0; i < value.size(); ++i)
+            if (value[i] == QLatin1Char('=') || value[i] == QLatin1Char(':')) {
+                sign = i;
+                break;
+            }
+        const QString key = rstrip(value.left(sign)).toLower();
+        if (sign < 0 || key.isEmpty())
+            fail(QStringLiteral("not a key line"), lineNo, line);
+        for (const auto &entry : current->entries)
+            if (entry.first == key)
+                fail(QStringLiteral("key \"%1\" appears twice").arg(key), lineNo, line);
+        current->entries.append({key, {strip(value.mid(sign + 1))}});
+        currentKey = current->entries.size() - 1;
+    }
+
+    for (const Parsed &p : parsed) {
+        addSection(p.name);
+        for (const auto &[key, parts] : p.entries)
+            set(p.name, key, rstrip(parts.join(QLatin1Char('\n'))));
+    }
+}
+
+bool IniFile::hasSection(const QString &section) const
+{
+    return find(section) != nullptr;
+}
+
+QStringList IniFile::sections() const
+{
+    QStringList names;
+    for (const Section &s : m_sections)
+        names.append(s.name);
+    return names;
+}
+
+void IniFile::addSection(const QString &section)
+{
+    if (!find(section))
+        m_sections.append({section, {}});
+}
+
+bool IniFile::hasKey(const QString &section, const QString &key) const
+{
+    const Section *s = find(section);
+    if (!s)
+        return false;
+    const QString lower = key.toLower();
+    for (const auto &entry : s->entries)
+        if (entry.first == lower)
+            return true;
+    return false;
+}
+
+QString IniFile::get(const QString &section, const QString &key) const
+{
+    const Section *s = find(section);
+    if (!s)
+        throw MissingFieldError(section);
+    const QString lower = key.toLower();
+    for (const auto &entry : s->entries)
+        if (entry.first == lower)
+            return entry.second;
+    throw MissingFieldError(lower);
+}
+
+QStringList IniFile::keys(const QString &section) const
+{
+    QStringList names;
+    if (const Section *s = find(section))
+        for (const auto &entry : s->entries)
+            names.append(entry.first);
+    return names;
+}
+
+void IniFile::set(const QString &section, const QString &key, const QString &value)
+{
+    Section *s = find(section);
+    if (!s)
+        throw MissingFieldError(section);
+    const QString lower = key.toLower();
+    for (auto &entry : s->entries)
+        if (entry.first == lower) {
+            entry.second = value;
+            return;
+        }
+    s->entries.append({lower, value});
+}
+
+QString IniFile::write(const QString &lineEnd) const
+{
+    QString out;
+    for (const Section &s : m_sections) {
+        out += QLatin1Char('[') + s.name + QLatin1Char(']') + lineEnd;
+        for (const auto &[key, value] : s.entries) {
+            QString shown = value;
+            shown.replace(QLatin1Char('\n'), lineEnd + QLatin1Char('\t'));
+            out += key + QStringLiteral(" = ") + shown + lineEnd;
+        }
+        out += lineEnd;
+    }
+    return out;
+}

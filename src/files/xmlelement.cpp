@@ -1,0 +1,196 @@
+#include "xmlelement.h"
+
+#include "errors.h"
+#include "numtext.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+bool isXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
+           || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Drops the characters XML 1.0 cannot carry: NUL and the other C0 controls but tab,
+// line feed and carriage return, lone surrogates, U+FFFE and U+FFFF.
+QString xmlSafe(const QString &text)
+{
+    bool clean = true;
+    for (const QChar c : text)
+        if (c.isSurrogate() || !isXmlChar(c.unicode())) {
+            clean = false;
+            break;
+        }
+    if (clean)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+        } else if (!c.isSurrogate() && isXmlChar(c.unicode())) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void writeElement(QXmlStreamWriter &writer, const XmlElement &element)
+{
+    if (element.isComment()) {
+        writer.writeComment(xmlSafe(element.text().value_or(QString())));
+        return;
+    }
+    writer.writeStartElement(element.name());
+    for (const auto &[name, value] : element.attributes())
+        writer.writeAttribute(name, xmlSafe(value));
+    if (element.text() && !element.text()->isEmpty()) {
+        // A raw carriage return would come back as a line feed: write it as a reference.
+        const QStringList pieces = xmlSafe(*element.text()).split(QLatin1Char('\r'));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                writer.writeEntityReference(QStringLiteral("#13"));
+            if (!pieces[i].isEmpty())
+                writer.writeCharacters(pieces[i]);
+        }
+    }
+    for (qsizetype i = 0; i < element.childCount(); ++i)
+        writeElement(writer, element.child(i));
+    writer.writeEndElement();
+}
+
+[[noreturn]] void refuse(const QXmlStreamReader &reader, const QString &why)
+{
+    throw WrongFormatXSError(QStringLiteral("The file is not a readable XML document "
+                                            "(line %1, column %2): %3")
+                                 .arg(numtext::repr(std::int64_t(reader.lineNumber())),
+                                      numtext::repr(std::int64_t(reader.columnNumber())), why));
+}
+
+} // namespace
+
+void XmlElement::setAttribute(const QString &name, const QString &value)
+{
+    for (auto &attribute : m_attributes)
+        if (attribute.first == name) {
+            attribute.second = value;
+            return;
+        }
+    m_attributes.append({name, value});
+}
+
+std::optional<QString> XmlElement::attribute(const QString &name) const
+{
+    for (const auto &attribute : m_attributes)
+        if (attribute.first == name)
+            return attribute.second;
+    return std::nullopt;
+}
+
+XmlElement &XmlElement::appendChild(const QString &name)
+{
+    m_children.push_back(std::make_unique<XmlElement>(name));
+    m_hasElementChild = true;
+    return *m_children.back();
+}
+
+void XmlElement::appendChild(std::unique_ptr<XmlElement> child)
+{
+    m_hasElementChild = m_hasElementChild || !child->m_comment;
+    m_children.push_back(std::move(child));
+}
+
+void XmlElement::appendComment(const QString &text)
+{
+    auto comment = std::make_unique<XmlElement>(QString());
+    comment->m_comment = true;
+    comment->m_text = text;
+    m_children.push_back(std::move(comment));
+}
+
+const XmlElement *XmlElement::find(const QString &name) const
+{
+    for (const auto &child : m_children)
+        if (!child->m_comment && child->m_name == name)
+            return child.get();
+    return nullptr;
+}
+
+QList<const XmlElement *> XmlElement::findAll(const QString &name) const
+{
+    QList<const XmlElement *> found;
+    for (const auto &child : m_children)
+        if (!child->m_comment && child->m_name == name)
+            found.append(child.get());
+    return found;
+}
+
+std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    std::unique_ptr<XmlElement> root;
+    QList<XmlElement *> open;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            auto element = std::make_unique<XmlElement>(reader.qualifiedName().toString());
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                element->m_attributes.append(
+                    {attribute.qualifiedName().toString(), attribute.value().toString()});
+            XmlElement *raw = element.get();
+            if (open.isEmpty())
+                root = std::move(element);
+            else
+                open.last()->appendChild(std::move(element));
+            open.append(raw);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            open.removeLast();
+            break;
+        case QXmlStreamReader::Characters:
+            // Only the text before the first child element counts; blanks are text too.
+            if (!open.isEmpty() && !open.last()->hasElementChild())
+                open.last()->m_text = open.last()->m_text.value_or(QString())
+                                      + reader.text().toString();
+            break;
+        case QXmlStreamReader::Comment:
+            if (!open.isEmpty())
+                open.last()->appendComment(reader.text().toString());
+            break;
+        case QXmlStreamReader::DTD:
+            refuse(reader, QStringLiteral("a document type declaration is not accepted"));
+        case QXmlStreamReader::EntityReference:
+            refuse(reader, QStringLiteral("the entity \"%1\" is not accepted")
+                               .arg(reader.name().toString()));
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        refuse(reader, reader.errorString());
+    if (!root)
+        refuse(reader, QStringLiteral("there is no root element"));
+    return root;
+}
+
+QByteArray XmlElement::serialize() const
+{
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    writeElement(writer, *this);
+    // The writer starts its first element on a new line; the file begins with it.
+    qsizetype start = 0;
+    while (start < bytes.size() && bytes[start] == '\n')
+        ++start;
+    bytes.remove(0, start);
+    bytes.append('\n');
+    return bytes;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A small element tree for the XML section files: elements with ordered attributes,
+// a text (the character data before the first child, blanks kept) and children,
+// plus comment nodes for writing. Parsing never expands a document type declaration
+// or an external entity: a document that carries one is refused.
+class XmlElement
+{
+public:
+    explicit XmlElement(const QString &name) : m_name(name) {}
+
+    const QString &name() const { return m_name; }
+    bool isComment() const { return m_comment; }
+
+    void setAttribute(const QString &name, const QString &value);
+    std::optional<QString> attribute(const QString &name) const;
+    const QList<QPair<QString, QString>> &attributes() const { return m_attributes; }
+
+    // No value leaves the element without text.
+    void setText(const std::optional<QString> &text) { m_text = text; }
+    const std::optional<QString> &text() const { return m_text; }
+
+    // Appends a new child element and returns it; the reference stays valid.
+    XmlElement &appendChild(const QString &name);
+    void appendChild(std::unique_ptr<XmlElement> child);
+    void appendComment(const QString &text);
+
+    // The first child element with the name (direct children only), or null.
+    const XmlElement *find(const QString &name) const;
+    // Every child element with the name, in document order.
+    QList<const XmlElement *> findAll(const QString &name) const;
+    qsizetype childCount() const { return static_cast<qsizetype>(m_children.size()); }
+    const XmlElement &child(qsizetype i) const { return *m_children[static_cast<size_t>(i)]; }
+
+    // Throws WrongFormatXSError for text that is not a well-formed XML document, or one
+    // with a document type declaration or an unresolved entity reference.
+    static std::unique_ptr<XmlElement> parse(const QByteArray &bytes);
+
+    // The element as UTF-8 text, pretty printed, without an XML declaration. Characters
+    // that XML 1.0 cannot hold are left out, so the text stays well-formed.
+    QByteArray serialize() const;
+
+private:
+    bool hasElementChild() const { return m_hasElementChild; }
+
+    QString m_name;
+    bool m_comment = false;
+    bool m_hasElementChild = false;
+    QList<QPair<QString, QString>> m_attributes;
+    std::optional<QString> m_text;
+    std::vector<std::unique_ptr<XmlElement>> m_children;
+};
