@@ -1,4 +1,5 @@
 #include "importformats.h"
+#include "numtext.h"
 #include "titleblockscripts.h"
 
 #include <QRegularExpression>
@@ -84,8 +85,8 @@ void TestTables::scriptShape()
         if (box) {
             const QStringList fields = line.split(QLatin1Char(','));
             QCOMPARE(fields.first(), QStringLiteral("BOX"));
-            const int cols = fields.at(9).toInt();
-            const int rows = fields.at(10).toInt();
+            const int cols = int(numtext::parseInt(fields.at(9)));
+            const int rows = int(numtext::parseInt(fields.at(10)));
             QCOMPARE(fields.size(), 15 + cols + rows);
             QCOMPARE(fields.at(fields.size() - 3), QStringLiteral("BLUE"));
             QCOMPARE(fields.at(fields.size() - 2), QStringLiteral("TITLEBLOCK"));

@@ -1,0 +1,568 @@
+#include "compilexsfile.h"
+
+#include "centerlineinterpolation.h"
+#include "errors.h"
+#include "numtext.h"
+#include "textfilelines.h"
+
+using namespace importpattern;
+using resources::LayoutRow;
+
+namespace {
+
+const QString kNoSpace = QStringLiteral("NOSPACE");
+
+// The values a one-line reading starts every line from, so a coordinate that no
+// field sets is recognisable.
+constexpr double kUnsetOffset = -9999999.999;
+constexpr double kUnsetValue = -999999.999;
+
+QString pointListText(const SectionPoints &points)
+{
+    QString text = QStringLiteral("[");
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (i > 0)
+            text += QStringLiteral(", ");
+        text += u'[';
+        const SectionPoint &point = points.at(i);
+        for (qsizetype j = 0; j < point.size(); ++j) {
+            if (j > 0)
+                text += QStringLiteral(", ");
+            text += numtext::repr(point.at(j));
+        }
+        text += u']';
+    }
+    return text + u']';
+}
+
+// Python's text[start:start + length]: shorter at the end of the text, empty past it.
+QStringView slice(QStringView text, qsizetype start, qsizetype length)
+{
+    if (start >= text.size() || length <= 0)
+        return {};
+    return text.mid(start, std::min(length, text.size() - start));
+}
+
+const FieldAction &actionAt(const FieldActions &actions, qsizetype index)
+{
+    if (index < 0 || index >= actions.size())
+        throw OutOfRangeError(QStringLiteral("the line has more fields than its pattern"));
+    return actions.at(index);
+}
+
+const QString &pieceAt(const QStringList &pieces, qsizetype index)
+{
+    if (index < 0 || index >= pieces.size())
+        throw OutOfRangeError(QStringLiteral("the line has fewer fields than its pattern"));
+    return pieces.at(index);
+}
+
+} // namespace
+
+ProcessXSTextFile::ProcessXSTextFile(const QString &filename, int formatindex)
+    : m_filename(filename), m_formatindex(formatindex)
+{
+}
+
+std::optional<QList<SectionLine>> ProcessXSTextFile::mainProcess()
+{
+    const QStringList &names = resources::KNOWNFORMATS();
+    if (m_formatindex < 0 || m_formatindex >= names.size())
+        throw OutOfRangeError(QStringLiteral("no survey text layout has the index ") + numtext::repr(m_formatindex));
+    const QString name = names.at(m_formatindex);
+    const auto [position, row] = checkFormatPatternFromName(name);
+    if (position < 0)
+        return std::nullopt;
+    m_importedformat = row;
+
+    const QString family = rowText(row, QStringLiteral("PatternName"));
+    const QString wrongFormat =
+        QStringLiteral("Cannot open file \"%1\" it doesn't appear to be a valid format of %2.").arg(m_filename, name);
+    SectionPoints points;
+    if (family == u"ONELINEONEPOINT") {
+        const PatternAnalysis pattern = identifyPatternsA(row);
+        if (pattern.actions.isEmpty())
+            throw WrongFormatXSError(wrongFormat);
+        points = readOneLineOnePoint(m_filename, row, pattern);
+    } else if (family == u"ONELINEMANYPOINTS") {
+        const PatternAnalysis pattern = identifyPatternsB(row);
+        if (pattern.actions.isEmpty())
+            throw WrongFormatXSError(wrongFormat);
+        points = readOneLineManyPoints(m_filename, row, pattern);
+    } else if (family == u"GROUP") {
+        const GroupPatternPair patterns = identifyPatternsC(row);
+        if (patterns.main.actions.isEmpty() || patterns.sub.actions.isEmpty())
+            throw WrongFormatXSError(wrongFormat);
+        points = readGroups(m_filename, row, patterns);
+    } else {
+        return std::nullopt;
+    }
+
+    QList<SectionLine> sections = transferPoints2SectionLinesABC(points);
+    m_points = points;
+    m_seclines = sections;
+    if (m_seclines.isEmpty())
+        return std::nullopt;
+    printCheckSectionLines(m_seclines);
+    return m_seclines;
+}
+
+std::pair<int, LayoutRow> ProcessXSTextFile::checkFormatPatternFromName(const QString &name)
+{
+    for (const QList<LayoutRow> *table :
+         {&resources::OneLineOnePointPatterns(), &resources::OneLineManyPointsPatterns(), &resources::GroupPatterns()}) {
+        auto found = getindex(*table, QStringLiteral("ImportName"), name);
+        if (found.first >= 0)
+            return found;
+    }
+    writeDiagnostic(QStringLiteral(">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> Not found >>>>>>>>>>>>"));
+    return {-1, LayoutRow()};
+}
+
+std::pair<int, LayoutRow> ProcessXSTextFile::getindex(const QList<LayoutRow> &seq, const QString &attr,
+                                                      const QString &value)
+{
+    for (qsizetype i = 0; i < seq.size(); ++i) {
+        const auto it = seq.at(i).constFind(attr);
+        if (it != seq.at(i).constEnd() && it.value().toString() == value)
+            return {int(i), seq.at(i)};
+    }
+    return {-1, LayoutRow()};
+}
+
+QList<SectionLine> ProcessXSTextFile::transferPoints2SectionLinesABC(const SectionPoints &npoints) const
+{
+    QList<SectionLine> sections;
+    if (npoints.isEmpty())
+        return sections;
+    SectionLine current(numtext::repr(npoints.first().at(2)));
+    double station = npoints.first().at(2);
+    SectionPoints working;
+    auto close = [&]() {
+        current.addPoints(interpolate_centerline(working));
+        sections.append(current);
+    };
+    for (const SectionPoint &point : npoints) {
+        // Exact equality: a run of points with the very same station is one section.
+        if (!working.isEmpty() && point.at(2) != station) {
+            close();
+            station = point.at(2);
+            current = SectionLine(numtext::repr(station));
+            working.clear();
+        }
+        working.append(SectionPoint{point.at(0), point.at(1), point.at(2)});
+    }
+    close();
+    return sections;
+}
+
+void ProcessXSTextFile::printCheckSectionLines(const QList<SectionLine> &sectlines) const
+{
+    for (const SectionLine &section : sectlines) {
+        writeDiagnostic(QStringLiteral(">>>>>>>>>>>>>>>>>> section name =  ") + section.sectionName());
+        writeDiagnostic(QStringLiteral("<<<<<<<<<<<<<<<<<< points =  ") + pointListText(section.sectionPoints()));
+    }
+}
+
+void ProcessXSTextFile::writeDiagnostic(const QString &line) const
+{
+    if (!m_diagnostics)
+        return;
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_diagnostics);
+}
+
+SectionPoint ProcessXSTextFile::takePoint(bool withSign) const
+{
+    if (!m_point.x)
+        throw MissingFieldError(QStringLiteral("x"));
+    if (!m_point.y)
+        throw MissingFieldError(QStringLiteral("y"));
+    if (!m_point.z)
+        throw MissingFieldError(QStringLiteral("z"));
+    const double offset = withSign ? *m_point.x * m_signeddir : *m_point.x;
+    return SectionPoint{offset, *m_point.y, *m_point.z};
+}
+
+void ProcessXSTextFile::resetOneLinePoint()
+{
+    m_point.x = kUnsetOffset;
+    m_point.y = kUnsetValue;
+    m_point.z = kUnsetValue;
+}
+
+// One point a line.
+
+PatternAnalysis ProcessXSTextFile::identifyPatternsA(const LayoutRow &imp) const
+{
+    return getDeepPatternsAB(rowText(imp, QStringLiteral("Pattern")).split(u','));
+}
+
+SectionPoints ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, const LayoutRow &imp,
+                                                     const PatternAnalysis &pattern)
+{
+    const QStringList lines = readTextLines(sfilename);
+    const int header = rowInt(imp, QStringLiteral("Header"));
+    const qsizetype exampleTokens = tokens(rowText(imp, QStringLiteral("Example"))).size();
+    SectionPoints result;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i < header)
+            continue;
+        if (tokens(lines.at(i)).size() != exampleTokens)
+            continue;
+        result.append(processPatternGetPointsA(lines.at(i), pattern));
+    }
+    return result;
+}
+
+SectionPoint ProcessXSTextFile::processPatternGetPointsA(const QString &sline, const PatternAnalysis &pattern)
+{
+    const QStringList &seps = pattern.separators;
+    bool allFixed = true;
+    for (const QString &sep : seps)
+        allFixed = allFixed && sep == kNoSpace;
+    const QStringList pieces = allFixed && !seps.isEmpty() ? QStringList{sline} : tokens(sline);
+
+    resetOneLinePoint();
+    if (seps.isEmpty()) {
+        // A pattern of one delimited field: the whole line is its token.
+        applyFieldA(actionAt(pattern.actions, 0), pieceAt(pieces, 0));
+        return takePoint(true);
+    }
+    int n = 0;
+    int k = 0;
+    QString lastCode;
+    for (const QString &code : seps) {
+        lastCode = code;
+        if (code == kNoSpace) {
+            k = processFixedSpacePatternA(n, pieceAt(pieces, n), pattern);
+        } else {
+            applyFieldA(actionAt(pattern.actions, n), pieceAt(pieces, n));
+            ++k;
+        }
+        ++n;
+        if (k >= seps.size())
+            break;
+    }
+    if (lastCode != kNoSpace)
+        applyFieldA(actionAt(pattern.actions, n), pieceAt(pieces, k));
+    return takePoint(true);
+}
+
+void ProcessXSTextFile::applyFieldA(const FieldAction &action, QStringView text)
+{
+    const QString &title = action.Title;
+    if (isStationCode(title))
+        m_point.z = convertScaled(title, text);
+    else if (title == u"STAPLUS")
+        m_point.z = plusStation2DoubleStation(text);
+    else if (isElevationCode(title))
+        m_point.y = convertScaled(title, text);
+    else if (isOffsetCode(title))
+        m_point.x = convertScaled(title, text);
+    else if (title == u"DIR")
+        m_signeddir = directionSign(text);
+}
+
+int ProcessXSTextFile::processFixedSpacePatternA(int start, const QString &piece, const PatternAnalysis &pattern)
+{
+    qsizetype m = 0;
+    int j = start;
+    do {
+        const FieldAction &action = actionAt(pattern.actions, j);
+        applyFieldA(action, slice(piece, m, action.MaxChar));
+        m += action.MaxChar;
+        ++j;
+    } while (j < pattern.separators.size());
+    return j;
+}
+
+// Many points a line.
+
+QStringList ProcessXSTextFile::getQuickPatternB(const LayoutRow &imp) const
+{
+    QStringList items = rowText(imp, QStringLiteral("Pattern")).split(u',');
+    const QStringList repeated = rowText(imp, QStringLiteral("RepeatedPattern")).split(u',');
+    const int maxPoints = rowInt(imp, QStringLiteral("MaxPointsPerLine"));
+    for (int i = 1; i < maxPoints; ++i)
+        items += repeated;
+    return items;
+}
+
+PatternAnalysis ProcessXSTextFile::identifyPatternsB(const LayoutRow &imp) const
+{
+    return getDeepPatternsAB(getQuickPatternB(imp));
+}
+
+SectionPoints ProcessXSTextFile::readOneLineManyPoints(const QString &sfilename, const LayoutRow &imp,
+                                                       const PatternAnalysis &pattern)
+{
+    const QStringList lines = readTextLines(sfilename);
+    const int header = rowInt(imp, QStringLiteral("Header"));
+    const int minimum = rowInt(imp, QStringLiteral("MinimumPatterns"));
+    if (pattern.separators.isEmpty())
+        throw OutOfRangeError(QStringLiteral("the layout's pattern has no separator"));
+    const bool fixedWidth = pattern.separators.first() == kNoSpace;
+    SectionPoints result;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i < header || tokens(lines.at(i)).size() < minimum)
+            continue;
+        if (fixedWidth)
+            processFixedSpacePatternB(result, lines.at(i), pattern);
+        else
+            processSeparatedPatternB(result, lines.at(i), pattern);
+    }
+    return result;
+}
+
+void ProcessXSTextFile::processSeparatedPatternB(SectionPoints &npoints, const QString &line,
+                                                 const PatternAnalysis &pattern)
+{
+    const QStringList lineTokens = tokens(line);
+    if (lineTokens.isEmpty())
+        return;
+    resetOneLinePoint();
+    int start = 0;
+    int stop = 3;
+    qsizetype k = 0;
+    do {
+        const FieldAction &action = actionAt(pattern.actions, k);
+        const QString &title = action.Title;
+        const QString &token = lineTokens.at(k);
+        if (isStationCode(title)) {
+            m_point.z = convertScaled(title, token);
+            ++start;
+        } else if (isElevationCode(title)) {
+            m_point.y = convertScaled(title, token);
+            ++start;
+        } else if (isOffsetCode(title)) {
+            m_point.x = convertScaled(title, token);
+            ++start;
+        }
+        ++k;
+        if (start == stop) {
+            npoints.append(takePoint(true));
+            start = 0;
+            stop = 2;
+        }
+    } while (k < lineTokens.size() && k < pattern.actions.size());
+}
+
+void ProcessXSTextFile::processFixedSpacePatternB(SectionPoints &npoints, const QString &sline,
+                                                  const PatternAnalysis &pattern)
+{
+    if (pyStrip(sline).isEmpty())
+        return;
+    resetOneLinePoint();
+    qsizetype m = 0;
+    qsizetype j = 0;
+    int finished = 0;
+    int stop = 3;
+    do {
+        const FieldAction &action = actionAt(pattern.actions, j);
+        const QStringView text = slice(sline, m, action.MaxChar);
+        if (pyStrip(text).isEmpty())
+            break;
+        const QString &title = action.Title;
+        if (isStationCode(title)) {
+            m_point.z = convertScaled(title, text);
+            ++finished;
+        } else if (isElevationCode(title)) {
+            m_point.y = convertScaled(title, text);
+            ++finished;
+        } else if (isOffsetCode(title)) {
+            m_point.x = convertScaled(title, text);
+            ++finished;
+        }
+        m += action.MaxChar;
+        ++j;
+        if (finished == stop) {
+            npoints.append(takePoint(true));
+            finished = 0;
+            stop = 2;
+        }
+    } while (j < pattern.separators.size());
+}
+
+// Groups of a station line and point lines.
+
+ProcessXSTextFile::GroupPatternPair ProcessXSTextFile::identifyPatternsC(const LayoutRow &impgrp) const
+{
+    const QStringList mainItems = rowText(impgrp, QStringLiteral("MainPattern")).split(u',');
+    const QStringList subItems = rowText(impgrp, QStringLiteral("SubPattern")).split(u',');
+    return {getActionsPatternC(impgrp, mainItems), getActionsPatternC(impgrp, subItems)};
+}
+
+SectionPoints ProcessXSTextFile::readGroups(const QString &sfilename, const LayoutRow &impgrp,
+                                           const GroupPatternPair &patterns)
+{
+    const QStringList lines = readTextLines(sfilename);
+    const int header = rowInt(impgrp, QStringLiteral("Header"));
+    double station = 0.0;
+    SectionPoints result;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i < header)
+            continue;
+        const QStringList lineTokens = tokens(lines.at(i));
+        if (checkMainPatternC(impgrp, lineTokens, patterns.main.actions))
+            station = processPatternGetPointsC(impgrp, station, lines.at(i), result, patterns.main);
+        else if (checkSubPatternC(impgrp, lineTokens, patterns.sub.actions))
+            station = processPatternGetPointsC(impgrp, station, lines.at(i), result, patterns.sub);
+    }
+    return result;
+}
+
+namespace {
+
+// The decimal test of an elevation or offset token: a number must have `decimals`
+// decimals, a token that is no number passes.
+bool decimalsFit(const QString &token, int decimals)
+{
+    return !isfloat(token) || decimalCount(token) == decimals;
+}
+
+bool isPointCount(const QString &token)
+{
+    bool nonZero = false;
+    for (const QChar c : token) {
+        if (c < u'0' || c > u'9')
+            return false;
+        nonZero = nonZero || c != u'0';
+    }
+    return !token.isEmpty() && nonZero;
+}
+
+} // namespace
+
+bool ProcessXSTextFile::checkMainPatternC(const LayoutRow &imp, const QStringList &lineTokens,
+                                          const FieldActions &mactions)
+{
+    if (lineTokens.isEmpty() || lineTokens.size() > rowInt(imp, QStringLiteral("MaxTokensOfMainPattern")))
+        return false;
+    for (qsizetype i = 0; i < mactions.size() && i < lineTokens.size(); ++i) {
+        const FieldAction &action = mactions.at(i);
+        const QString &token = lineTokens.at(i);
+        const QString &title = action.Title;
+        bool ok = true;
+        if (title == u"DD")
+            ok = action.DD && token == *action.DD;
+        else if (isStationCode(title))
+            ok = isfloat(token) && decimalCount(token) == rowInt(imp, QStringLiteral("NumStaDecimal"));
+        else if (isElevationCode(title))
+            ok = decimalsFit(token, rowInt(imp, QStringLiteral("NumElevDecimal")));
+        else if (isOffsetCode(title))
+            ok = decimalsFit(token, rowInt(imp, QStringLiteral("NumOffsetDecimal")));
+        else if (title == u"NUMP")
+            ok = isPointCount(token);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool ProcessXSTextFile::checkSubPatternC(const LayoutRow &impgrp, const QStringList &lineTokens,
+                                         const FieldActions &sactions)
+{
+    if (lineTokens.isEmpty() || lineTokens.size() > rowInt(impgrp, QStringLiteral("MaxTokensOfSubPattern")))
+        return false;
+    const bool anyDecimals = rowText(impgrp, QStringLiteral("DontFixDecimal")) == u"True";
+    for (qsizetype i = 0; i < sactions.size(); ++i) {
+        if (i >= lineTokens.size())
+            return false;
+        const FieldAction &action = sactions.at(i);
+        const QString &token = lineTokens.at(i);
+        const QString &title = action.Title;
+        bool ok = true;
+        if (title == u"DT")
+            ok = action.DT && token == *action.DT;
+        else if (isElevationCode(title))
+            ok = anyDecimals || decimalsFit(token, rowInt(impgrp, QStringLiteral("NumElevDecimal")));
+        else if (isOffsetCode(title))
+            ok = anyDecimals || decimalsFit(token, rowInt(impgrp, QStringLiteral("NumOffsetDecimal")));
+        else if (isStationCode(title))
+            ok = isfloat(token) && decimalCount(token) == rowInt(impgrp, QStringLiteral("NumStaDecimal"));
+        else if (title == u"NUMP")
+            ok = isPointCount(token);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+double ProcessXSTextFile::processPatternGetPointsC(const LayoutRow &imp, double doldsta, const QString &line,
+                                                   SectionPoints &npoints, const PatternAnalysis &pattern)
+{
+    int threshold = rowInt(imp, QStringLiteral("NumRowToStore"));
+    int count = 0;
+    double station = doldsta;
+    m_point.z = doldsta;
+    const QStringList lineTokens = tokens(line);
+    for (qsizetype k = 0; k < pattern.actions.size(); ++k) {
+        if (!processMainPatternC(int(k), line, lineTokens, pattern, npoints))
+            continue;
+        ++count;
+        station = *m_point.z;
+        if (count == threshold) {
+            npoints.append(takePoint(false));
+            count = 0;
+            threshold = 2;
+        }
+    }
+    return station;
+}
+
+bool ProcessXSTextFile::processMainPatternC(int k, const QString &sline, const QStringList &lineTokens,
+                                            const PatternAnalysis &pattern, SectionPoints &npoints)
+{
+    if (k >= lineTokens.size())
+        return false;
+    const FieldAction &action = pattern.actions.at(k);
+    const QString &title = action.Title;
+    const QString &token = lineTokens.at(k);
+    if (isStationCode(title))
+        m_point.z = convertScaled(title, token);
+    else if (isElevationCode(title))
+        m_point.y = convertScaled(title, token);
+    else if (isOffsetCode(title))
+        m_point.x = convertScaled(title, token);
+    else if (title != u"DT" && title != u"DD" && title != u"NUMP" && title != u"NUL") {
+        writeDiagnostic(QStringLiteral(
+            "++++++++++++++++++++++++++++++++++++ Switch to Fixed pattern ++++++++++++++++"));
+        processFixedSpacePatternC(k, sline, pattern, npoints);
+        return false;
+    }
+    return action.Stored;
+}
+
+// Reached only for codes that no built-in group layout uses (NO, EA, DIR, STAPLUS):
+// cuts the line by the fields' widths from column 1 on, reads station, elevation and
+// offset fields into the working point, and takes a point after three and then
+// every two such values, while the fields are joined without separators.
+void ProcessXSTextFile::processFixedSpacePatternC(int k, const QString &sline, const PatternAnalysis &pattern,
+                                                  SectionPoints &npoints)
+{
+    qsizetype column = 1;
+    int counted = 0;
+    int stop = 3;
+    for (qsizetype j = k; j < pattern.actions.size(); ++j) {
+        if (j > k && (j - 1 >= pattern.separators.size() || pattern.separators.at(j - 1) != kNoSpace))
+            break;
+        const FieldAction &action = pattern.actions.at(j);
+        const QStringView text = slice(sline, column, action.MaxChar);
+        column += action.MaxChar;
+        const QString &title = action.Title;
+        if (isStationCode(title))
+            m_point.z = convertScaled(title, text);
+        else if (isElevationCode(title))
+            m_point.y = convertScaled(title, text);
+        else if (isOffsetCode(title))
+            m_point.x = convertScaled(title, text);
+        else
+            continue;
+        if (++counted == stop) {
+            npoints.append(takePoint(false));
+            counted = 0;
+            stop = 2;
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "crosssection.h"
+#include "importformats.h"
+#include "importpattern.h"
+
+#include <QList>
+#include <QString>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+// Reads the lines of a survey text file in one of the 25 known text layouts and
+// turns the text of each fitting line into station, offset and elevation: one point
+// a line, many points a line, or groups of a station line and point lines. The
+// points are grouped into one section per run of equal stations.
+//
+// A reader serves one import. Errors are thrown, never returned: WrongFormatXSError
+// for a layout whose patterns yield no fields, InvalidValueError (DecodeError) for a
+// field that is no number or a file that is not UTF-8, OutOfRangeError or
+// MissingFieldError for a line or layout that lacks a part it needs, FileError for a
+// file that cannot be opened.
+class ProcessXSTextFile
+{
+public:
+    ProcessXSTextFile(const QString &filename, int formatindex);
+
+    // The sections of the file, or no value when the layout is unknown or no point
+    // was read. Writes the check lines of the sections to the diagnostic stream.
+    std::optional<QList<SectionLine>> mainProcess();
+    // The sections of the last read; empty before any.
+    const QList<SectionLine> &sectionLines() const { return m_seclines; }
+    // The points of the last read, [offset, elevation, station] in file order.
+    const SectionPoints &points() const { return m_points; }
+    // The layout row of the last read.
+    const resources::LayoutRow &importedformat() const { return m_importedformat; }
+
+    // Where the check lines go; standard output unless set.
+    void setDiagnosticStream(std::FILE *stream) { m_diagnostics = stream; }
+
+private:
+    // The working point; x and y stay unset until a field sets them, as the group
+    // reading keeps them from line to line.
+    struct WorkingPoint
+    {
+        std::optional<double> x;
+        std::optional<double> y;
+        std::optional<double> z;
+    };
+
+    std::pair<int, resources::LayoutRow> checkFormatPatternFromName(const QString &name);
+    static std::pair<int, resources::LayoutRow> getindex(const QList<resources::LayoutRow> &seq, const QString &attr,
+                                                         const QString &value);
+    QList<SectionLine> transferPoints2SectionLinesABC(const SectionPoints &npoints) const;
+    void printCheckSectionLines(const QList<SectionLine> &sectlines) const;
+    void writeDiagnostic(const QString &line) const;
+    SectionPoint takePoint(bool withSign) const;
+    void resetOneLinePoint();
+
+    // One point a line.
+    importpattern::PatternAnalysis identifyPatternsA(const resources::LayoutRow &imp) const;
+    SectionPoints readOneLineOnePoint(const QString &sfilename, const resources::LayoutRow &imp,
+                                      const importpattern::PatternAnalysis &pattern);
+    SectionPoint processPatternGetPointsA(const QString &sline, const importpattern::PatternAnalysis &pattern);
+    void applyFieldA(const importpattern::FieldAction &action, QStringView text);
+    int processFixedSpacePatternA(int start, const QString &piece, const importpattern::PatternAnalysis &pattern);
+
+    // Many points a line.
+    QStringList getQuickPatternB(const resources::LayoutRow &imp) const;
+    importpattern::PatternAnalysis identifyPatternsB(const resources::LayoutRow &imp) const;
+    SectionPoints readOneLineManyPoints(const QString &sfilename, const resources::LayoutRow &imp,
+                                        const importpattern::PatternAnalysis &pattern);
+    void processSeparatedPatternB(SectionPoints &npoints, const QString &line,
+                                  const importpattern::PatternAnalysis &pattern);
+    void processFixedSpacePatternB(SectionPoints &npoints, const QString &sline,
+                                   const importpattern::PatternAnalysis &pattern);
+
+    // Groups of a station line and point lines.
+    struct GroupPatternPair
+    {
+        importpattern::PatternAnalysis main;
+        importpattern::PatternAnalysis sub;
+    };
+    GroupPatternPair identifyPatternsC(const resources::LayoutRow &impgrp) const;
+    SectionPoints readGroups(const QString &sfilename, const resources::LayoutRow &impgrp,
+                             const GroupPatternPair &patterns);
+    static bool checkMainPatternC(const resources::LayoutRow &imp, const QStringList &lineTokens,
+                                  const importpattern::FieldActions &mactions);
+    static bool checkSubPatternC(const resources::LayoutRow &impgrp, const QStringList &lineTokens,
+                                 const importpattern::FieldActions &sactions);
+    double processPatternGetPointsC(const resources::LayoutRow &imp, double doldsta, const QString &line,
+                                    SectionPoints &npoints, const importpattern::PatternAnalysis &pattern);
+    bool processMainPatternC(int k, const QString &sline, const QStringList &lineTokens,
+                             const importpattern::PatternAnalysis &pattern, SectionPoints &npoints);
+    void processFixedSpacePatternC(int k, const QString &sline, const importpattern::PatternAnalysis &pattern,
+                                   SectionPoints &npoints);
+
+    QList<SectionLine> m_seclines;
+    SectionPoints m_points;
+    resources::LayoutRow m_importedformat;
+    QString m_filename;
+    int m_formatindex;
+    int m_signeddir = 1;
+    WorkingPoint m_point;
+    std::FILE *m_diagnostics = stdout;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "importformats.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The pattern language of the survey text layouts: the analysis of pattern texts
+// into field actions and separators, the conversions of field tokens and the
+// number and decimal tests. Stateless; the reader that applies them keeps the state.
+namespace importpattern {
+
+// One field of a pattern (the "action dictionary"). The four optional keys exist
+// only for group layouts, and then only where the field has them.
+struct FieldAction
+{
+    QString Title;
+    bool ReadString = false;
+    bool Stored = false;
+    int MaxChar = 0;
+    bool FixedChar = false;
+    std::optional<bool> CheckDecimal;
+    std::optional<int> NumDecimal;
+    std::optional<QString> DD;
+    std::optional<QString> DT;
+};
+
+using FieldActions = QList<FieldAction>;
+
+// The two lists of a pattern in pattern order: one action per field, and the
+// separator codes "SPACE", "COMMA" and, one per fixed-width field, "NOSPACE".
+struct PatternAnalysis
+{
+    FieldActions actions;
+    QStringList separators;
+};
+
+// Field-code groups of the station, elevation and offset fields.
+const QStringList &STAs();
+const QStringList &ELEVs();
+const QStringList &OFFSETs();
+
+// The pieces of a line between runs of commas and white space, empty ones dropped.
+QStringList tokens(QStringView line);
+
+FieldAction createActionDictPatternAB(const QString &title, bool readstr, bool stored, int maxchar,
+                                      bool fixedchar);
+FieldAction createActionDictPatternC(const QString &title, bool readstr, bool stored, int maxchar, bool fixedchar,
+                                     std::optional<bool> chkdecimal = std::nullopt,
+                                     std::optional<int> numdecimal = std::nullopt,
+                                     std::optional<QString> dd = std::nullopt,
+                                     std::optional<QString> dt = std::nullopt);
+
+// One-line layouts: items compared as written, unknown items go to the group expansion.
+// Throws InvalidValueError for a fixed-width width that is not an integer.
+PatternAnalysis getDeepPatternsAB(const QStringList &items);
+// Expands one fixed-width item ("STA[10]/OS[10]") into `analysis`.
+void getSubAction(const QString &item, PatternAnalysis &analysis);
+// Group layouts: items trimmed; the row gives decimal counts and markers.
+// Throws MissingFieldError when the row lacks a key that one of its fields needs.
+PatternAnalysis getActionsPatternC(const resources::LayoutRow &row, const QStringList &items);
+
+// "5+50.000" is 550.0; a text without exactly one "+" gives -99999999.9999.
+// Throws InvalidValueError when a part is not number text.
+double plusStation2DoubleStation(QStringView text);
+// True when the text is number text (Python's float() accepts it).
+bool isfloat(QStringView text);
+// Decimals after the first "." when it stands past position 0; else 0.
+int decimalCount(QStringView token);
+
+bool isStationCode(const QString &title);
+bool isElevationCode(const QString &title);
+bool isOffsetCode(const QString &title);
+// The value of a station, elevation or offset field: the number, divided by 10.0 or
+// 100.0 for the "x10" and "x100" codes. Throws InvalidValueError for non-number text.
+double convertScaled(const QString &title, QStringView text);
+// The side sign of a DIR field: -1 for "LT" or "L", +1 otherwise (text trimmed).
+int directionSign(QStringView text);
+
+// Row look-ups without defaults: a missing key is a MissingFieldError.
+int rowInt(const resources::LayoutRow &row, const QString &key);
+QString rowText(const resources::LayoutRow &row, const QString &key);
+
+} // namespace importpattern

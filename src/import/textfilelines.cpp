@@ -1,0 +1,58 @@
+#include "textfilelines.h"
+
+#include "errors.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+QStringList readTextLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw FileError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()),
+                        file.error() == QFileDevice::PermissionsError);
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString()));
+    file.close();
+
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        throw DecodeError(QStringLiteral("File \"%1\" is not UTF-8 text and cannot be decoded.").arg(path));
+
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' || c == u'\r') {
+            lines.append(text.mid(start, i - start) + u'\n');
+            if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+bool isPySpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    // The information separators 0x1C-0x1F count as white space for Python but not for Qt.
+    return c.isSpace() || (u >= 0x1C && u <= 0x1F);
+}
+
+QString pyStrip(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isPySpace(text.at(begin)))
+        ++begin;
+    while (end > begin && isPySpace(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin).toString();
+}
