@@ -1,6 +1,7 @@
 #include "codepage.h"
 
 #include "errors.h"
+#include "pyliteral.h"
 
 #include <QList>
 
@@ -14,23 +15,6 @@ namespace {
 // Thai occupies two runs of both pages, each at a fixed distance from Unicode.
 constexpr char16_t kThaiOffset = 0x0E01 - 0xA1;
 
-// The code points of a text; a lone surrogate stays as itself (toUcs4 would
-// replace it), so escapes show what the text really holds.
-QList<char32_t> codePoints(QStringView text)
-{
-    QList<char32_t> points;
-    points.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            points.append(QChar::surrogateToUcs4(c, text[i + 1]));
-            ++i;
-        } else {
-            points.append(c.unicode());
-        }
-    }
-    return points;
-}
 
 std::optional<char16_t> iso8859_11ToUnicode(unsigned char byte)
 {
@@ -125,7 +109,7 @@ QByteArray encodeCp874(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (char32_t codePoint : codePoints(text)) {
+    for (char32_t codePoint : pyliteral::codePoints(text)) {
         if (const std::optional<unsigned char> byte = unicodeToCp874(codePoint)) {
             bytes += static_cast<char>(*byte);
             continue;

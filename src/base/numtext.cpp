@@ -1,6 +1,7 @@
 #include "numtext.h"
 
 #include "errors.h"
+#include "pyliteral.h"
 
 #include <array>
 #include <charconv>
@@ -40,88 +41,6 @@ QString padZeros(QString text, int width)
     return text;
 }
 
-// The code points of a text; a lone surrogate stays as itself (toUcs4 would
-// replace it), so escapes show what the text really holds.
-QList<char32_t> codePoints(QStringView text)
-{
-    QList<char32_t> points;
-    points.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            points.append(QChar::surrogateToUcs4(c, text[i + 1]));
-            ++i;
-        } else {
-            points.append(c.unicode());
-        }
-    }
-    return points;
-}
-
-bool isCodePointPrintable(char32_t codePoint)
-{
-    if (codePoint == U' ')
-        return true;
-    switch (QChar::category(codePoint)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_NotAssigned:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Separator_Space:
-        return false;
-    default:
-        return true;
-    }
-}
-
-void appendHexEscape(QString &out, char prefix, char32_t codePoint, int digits)
-{
-    out += u'\\';
-    out += QLatin1Char(prefix);
-    out += QString::number(codePoint, 16).rightJustified(digits, u'0');
-}
-
-// Python's repr() of a str, for error messages.
-QString pythonQuoted(QStringView text)
-{
-    const bool hasSingle = text.contains(u'\'');
-    const bool hasDouble = text.contains(u'"');
-    const QChar quote = (hasSingle && !hasDouble) ? u'"' : u'\'';
-    QString out;
-    out.reserve(text.size() + 2);
-    out += quote;
-    for (char32_t codePoint : codePoints(text)) {
-        if (codePoint == quote.unicode() || codePoint == U'\\') {
-            out += u'\\';
-            out += QChar(static_cast<char16_t>(codePoint));
-        } else if (codePoint == U'\t') {
-            out += u"\\t";
-        } else if (codePoint == U'\n') {
-            out += u"\\n";
-        } else if (codePoint == U'\r') {
-            out += u"\\r";
-        } else if (codePoint < 0x20 || codePoint == 0x7f) {
-            appendHexEscape(out, 'x', codePoint, 2);
-        } else if (codePoint < 0x7f) {
-            out += QChar(static_cast<char16_t>(codePoint));
-        } else if (!isCodePointPrintable(codePoint)) {
-            if (codePoint <= 0xff)
-                appendHexEscape(out, 'x', codePoint, 2);
-            else if (codePoint <= 0xffff)
-                appendHexEscape(out, 'u', codePoint, 4);
-            else
-                appendHexEscape(out, 'U', codePoint, 8);
-        } else {
-            out += QString::fromUcs4(&codePoint, 1);
-        }
-    }
-    out += quote;
-    return out;
-}
-
 bool isPythonSpace(char32_t codePoint)
 {
     return (codePoint >= 0x1c && codePoint <= 0x1f) || QChar::isSpace(codePoint);
@@ -134,7 +53,7 @@ std::string toAsciiNumberText(QStringView text)
 {
     std::string ascii;
     ascii.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t codePoint : codePoints(text)) {
+    for (char32_t codePoint : pyliteral::codePoints(text)) {
         if (codePoint < 0x80)
             ascii += static_cast<char>(codePoint);
         else if (isPythonSpace(codePoint))
@@ -317,7 +236,7 @@ IntParse parseIntAscii(std::string text, std::int64_t *out)
 QString intErrorText(QStringView text)
 {
     // Python shows at most 200 characters of the quoted text.
-    return QStringLiteral("invalid literal for int() with base 10: ") + pythonQuoted(text).left(200);
+    return QStringLiteral("invalid literal for int() with base 10: ") + pyliteral::quote(text).left(200);
 }
 
 QString nonFiniteText(double value, bool upperCase)
@@ -340,7 +259,7 @@ QString fixedUnpadded(double value, int precision, bool upperCase)
     return fromAscii(buffer.data(), result.ptr);
 }
 
-// The parts of a format spec "[0][width][.precision][type]".
+// The parts of a format pattern "[0][width][.precision][type]".
 struct FormatSpec
 {
     bool zeroPad = false;
@@ -350,11 +269,11 @@ struct FormatSpec
 };
 
 // Reads optional ASCII digits; false for a number too large to be meant.
-bool readNumber(QStringView spec, qsizetype &pos, int *number)
+bool readNumber(QStringView pattern, qsizetype &pos, int *number)
 {
     long long value = 0;
-    while (pos < spec.size() && spec[pos] >= u'0' && spec[pos] <= u'9') {
-        value = value * 10 + (spec[pos].unicode() - u'0');
+    while (pos < pattern.size() && pattern[pos] >= u'0' && pattern[pos] <= u'9') {
+        value = value * 10 + (pattern[pos].unicode() - u'0');
         if (value > 100000)
             return false;
         ++pos;
@@ -363,12 +282,12 @@ bool readNumber(QStringView spec, qsizetype &pos, int *number)
     return true;
 }
 
-FormatSpec parseSpec(QStringView spec)
+FormatSpec parseSpec(QStringView pattern)
 {
-    const auto refuse = [&spec]() {
-        return InvalidValueError(QStringLiteral("unsupported number format: ") + spec.toString());
+    const auto refuse = [&pattern]() {
+        return InvalidValueError(QStringLiteral("unsupported number format: ") + pattern.toString());
     };
-    QStringView body = spec;
+    QStringView body = pattern;
     if (body.startsWith(u'{')) {
         if (!body.endsWith(u'}'))
             throw refuse();
@@ -521,9 +440,9 @@ QString integer(std::int64_t value, int width)
     return padLeft(repr(value), width);
 }
 
-QString format(QStringView spec, double value)
+QString format(QStringView pattern, double value)
 {
-    const FormatSpec parsed = parseSpec(spec);
+    const FormatSpec parsed = parseSpec(pattern);
     QString text;
     switch (parsed.type) {
     case 'f':
@@ -532,23 +451,23 @@ QString format(QStringView spec, double value)
         break;
     case 'd':
         if (!std::isfinite(value) || std::trunc(value) != value)
-            throw InvalidValueError(QStringLiteral("format '") + spec.toString()
+            throw InvalidValueError(QStringLiteral("format '") + pattern.toString()
                                     + QStringLiteral("' needs a whole number, not ") + repr(value));
         text = wholeDigits(value);
         break;
     default:
         // No type: Python's str(), or the shortest text at a given precision.
         if (parsed.precision >= 0)
-            throw InvalidValueError(QStringLiteral("unsupported number format: ") + spec.toString());
+            throw InvalidValueError(QStringLiteral("unsupported number format: ") + pattern.toString());
         text = repr(value);
         break;
     }
     return parsed.zeroPad ? padZeros(text, parsed.width) : padLeft(text, parsed.width);
 }
 
-QString format(const char *spec, double value)
+QString format(const char *pattern, double value)
 {
-    return format(QString::fromLatin1(spec), value);
+    return format(QString::fromLatin1(pattern), value);
 }
 
 double parseFloat(QStringView text)
@@ -556,7 +475,7 @@ double parseFloat(QStringView text)
     double value = 0.0;
     if (!tryParseFloat(text, &value))
         throw InvalidValueError(QStringLiteral("could not convert string to float: ")
-                                + pythonQuoted(text));
+                                + pyliteral::quote(text));
     return value;
 }
 
@@ -567,7 +486,7 @@ std::int64_t parseInt(QStringView text)
     case IntParse::Ok:
         return value;
     case IntParse::OutOfRange:
-        throw OutOfRangeError(QStringLiteral("integer out of range: ") + pythonQuoted(text).left(200));
+        throw OutOfRangeError(QStringLiteral("integer out of range: ") + pyliteral::quote(text).left(200));
     case IntParse::Invalid:
         break;
     }

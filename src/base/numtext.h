@@ -32,12 +32,12 @@ QString fixed(double value, int precision, int width = 0, bool upperCase = false
 // "{:Wd}": an integer right-aligned in at least `width` characters.
 QString integer(std::int64_t value, int width = 0);
 
-// A Python format spec of the forms the program uses, with or without the braces:
+// A Python format pattern of the forms the program uses, with or without the braces:
 // "{:.1f}", "{:7.3f}", "{:.2F}", "{:0.0f}", "{:3d}", "{}" (repr), "{:g}" is not used.
-// Throws InvalidValueError for a spec outside these forms.
-QString format(QStringView spec, double value);
-// The same for a spec written as a plain string literal ("{:7.3f}").
-QString format(const char *spec, double value);
+// Throws InvalidValueError for a pattern outside these forms.
+QString format(QStringView pattern, double value);
+// The same for a pattern written as a plain string literal ("{:7.3f}").
+QString format(const char *pattern, double value);
 
 // Python's float(text): blanks around, sign, exponent, "inf"/"infinity"/"nan" in any
 // case, one underscore between digits, overflow to +-inf. Throws InvalidValueError

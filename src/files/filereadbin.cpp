@@ -6,6 +6,7 @@
 #include "errors.h"
 #include "filebytes.h"
 #include "numtext.h"
+#include "pyliteral.h"
 
 #include <cstdio>
 
@@ -209,33 +210,6 @@ QString stripText(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-// The stored bytes as Python shows a byte string: b'...' with escapes.
-QString bytesRepr(const QByteArray &bytes)
-{
-    static const char hex[] = "0123456789abcdef";
-    QString out = QStringLiteral("b'");
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b == '\\' || b == '\'') {
-            out += QLatin1Char('\\');
-            out += QLatin1Char(ch);
-        } else if (b == '\t') {
-            out += QStringLiteral("\\t");
-        } else if (b == '\n') {
-            out += QStringLiteral("\\n");
-        } else if (b == '\r') {
-            out += QStringLiteral("\\r");
-        } else if (b >= 0x20 && b < 0x7F) {
-            out += QLatin1Char(ch);
-        } else {
-            out += QStringLiteral("\\x");
-            out += QLatin1Char(hex[b >> 4]);
-            out += QLatin1Char(hex[b & 0x0F]);
-        }
-    }
-    out += QLatin1Char('\'');
-    return out;
-}
 
 QVariant convert(const Field &field, const QVariant &stored)
 {
@@ -374,7 +348,7 @@ OpenXSFile::Assignments OpenXSFile::readHeader(ByteCursor &f)
     const FixedRecordType::Value raw =
         m_records.ReadAppHeaderBinRec.make(readBlock(f, binarylayout::appHeaderLayout(), layout));
     trace(QStringLiteral(">>>>>>>>>>>>>>>>>>>>> App Name =  ")
-          + bytesRepr(raw.value(QStringLiteral("FullAppName")).toByteArray()));
+          + pyliteral::bytesLiteral(raw.value(QStringLiteral("FullAppName")).toByteArray()));
 
     // All three texts are decoded before either check.
     Assignments converted;
@@ -423,7 +397,7 @@ OpenXSFile::Assignments OpenXSFile::readGInformations(ByteCursor &f, CaptionPair
         if (!isStoredBytes(block, i))
             shown = numtext::str(stored);
         else if (qstrcmp(field.name, "MapEngTexts") == 0)
-            shown = bytesRepr(stored.toByteArray());
+            shown = pyliteral::bytesLiteral(stored.toByteArray());
         else
             shown = codepage::decodeIso8859_11(stored.toByteArray());
         trace(labelled(field.label, shown));
@@ -458,7 +432,7 @@ OpenXSFile::Assignments OpenXSFile::readGSectionSettings(ByteCursor &f)
         if (!field.label)
             continue;
         const QVariant stored = raw.value(QLatin1String(field.name));
-        trace(labelled(field.label, isStoredBytes(block, i) ? bytesRepr(stored.toByteArray())
+        trace(labelled(field.label, isStoredBytes(block, i) ? pyliteral::bytesLiteral(stored.toByteArray())
                                                             : numtext::str(stored)));
     }
 
@@ -489,9 +463,9 @@ CrossSectionList OpenXSFile::readSections(ByteCursor &f, bool ground)
         const QByteArray storedName = f.readBytes(32);
         if (ground)
             trace(QStringLiteral("Section Name = (%1)  %2")
-                      .arg(numtext::repr(std::int64_t(i + 1)), bytesRepr(storedName)));
+                      .arg(numtext::repr(std::int64_t(i + 1)), pyliteral::bytesLiteral(storedName)));
         else
-            trace(QStringLiteral("Section Name =  ") + bytesRepr(storedName));
+            trace(QStringLiteral("Section Name =  ") + pyliteral::bytesLiteral(storedName));
 
         const double p0 = f.readFloat64();
         const double p1 = f.readFloat64();

@@ -102,7 +102,7 @@ void TestBaseNumtext::reprOfInt()
 
 void TestBaseNumtext::formatSpec_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("pattern");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
     // Ties go to even only where the binary value really is a tie.
@@ -136,16 +136,16 @@ void TestBaseNumtext::formatSpec_data()
     QTest::newRow("int plain") << "{:d}" << 0.0 << "0";
     QTest::newRow("int negative zero") << "{:d}" << -0.0 << "0";
     QTest::newRow("int beyond 64 bits") << "{:d}" << 1e20 << "100000000000000000000";
-    QTest::newRow("empty spec") << "{:}" << 0.1 << "0.1";
+    QTest::newRow("empty pattern") << "{:}" << 0.1 << "0.1";
     QTest::newRow("repr with width") << "{:5}" << 2.0 << "  2.0";
 }
 
 void TestBaseNumtext::formatSpec()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, pattern);
     QFETCH(double, value);
     QFETCH(QString, expected);
-    QCOMPARE(numtext::format(spec, value), expected);
+    QCOMPARE(numtext::format(pattern, value), expected);
 }
 
 void TestBaseNumtext::fixedAndInteger()
@@ -160,7 +160,7 @@ void TestBaseNumtext::fixedAndInteger()
 
 void TestBaseNumtext::formatRefused_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("pattern");
     QTest::addColumn<double>("value");
     QTest::newRow("float with d") << "{:d}" << 2.5;
     QTest::newRow("inf with d") << "{:3d}" << kInf;
@@ -177,9 +177,9 @@ void TestBaseNumtext::formatRefused_data()
 
 void TestBaseNumtext::formatRefused()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, pattern);
     QFETCH(double, value);
-    QVERIFY_THROWS_EXCEPTION(InvalidValueError, numtext::format(spec, value));
+    QVERIFY_THROWS_EXCEPTION(InvalidValueError, numtext::format(pattern, value));
 }
 
 void TestBaseNumtext::strOfVariant_data()

@@ -20,27 +20,6 @@ QString hexDigits(char32_t value, int digits)
     return out;
 }
 
-// Python's str.isprintable(): every category but Cc, Cf, Cs, Co, Cn, Zl, Zp and the
-// Zs separators other than the plain blank.
-bool isPrintable(char32_t c)
-{
-    if (c == U' ')
-        return true;
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_NotAssigned:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Separator_Space:
-        return false;
-    default:
-        return true;
-    }
-}
-
 QString escapeCodePoint(char32_t c)
 {
     if (c < 0x100)
@@ -49,6 +28,8 @@ QString escapeCodePoint(char32_t c)
         return QStringLiteral("\\u") + hexDigits(c, 4);
     return QStringLiteral("\\U") + hexDigits(c, 8);
 }
+
+} // namespace
 
 QString bytesLiteral(const QByteArray &bytes)
 {
@@ -77,21 +58,49 @@ QString bytesLiteral(const QByteArray &bytes)
     return out;
 }
 
-} // namespace
+QList<char32_t> codePoints(QStringView text)
+{
+    QList<char32_t> points;
+    points.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            points.append(QChar::surrogateToUcs4(c, text[i + 1]));
+            ++i;
+        } else {
+            points.append(c.unicode());
+        }
+    }
+    return points;
+}
 
-QString quote(const QString &text)
+// Python's str.isprintable(): every category but Cc, Cf, Cs, Co, Cn, Zl, Zp and the
+// Zs separators other than the plain blank.
+bool isPrintable(char32_t c)
+{
+    if (c == U' ')
+        return true;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Separator_Space:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString quote(QStringView text)
 {
     const bool useDouble = text.contains(QLatin1Char('\'')) && !text.contains(QLatin1Char('"'));
     const QChar quoteChar = useDouble ? QLatin1Char('"') : QLatin1Char('\'');
     QString out(quoteChar);
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = text.at(i).unicode();
-        // A lone surrogate stays a code point of its own, as Python keeps it.
-        if (QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
+    for (char32_t c : codePoints(text)) {
         if (c == U'\\' || c == quoteChar.unicode()) {
             out += QLatin1Char('\\');
             out += QChar(static_cast<char16_t>(c));
