@@ -4,6 +4,7 @@ function(quillet_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     target_compile_definitions(${name} PRIVATE
         QUILLET_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
         QUILLET_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")

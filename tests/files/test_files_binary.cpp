@@ -7,15 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "testfiles.h"
+
+using testfiles::writeBytes;
+
 using namespace xsfixture;
 
 namespace {
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A ground file of two sections with Thai texts, padded fields and a custom paper.
 QByteArray groundFile(Block *infoOut = nullptr)

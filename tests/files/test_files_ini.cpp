@@ -9,22 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "testfiles.h"
+
+using testfiles::readBytes;
+using testfiles::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QByteArray CompleteProjectInfo =
     "[ProjectInformation]\n"
@@ -121,7 +111,7 @@ void TestIni::missingFileGivesNothingAndMakesNoFile()
 
 void TestIni::missingSectionsGiveNoValue()
 {
-    writeBytes(m_path, "[PaperSize]\nsize = 4\nwidth = 396\nheight = 273\n\n" + CompleteProjectInfo);
+    QVERIFY(writeBytes(m_path, "[PaperSize]\nsize = 4\nwidth = 396\nheight = 273\n\n" + CompleteProjectInfo));
     RecordTable t;
     const auto config = readWriteIniFile(m_path, t).readConfiguration();
     QCOMPARE(config.papersize, &t.PaperSizeRec);
@@ -135,12 +125,12 @@ void TestIni::missingSectionsGiveNoValue()
 
 void TestIni::keysAnyCaseSectionsExactCase()
 {
-    writeBytes(m_path, "[PaperSize]\nSIZE = 3\nWidth = 570\nheight = 396\n");
+    QVERIFY(writeBytes(m_path, "[PaperSize]\nSIZE = 3\nWidth = 570\nheight = 396\n"));
     RecordTable t;
     QVERIFY(readWriteIniFile(m_path, t).readConfiguration().papersize);
     QCOMPARE(t.PaperSizeRec.integer(QStringLiteral("Size")), 3);
 
-    writeBytes(m_path, "[papersize]\nsize = 3\nwidth = 570\nheight = 396\n");
+    QVERIFY(writeBytes(m_path, "[papersize]\nsize = 3\nwidth = 570\nheight = 396\n"));
     RecordTable u;
     QVERIFY(!readWriteIniFile(m_path, u).readConfiguration().papersize);
     QVERIFY(!u.PaperSizeRec.has(QStringLiteral("Size")));
@@ -165,7 +155,7 @@ void TestIni::numberForms()
     QFETCH(QByteArray, width);
     QFETCH(bool, ok);
     QFETCH(double, widthValue);
-    writeBytes(m_path, "[PaperSize]\nsize = " + size + "\nwidth = " + width + "\nheight = 1\n");
+    QVERIFY(writeBytes(m_path, "[PaperSize]\nsize = " + size + "\nwidth = " + width + "\nheight = 1\n"));
     RecordTable t;
     readWriteIniFile ini(m_path, t);
     if (!ok) {
@@ -204,7 +194,7 @@ void TestIni::yesNoAndCodes()
     IniFile edited;
     edited.read(QString::fromUtf8(readBytes(m_path)));
     edited.set(QStringLiteral("SectionOptions"), key, text);
-    writeBytes(m_path, edited.write().toUtf8());
+    QVERIFY(writeBytes(m_path, edited.write().toUtf8()));
 
     RecordTable back;
     readWriteIniFile(m_path, back).readConfiguration();
@@ -234,7 +224,7 @@ void TestIni::captionLists()
     QFETCH(QByteArray, english);
     QFETCH(QByteArray, locale);
     QFETCH(CaptionPairs, pairs);
-    writeBytes(m_path, CompleteProjectInfo + "mapengtexts = " + english + "\nmaplocaletexts = " + locale + "\n");
+    QVERIFY(writeBytes(m_path, CompleteProjectInfo + "mapengtexts = " + english + "\nmaplocaletexts = " + locale + "\n"));
     RecordTable t;
     const auto config = readWriteIniFile(m_path, t).readConfiguration();
     QVERIFY(config.maptexts);
@@ -311,7 +301,7 @@ void TestIni::unknownSectionKeptCommentsDropped()
 
 void TestIni::byteOrderMarkAccepted()
 {
-    writeBytes(m_path, "\xEF\xBB\xBF[PaperSize]\r\nsize = 1\r\nwidth = 1165\r\nheight = 817\r\n");
+    QVERIFY(writeBytes(m_path, "\xEF\xBB\xBF[PaperSize]\r\nsize = 1\r\nwidth = 1165\r\nheight = 817\r\n"));
     RecordTable t;
     QVERIFY(readWriteIniFile(m_path, t).readConfiguration().papersize);
     QCOMPARE(t.PaperSizeRec.integer(QStringLiteral("Size")), 1);
@@ -331,7 +321,7 @@ void TestIni::malformedTextRefused_data()
 void TestIni::malformedTextRefused()
 {
     QFETCH(QByteArray, text);
-    writeBytes(m_path, text + "width = 1\nheight = 2\n");
+    QVERIFY(writeBytes(m_path, text + "width = 1\nheight = 2\n"));
     RecordTable t;
     QVERIFY_THROWS_EXCEPTION(InvalidValueError, readWriteIniFile(m_path, t).readConfiguration());
     QVERIFY(!t.PaperSizeRec.has(QStringLiteral("Size")));
@@ -339,7 +329,7 @@ void TestIni::malformedTextRefused()
 
 void TestIni::missingKeyIsAnError()
 {
-    writeBytes(m_path, "[PaperSize]\nsize = 2\nwidth = 817\n");
+    QVERIFY(writeBytes(m_path, "[PaperSize]\nsize = 2\nwidth = 817\n"));
     RecordTable t;
     QVERIFY_THROWS_EXCEPTION(MissingFieldError, readWriteIniFile(m_path, t).readConfiguration());
     QCOMPARE(t.PaperSizeRec.integer(QStringLiteral("Size")), 2);
@@ -347,7 +337,7 @@ void TestIni::missingKeyIsAnError()
 
 void TestIni::notUtf8IsAnError()
 {
-    writeBytes(m_path, "[ProjectInformation]\nprojectname = \xE0\xB8\n");
+    QVERIFY(writeBytes(m_path, "[ProjectInformation]\nprojectname = \xE0\xB8\n"));
     RecordTable t;
     QVERIFY_THROWS_EXCEPTION(DecodeError, readWriteIniFile(m_path, t).readConfiguration());
 }

@@ -12,23 +12,10 @@
 
 #include <unistd.h>
 
-namespace {
+#include "testfiles.h"
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
+using testfiles::readBytes;
+using testfiles::writeBytes;
 
 // Every save is whole or nothing: a refused write raises FileError and leaves what
 // was on disk exactly as it was.

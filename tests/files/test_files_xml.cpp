@@ -9,21 +9,12 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "testfiles.h"
+
+using testfiles::readBytes;
+using testfiles::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray fixture(const char *name)
 {

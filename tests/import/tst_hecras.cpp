@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include "testfiles.h"
 
 class TestHecRas : public QObject
 {
@@ -81,10 +82,8 @@ QByteArray worked()
 QString TestHecRas::write(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!testfiles::writeBytes(path, bytes))
         qFatal("cannot write %s", qPrintable(path));
-    file.write(bytes);
     return path;
 }
 

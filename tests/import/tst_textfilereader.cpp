@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include "testfiles.h"
 
 class TestTextFileReader : public QObject
 {
@@ -88,10 +89,8 @@ std::optional<QList<SectionLine>> readQuietly(const QString &path, int index)
 QString TestTextFileReader::writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!testfiles::writeBytes(path, bytes))
         qFatal("cannot write %s", qPrintable(path));
-    file.write(bytes);
     return path;
 }
 
