@@ -4,9 +4,9 @@
 #include "bytecursor.h"
 #include "codepage.h"
 #include "errors.h"
-#include "filebytes.h"
 #include "numtext.h"
 #include "pyliteral.h"
+#include "wholefile.h"
 
 #include <cstdio>
 
@@ -304,7 +304,7 @@ CaptionPairs OpenXSFile::buildMapLocaleList(const QString &mapeng, const QString
 
 OpenXSFile::LoadResult OpenXSFile::loadFile()
 {
-    const QByteArray bytes = filebytes::readAll(m_filename);
+    const QByteArray bytes = readWholeFile(m_filename);
     ByteCursor f(bytes);
 
     LoadResult result;

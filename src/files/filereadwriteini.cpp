@@ -1,9 +1,9 @@
 #include "filereadwriteini.h"
 
 #include "errors.h"
-#include "filebytes.h"
 #include "numtext.h"
 #include "recordvalues.h"
+#include "wholefile.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -183,7 +183,7 @@ readWriteIniFile::Configuration readWriteIniFile::readConfiguration()
 {
     if (!QFileInfo::exists(m_inifile))
         return {};
-    const QByteArray bytes = filebytes::readAll(m_inifile);
+    const QByteArray bytes = readWholeFile(m_inifile);
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder(bytes);
     if (decoder.hasError())
@@ -253,7 +253,7 @@ void readWriteIniFile::writeConfiguration(const RecordType &papersize, const Rec
 #else
     const QString lineEnd = QStringLiteral("\n");
 #endif
-    filebytes::writeAll(m_inifile, m_config.write(lineEnd).toUtf8());
+    writeWholeFile(m_inifile, m_config.write(lineEnd).toUtf8());
 }
 
 void readWriteIniFile::writeConfigPaperSize(IniFile &config, const RecordType &papersize)

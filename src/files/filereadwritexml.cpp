@@ -1,10 +1,10 @@
 #include "filereadwritexml.h"
 
 #include "errors.h"
-#include "filebytes.h"
 #include "numtext.h"
 #include "paper.h"
 #include "recordvalues.h"
+#include "wholefile.h"
 #include "xmlelement.h"
 
 #include <limits>
@@ -156,7 +156,7 @@ void readWriteXMLFile::saveFile(const QString &filename, const RecordType &heade
         writeGPageSetup(root, *papersize);
     }
     writeSections(root, sections);
-    filebytes::writeAll(filename, root.serialize());
+    writeWholeFile(filename, root.serialize());
 }
 
 QString readWriteXMLFile::formatDateCreated(const QDateTime &when)
@@ -274,7 +274,7 @@ void readWriteXMLFile::writeSections(XmlElement &root, const CrossSectionList &s
 
 readWriteXMLFile::LoadResult readWriteXMLFile::loadFile(const QString &fname)
 {
-    const std::unique_ptr<XmlElement> root = XmlElement::parse(filebytes::readAll(fname));
+    const std::unique_ptr<XmlElement> root = XmlElement::parse(readWholeFile(fname));
 
     LoadResult result;
     const bool ours = readHeader(*root);

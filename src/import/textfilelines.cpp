@@ -1,21 +1,13 @@
 #include "textfilelines.h"
 
 #include "errors.h"
+#include "wholefile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 QStringList readTextLines(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw FileError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()),
-                        file.error() == QFileDevice::PermissionsError);
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString()));
-    file.close();
+    const QByteArray bytes = readWholeFile(path);
 
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);

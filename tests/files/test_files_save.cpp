@@ -1,5 +1,4 @@
 #include "errors.h"
-#include "filebytes.h"
 #include "filereadwriteini.h"
 #include "filereadwritexml.h"
 #include "recorddefaults.h"
@@ -143,3 +142,4 @@ void TestSave::successfulSaveReplacesWholeFile()
 
 QTEST_GUILESS_MAIN(TestSave)
 #include "test_files_save.moc"
+#include "wholefile.h"

@@ -1,0 +1,128 @@
+#include "doiexporter.h"
+#include "dxfserializer.h"
+#include "dxfsheetexport.h"
+#include "geometry.h"
+#include "recorddefaults.h"
+#include "recordtable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+constexpr int SectionCount = 200;
+constexpr int PointsPerSection = 100;
+
+// A full sheet: 200 ground sections of 100 points, each with a channel cut into it.
+struct Sheet
+{
+    RecordTable records;
+    TitleCaptionMap captions;
+    CrossSectionList ground;
+    CrossSectionList typical;
+    GroundTypicalIntersectionList gtints;
+
+    Sheet()
+    {
+        RecordType &options = records.QuilletSectionOptionsRec;
+        fillDefaultSectionOptions(options);
+        fillDefaultPaperSize(records.PaperSizeRec);
+        fillDefaultProjectInformation(records.QuilletInformationRec);
+        for (const TitleBlockCaption &caption : titleBlockCaptions())
+            captions.insert(caption.key, {caption.english, caption.locale});
+        options.setValue(QStringLiteral("HozScale"), 1000.0);
+        options.setValue(QStringLiteral("VertScale"), 100.0);
+        options.setValue(QStringLiteral("HozGridSpace"), 10.0);
+        options.setValue(QStringLiteral("VertGridSpace"), 1.0);
+        for (int s = 0; s < SectionCount; ++s) {
+            SectionPoints points;
+            for (int p = 0; p < PointsPerSection; ++p) {
+                const double offset = -49.5 + p;
+                points.append({offset, 10.0 + 0.5 * std::sin(0.3 * p + s) + 0.002 * offset * offset, 0.0});
+            }
+            const PaperPosition pos{10.0 + 12.0 * (s % 6), 10.0 + 9.0 * ((s / 6) % 5), 18.0};
+            ground.append(std::make_shared<CrossSection>(s, QStringLiteral("กม. %1").arg(s), pos, points));
+            typical.append(std::make_shared<CrossSection>(
+                s, QStringLiteral("T"), PaperPosition{0.0, 0.0, 0.0},
+                SectionPoints{{-12.0, 13.0, 0.0}, {-6.0, 8.0, 0.0}, {6.0, 8.0, 0.0}, {12.0, 13.0, 0.0}}));
+        }
+        gtints = createSectionCutFillArea(findIntersectionGroundTypical(options, ground, typical), ground, typical);
+    }
+
+    DxfSheetInputs inputs()
+    {
+        DxfSheetInputs in;
+        in.papersize = &records.PaperSizeRec;
+        in.gsections = ground;
+        in.tsections = typical;
+        in.sectopts = &records.QuilletSectionOptionsRec;
+        in.gtints = gtints;
+        in.mapdict = captions;
+        in.projinfo = &records.QuilletInformationRec;
+        in.numgsections = SectionCount;
+        in.numtsections = SectionCount;
+        return in;
+    }
+};
+
+Sheet &sheet()
+{
+    static Sheet instance;
+    return instance;
+}
+
+void BM_BuildSheetDrawing(benchmark::State &state)
+{
+    const DxfSheetInputs inputs = sheet().inputs();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DxfSheetExport::buildDrawing(inputs));
+}
+
+void BM_SaveSheetDrawing(benchmark::State &state)
+{
+    const DxfDocument drawing = DxfSheetExport::buildDrawing(sheet().inputs());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.dxf"));
+    for (auto _ : state)
+        DxfSerializer::saveAs(drawing, path);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    state.counters["entities"] = double(drawing.modelspace().size());
+}
+
+void BM_ExportDOIWorkbook(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    DOIExporter exporter;
+    exporter.set_section_lines(sheet().ground);
+    exporter.set_output_file(dir.filePath(QStringLiteral("sections.xlsx")));
+    // The exporter reports each run on standard output; keep the benchmark table readable.
+    std::cout.flush();
+    std::fflush(stdout);
+    const int saved = dup(fileno(stdout));
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0)
+        dup2(null, fileno(stdout));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exporter.exportFile());
+    std::fflush(stdout);
+    dup2(saved, fileno(stdout));
+    close(saved);
+    if (null >= 0)
+        close(null);
+    state.SetItemsProcessed(state.iterations() * SectionCount * PointsPerSection);
+}
+
+} // namespace
+
+BENCHMARK(BM_BuildSheetDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSheetDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportDOIWorkbook)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

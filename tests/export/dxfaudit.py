@@ -1,0 +1,22 @@
+"""Opens a DXF drawing with ezdxf, audits it and prints what it found as JSON."""
+import json
+import sys
+
+import ezdxf
+
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+msp = doc.modelspace()
+result = {
+    "dxfversion": doc.dxfversion,
+    "encoding": doc.encoding,
+    "errors": [str(e.message) for e in auditor.errors],
+    "fixes": [str(f.message) for f in auditor.fixes],
+    "layers": [layer.dxf.name for layer in doc.layers],
+    "linetypes": [lt.dxf.name for lt in doc.linetypes],
+    "styles": [style.dxf.name for style in doc.styles],
+    "entities": [e.dxftype() for e in msp],
+    "texts": [e.dxf.text for e in msp if e.dxftype() == "TEXT"],
+    "hatchpatterns": [e.dxf.pattern_name for e in msp if e.dxftype() == "HATCH"],
+}
+print(json.dumps(result, ensure_ascii=True))

@@ -1,0 +1,371 @@
+#include "doiexporter.h"
+#include "exportfixture.h"
+#include "numtext.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTest>
+#include <clocale>
+#include <cstdio>
+#include <limits>
+#include <unistd.h>
+
+using namespace exportfixture;
+
+namespace {
+
+// Catches what the exporter prints on standard output while it lives.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        m_file.open();
+        std::fflush(stdout);
+        m_saved = dup(fileno(stdout));
+        dup2(m_file.handle(), fileno(stdout));
+    }
+    ~StdoutCapture() { restore(); }
+
+    QStringList lines()
+    {
+        restore();
+        m_file.seek(0);
+        QStringList out = QString::fromUtf8(m_file.readAll()).split(QLatin1Char('\n'));
+        if (!out.isEmpty() && out.last().isEmpty())
+            out.removeLast();
+        return out;
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        dup2(m_saved, fileno(stdout));
+        close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+CrossSectionPtr sectionOf(std::initializer_list<std::pair<double, double>> points)
+{
+    return SheetFixture::section(QStringLiteral("S"), {0.0, 0.0, 0.0}, points);
+}
+
+CrossSectionList example()
+{
+    return {sectionOf({{5.0, 10.4}, {-5.0, 10.2}, {0.0, 9.8}}), sectionOf({{0.0, 11.0}, {3.0, 11.5}, {6.0, 12.0}})};
+}
+
+// A cell as "value" (numbers in repr, "" for an absent or empty cell) for row comparisons.
+QString cellText(const QJsonValue &cell)
+{
+    const QJsonValue value = cell.toObject().value("value");
+    if (value.isDouble())
+        return numtext::repr(value.toDouble());
+    return value.toString();
+}
+
+QList<QStringList> readRows(const QString &path)
+{
+    const ScriptResult result = runReader("xlsxread.py", path);
+    if (result.exitCode != 0) {
+        qWarning("%s", qPrintable(result.errors));
+        return {};
+    }
+    QList<QStringList> rows;
+    for (const QJsonValue &row : result.json.value("rows").toArray()) {
+        QStringList cells;
+        for (const QJsonValue &cell : row.toArray())
+            cells.append(cellText(cell));
+        rows.append(cells);
+    }
+    return rows;
+}
+
+QString outPath(const QString &name)
+{
+    return outputDir("doi") + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+class TestDoi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshExporterDefaults()
+    {
+        const DOIExporter exporter;
+        QCOMPARE(exporter.get_start_chainage(), 0.0);
+        QCOMPARE(exporter.get_chainage_interval(), 20.0);
+        QCOMPARE(exporter.get_station_prefix(), QStringLiteral("X-"));
+        QCOMPARE(exporter.get_output_file(), QString());
+        QCOMPARE(exporter.get_total_sections(), 0);
+        QCOMPARE(exporter.get_total_rows(), 0);
+        QVERIFY(!exporter.get_section_lines());
+    }
+
+    void twoSectionExample()
+    {
+        const QString path = outPath("example.xlsx");
+        QFile::remove(path);
+        DOIExporter exporter;
+        exporter.set_station_prefix(QStringLiteral("X-"));
+        exporter.set_section_lines(example());
+        exporter.set_start_chainage(0.0);
+        exporter.set_chainage_interval(20.0);
+        exporter.set_output_file(path);
+        QCOMPARE(exporter.get_total_sections(), 2);
+        StdoutCapture out;
+        QVERIFY(exporter.exportFile());
+        QCOMPARE(out.lines(), (QStringList{"✓ Export successful: " + path, "  Total sections: 2", "  Total rows: 6"}));
+        QCOMPARE(exporter.get_total_rows(), 6);
+
+        const ScriptResult result = runReader("xlsxread.py", path);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+        QCOMPARE(result.json.value("sheets").toArray(), QJsonArray{"Cross Sections"});
+        QCOMPARE(result.json.value("active").toString(), QStringLiteral("Cross Sections"));
+        const QList<QStringList> rows = readRows(path);
+        const QList<QStringList> expected{
+            {"X-1", "-5.0", "10.2", "", "", "", "X-1"},
+            {"", "0.0", "9.8", "CL.", "0.0", "", "CL."},
+            {"", "5.0", "10.4", "", "", "", ""},
+            {"X-2", "0.0", "11.0", "CL.", "20.0", "", "CL."},
+            {"", "3.0", "11.5", "", "", "", ""},
+            {"", "6.0", "12.0", "", "", "", ""},
+        };
+        QCOMPARE(rows, expected);
+        // Offsets, elevations and chainages are numbers, the rest text.
+        const QJsonArray second = result.json.value("rows").toArray().at(1).toArray();
+        QCOMPARE(second.at(1).toObject().value("type").toString(), QStringLiteral("n"));
+        QCOMPARE(second.at(4).toObject().value("type").toString(), QStringLiteral("n"));
+        QCOMPARE(second.at(3).toObject().value("type").toString(), QStringLiteral("s"));
+    }
+
+    void conversionRules()
+    {
+        const CrossSectionPtr single = sectionOf({{1.0, 5.0}});
+        single->sectionPoints() = {{7.0}}; // a point with one value only
+        const CrossSectionList sections{
+            sectionOf({{2.0, 1.0}, {-1.0, 2.0}, {2.0, 3.0}, {-1.0, 4.0}}), // equal offsets keep their order
+            sectionOf({}),
+            single,
+            sectionOf({{0.00009, 1.0}, {-0.00009, 2.0}, {0.0001, 3.0}, {-0.0001, 4.0}}),
+            sectionOf({{1.0, 1.0}, {2.0, 2.0}}), // no centre line
+            sectionOf({{0.0, 5.0}, {-3.0, 6.0}}),
+        };
+        DOIExporter exporter;
+        exporter.set_station_prefix(QString());
+        exporter.set_section_lines(sections);
+        exporter.set_station_prefix(QStringLiteral("LATE-")); // too late for these ids
+        QCOMPARE(exporter.get_total_sections(), 4);
+        const QString path = outPath("rules.xlsx");
+        exporter.set_output_file(path);
+        exporter.set_start_chainage(100.0);
+        exporter.set_chainage_interval(25.0);
+        StdoutCapture out;
+        QVERIFY(exporter.exportFile());
+        QCOMPARE(out.lines().last(), QStringLiteral("  Total rows: 12"));
+
+        const QList<QStringList> expected{
+            {"1", "-1.0", "2.0", "", "", "", "1"},
+            {"", "-1.0", "4.0", "", "", "", ""},
+            {"", "2.0", "1.0", "", "", "", ""},
+            {"", "2.0", "3.0", "", "", "", ""},
+            {"4", "-0.0001", "4.0", "", "", "", "4"},
+            {"", "-9e-05", "2.0", "CL.", "125.0", "", "CL."},
+            {"", "9e-05", "1.0", "CL.", "125.0", "", "CL."},
+            {"", "0.0001", "3.0", "", "", "", ""},
+            {"5", "1.0", "1.0", "", "", "", "5"},
+            {"", "2.0", "2.0", "", "", "", ""},
+            {"6", "-3.0", "6.0", "", "", "", "6"},
+            {"", "0.0", "5.0", "CL.", "175.0", "", "CL."},
+        };
+        QCOMPARE(readRows(path), expected);
+        QCOMPARE(exporter.get_total_rows(), 12);
+
+        exporter.set_section_lines(sections);
+        QCOMPARE(exporter.sections_data().first().station_id, QStringLiteral("LATE-1"));
+    }
+
+    void runningChainageAddsTheInterval()
+    {
+        CrossSectionList sections;
+        for (int i = 0; i < 11; ++i)
+            sections.append(sectionOf({{0.0, 1.0}}));
+        DOIExporter exporter;
+        exporter.set_section_lines(sections);
+        exporter.set_chainage_interval(0.1);
+        const QString path = outPath("chainage.xlsx");
+        exporter.set_output_file(path);
+        StdoutCapture out;
+        QVERIFY(exporter.exportFile());
+        const QList<QStringList> rows = readRows(path);
+        QCOMPARE(rows.size(), 11);
+        QCOMPARE(rows.at(10).at(4), QStringLiteral("0.9999999999999999"));
+        QCOMPARE(rows.at(10).at(0), QStringLiteral("X-11"));
+    }
+
+    void nothingToExport_data()
+    {
+        QTest::addColumn<bool>("absent");
+        QTest::addColumn<int>("emptySections");
+        QTest::newRow("no list") << true << 0;
+        QTest::newRow("empty list") << false << 0;
+        QTest::newRow("only empty sections") << false << 3;
+    }
+
+    void nothingToExport()
+    {
+        QFETCH(bool, absent);
+        QFETCH(int, emptySections);
+        DOIExporter exporter;
+        CrossSectionList sections;
+        for (int i = 0; i < emptySections; ++i)
+            sections.append(sectionOf({}));
+        exporter.set_section_lines(absent ? std::optional<CrossSectionList>() : sections);
+        const QString path = outPath("never.xlsx");
+        QFile::remove(path);
+        exporter.set_output_file(path);
+        QCOMPARE(exporter.get_total_sections(), 0);
+        StdoutCapture out;
+        QVERIFY(!exporter.exportFile());
+        QCOMPARE(out.lines(), QStringList{"✗ Export failed: No sections data available"});
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void noOutputFile()
+    {
+        DOIExporter exporter;
+        exporter.set_section_lines(example());
+        StdoutCapture out;
+        QVERIFY(!exporter.exportFile());
+        QCOMPARE(out.lines(), QStringList{"✗ Export failed: No output file specified"});
+        QCOMPARE(exporter.get_total_rows(), 0);
+    }
+
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("missing folder") << "no-such-folder/book.xlsx" << false;
+        QTest::newRow("a folder in the way") << "folder.xlsx" << false;
+        QTest::newRow("not finite") << "kept.xlsx" << true;
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, existing);
+        const QString path = outPath(target);
+        CrossSectionList sections = example();
+        if (target == QLatin1String("folder.xlsx"))
+            QDir().mkpath(path);
+        const QByteArray old("the workbook of yesterday");
+        if (existing) {
+            QVERIFY(writeBytes(path, old));
+            sections.append(sectionOf({{0.0, std::numeric_limits<double>::quiet_NaN()}}));
+        }
+        DOIExporter exporter;
+        exporter.set_section_lines(sections);
+        exporter.set_output_file(path);
+        StdoutCapture out;
+        QVERIFY(!exporter.exportFile());
+        const QStringList lines = out.lines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith("✗ Export failed: ") && lines.first().size() > 17, qPrintable(lines.first()));
+        if (existing)
+            QCOMPARE(readBytes(path), old);
+        else
+            QVERIFY(!QFileInfo(path).isFile());
+        if (!existing)
+            QCOMPARE(exporter.get_total_rows(), 6); // counted before the save
+    }
+
+    void pathIsUsedAsGivenAndReplaced()
+    {
+        const QString path = outPath("survey.xls");
+        QVERIFY(writeBytes(path, QByteArray(200000, 'z')));
+        DOIExporter exporter;
+        exporter.set_section_lines(example());
+        exporter.set_output_file(path);
+        StdoutCapture out;
+        QVERIFY(exporter.exportFile());
+        exporter.set_section_lines({{sectionOf({{1.0, 2.0}})}});
+        QVERIFY(exporter.exportFile());
+        const QByteArray bytes = readBytes(path);
+        QVERIFY(bytes.startsWith("PK"));
+        // openpyxl reads only by the xlsx name; the content is the second export from row 1.
+        const QString copy = outPath("survey-copy.xlsx");
+        QVERIFY(writeBytes(copy, bytes));
+        QCOMPARE(readRows(copy), (QList<QStringList>{{"X-1", "1.0", "2.0", "", "", "", "X-1"}}));
+        QCOMPARE(exporter.get_total_rows(), 1);
+
+        const QString bare = outPath("survey");
+        exporter.set_output_file(bare);
+        QVERIFY(exporter.exportFile());
+        QVERIFY(readBytes(bare).startsWith("PK"));
+    }
+
+    void exportSectionsOneCallForm()
+    {
+        DOIExporter exporter;
+        exporter.set_section_lines(example());
+        const QString path = outPath("onecall.xlsx");
+        StdoutCapture out;
+        // An empty list keeps the sections held.
+        QVERIFY(exporter.export_sections({}, path, 5.0, 10.0));
+        QCOMPARE(readRows(path).at(1).at(4), QStringLiteral("5.0"));
+        QVERIFY(exporter.export_sections({{QStringLiteral("A"), {{0.0, 1.0}}}}, path));
+        QCOMPARE(readRows(path), (QList<QStringList>{{"A", "0.0", "1.0", "CL.", "0.0", "", "CL."}}));
+        QCOMPARE(exporter.get_total_sections(), 1);
+    }
+
+    void numbersIgnoreTheLocale()
+    {
+        // A locale with a decimal comma, built for this test when the machine has none.
+        const char *german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        const QByteArray savedLocPath = qgetenv("LOCPATH");
+        if (!german) {
+            const QString dir = outputDir("doi/locales");
+            QProcess localedef;
+            localedef.start(QStringLiteral("localedef"),
+                            {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                             QStringLiteral("UTF-8"), dir + QStringLiteral("/de_DE.UTF-8")});
+            localedef.waitForFinished(60000);
+            qputenv("LOCPATH", QFile::encodeName(dir));
+            german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        }
+        if (!german)
+            QSKIP("no locale with a decimal comma on this machine");
+        char probe[16];
+        std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+        QCOMPARE(QByteArray(probe), QByteArray("1,5"));
+
+        DOIExporter exporter;
+        exporter.set_section_lines({{sectionOf({{-2.5, 10.25}, {0.0, 9.75}})}});
+        const QString path = outPath("locale.xlsx");
+        exporter.set_output_file(path);
+        StdoutCapture out;
+        const bool ok = exporter.exportFile();
+        std::setlocale(LC_NUMERIC, "C");
+        if (savedLocPath.isNull())
+            qunsetenv("LOCPATH");
+        else
+            qputenv("LOCPATH", savedLocPath);
+        QVERIFY(ok);
+        QCOMPARE(readRows(path), (QList<QStringList>{{"X-1", "-2.5", "10.25", "", "", "", "X-1"},
+                                                      {"", "0.0", "9.75", "CL.", "0.0", "", "CL."}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDoi)
+#include "test_export_doi.moc"
