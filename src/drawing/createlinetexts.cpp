@@ -58,6 +58,36 @@ void appendAll(DCEntityList &target, const List &items)
         target.append(item);
 }
 
+// Positive but extreme scales or spacings can still overflow a grid edge, a row height
+// or a table line; no coordinate that is not finite may leave the builder.
+void requireFinitePoints(const DCEntityList &entities)
+{
+    const auto check = [](const PaperPoint &point) {
+        for (const double value : point)
+            SectionFrame::finite(value, QStringLiteral("paper coordinate"));
+    };
+    const auto checkAll = [&check](const PaperPointList &points) {
+        for (const PaperPoint &point : points)
+            check(point);
+    };
+    for (const DCEntityPtr &entry : entities) {
+        const DCEntity *entity = entry.get();
+        if (const auto *text = dynamic_cast<const TextDCEntity *>(entity)) {
+            check(text->startinsert);
+            check(text->stopinsert);
+        } else if (const auto *line = dynamic_cast<const LineDCEntity *>(entity)) {
+            check(line->startinsert);
+            check(line->stopinsert);
+        } else if (const auto *outline = dynamic_cast<const PolylineDCEntity *>(entity)) {
+            checkAll(outline->vertexes);
+        } else if (const auto *path = dynamic_cast<const PolylinePathDCEntity *>(entity)) {
+            checkAll(path->vertexes);
+        } else if (const auto *area = dynamic_cast<const PolygonPathDCEntity *>(entity)) {
+            checkAll(area->vertexes);
+        }
+    }
+}
+
 } // namespace
 
 CreateLinesTexts::CreateLinesTexts() : dcents(std::make_shared<DCEntityList>()) {}
@@ -99,6 +129,7 @@ CreateLinesTexts::EntityListPtr CreateLinesTexts::createDCLinesTexts()
     appendAll(made, polygons);
     appendAll(made, areatexts);
     appendAll(made, createIntersectionPointTexts(dxfinfo, m_gtintersects, m_groundsections, m_sectionno));
+    requireFinitePoints(made);
 
     dcents->append(made);
     return dcents;
@@ -114,14 +145,15 @@ void CreateLinesTexts::checkSectionInputs(const RecordType &dxfinfo) const
     sectionAt(m_groundsections, m_sectionno, "ground section");
     if (m_numtsections > m_typicalsections.size())
         throw DrawingInputError(QStringLiteral("%1 typical sections are to be drawn but only %2 are given")
-                                    .arg(m_numtsections)
-                                    .arg(m_typicalsections.size()));
+                                    .arg(numtext::repr(m_numtsections))
+                                    .arg(numtext::repr(std::int64_t(m_typicalsections.size()))));
     if (m_sectionno < m_numtsections)
         sectionAt(m_typicalsections, m_sectionno, "typical section");
     if (dxfinfo.real(QStringLiteral("UseIntervalText")) == -1.0)
         sectionAt(m_intervalpoints, m_sectionno, "interval section");
     if (m_sectionno < m_gtintersects.size() && !m_gtintersects[m_sectionno])
-        throw DrawingInputError(QStringLiteral("Section %1 has an empty intersection result").arg(m_sectionno));
+        throw DrawingInputError(
+            QStringLiteral("Section %1 has an empty intersection result").arg(numtext::repr(m_sectionno)));
 }
 
 const CrossSection &CreateLinesTexts::sectionAt(const CrossSectionList &sections, int secno,
@@ -130,8 +162,8 @@ const CrossSection &CreateLinesTexts::sectionAt(const CrossSectionList &sections
     if (secno < 0 || secno >= sections.size() || !sections[secno])
         throw DrawingInputError(QStringLiteral("There is no %1 %2 among %3")
                                     .arg(QLatin1String(listName))
-                                    .arg(secno)
-                                    .arg(sections.size()));
+                                    .arg(numtext::repr(secno))
+                                    .arg(numtext::repr(std::int64_t(sections.size()))));
     return *sections[secno];
 }
 
@@ -344,7 +376,10 @@ CreateLinesTexts::Lines CreateLinesTexts::createDCVerticalGrids(const RecordType
         line->data = data;
         lines.append(line);
     };
-    const auto offsetTip = [](double offset) { return QStringLiteral("Offset = ") + fmt1(offset) + QStringLiteral(" m."); };
+    const auto offsetTip = [](double offset) {
+        return QStringLiteral("Offset = ") + fmt1(SectionFrame::finite(offset, QStringLiteral("grid offset"))) +
+               QStringLiteral(" m.");
+    };
 
     if (table) {
         vertical(ee - hozelevgap, tableFoot, 0, QString());
@@ -506,9 +541,9 @@ CreateLinesTexts::createDCCuttedFilledPolygonsAndTexts(const RecordType &dxfinfo
     const QList<double> &areas = result.areas();
     if (areas.size() < rings.size())
         throw DrawingInputError(QStringLiteral("Section %1 has %2 cut and fill polygons but %3 areas")
-                                    .arg(secno)
-                                    .arg(rings.size())
-                                    .arg(areas.size()));
+                                    .arg(numtext::repr(secno))
+                                    .arg(numtext::repr(std::int64_t(rings.size())))
+                                    .arg(numtext::repr(std::int64_t(areas.size()))));
 
     double sumcutarea = 0.0;
     double sumfillarea = 0.0;
@@ -538,6 +573,8 @@ CreateLinesTexts::createDCCuttedFilledPolygonsAndTexts(const RecordType &dxfinfo
         }
         polygons.append(polygon);
     }
+    SectionFrame::finite(sumcutarea, QStringLiteral("cut area total"));
+    SectionFrame::finite(sumfillarea, QStringLiteral("fill area total"));
     return {polygons, createCutFillAreaText(dxfinfo, gsections, secno, sumcutarea, sumfillarea)};
 }
 

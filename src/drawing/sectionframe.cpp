@@ -15,9 +15,9 @@ SectionFrame::SectionFrame(const RecordType &options, const CrossSection &sectio
     vertGridSpace = positiveOption(options, QStringLiteral("VertGridSpace"));
     plotswap = options.real(QStringLiteral("SwapLeftAndRight")) != 0.0 ? -1 : 1;
     surveytype = options.real(QStringLiteral("SurveyType")) == -1.0 ? -1 : 1;
-    numVertCLLeft = options.integer(QStringLiteral("NumVertCLLeft"));
-    numVertCLRight = options.integer(QStringLiteral("NumVertCLRight"));
-    numHozTopBottom = options.integer(QStringLiteral("NumHozTopBottom"));
+    numVertCLLeft = gridCount(options, QStringLiteral("NumVertCLLeft"));
+    numVertCLRight = gridCount(options, QStringLiteral("NumVertCLRight"));
+    numHozTopBottom = gridCount(options, QStringLiteral("NumHozTopBottom"));
 
     const PaperPosition &pos = section.paperPos();
     if (pos.size() < 3)
@@ -50,6 +50,15 @@ PaperPoint SectionFrame::toPaper(double offset, double elevation) const
 double SectionFrame::offsetToX(double offset) const
 {
     return finite(10.0 * plotswap * offset / hidx + X, QStringLiteral("paper x of a point"));
+}
+
+qint64 SectionFrame::gridCount(const RecordType &options, const QString &name)
+{
+    const qint64 value = options.integer(name);
+    if (value > MaxGridCount || value < -MaxGridCount)
+        throw DrawingInputError(QStringLiteral("%1 of %2 grid intervals is more than a sheet can hold")
+                                    .arg(name, numtext::repr(std::int64_t(value))));
+    return value;
 }
 
 double SectionFrame::positiveOption(const RecordType &options, const QString &name)

@@ -43,6 +43,10 @@ public:
     // The x of the point transform alone, as the point texts compute it.
     double offsetToX(double offset) const;
 
+    // A grid count from the options. A file can carry any number; beyond this bound the
+    // builder would loop and allocate without end, so it throws DrawingInputError.
+    static constexpr qint64 MaxGridCount = 10000;
+    static qint64 gridCount(const RecordType &options, const QString &name);
     // Reads a positive finite number from the options; throws DrawingInputError.
     static double positiveOption(const RecordType &options, const QString &name);
     // Throws DrawingInputError unless value is finite; returns it.

@@ -94,6 +94,19 @@ void TestDrawingInputs::refusedInputs_data()
         row("crossing with one value")
             << Spoil([](Case &c) { c.b->get_gtintersects()[0]->set_pointints({{1.0}}); }) << dxf;
         row("empty intersection entry") << Spoil([](Case &c) { c.b->set_gtintersects({nullptr}); }) << dxf;
+        row("huge column width overflows the grid edges") << Spoil([](Case &c) {
+            c.f.set({{"HozScale", 100.0}, {"HozGridSpace", 1e307}, {"NumVertCLRight", 2}});
+        }) << dxf;
+        row("huge row height overflows the table") << Spoil([](Case &c) {
+            c.f.set({{"VertGridSpace", 2e307}, {"NumHozTopBottom", 0}, {"UseOffsetElevFormat", 1}});
+        }) << dxf;
+        row("area total overflows") << Spoil([](Case &c) {
+            const OffsetElevationList ring{{-5.0, 103.0}, {5.0, 103.0}, {0.0, 104.0}, {-5.0, 103.0}};
+            c.b->get_gtintersects()[0]->polygonareas().set_polygons({ring, ring});
+            c.b->get_gtintersects()[0]->polygonareas().set_areas({1e308, 1e308});
+        }) << dxf;
+        row("grid count beyond any sheet") << option("NumHozTopBottom", 1000000000) << dxf;
+        row("negative grid count beyond any sheet") << option("NumVertCLLeft", -1000000000) << dxf;
         row("no options record") << Spoil([](Case &c) { c.b->set_dxfinfo(nullptr); }) << dxf;
     }
     QTest::newRow("dxf: no paper size") << Spoil([](Case &c) { c.b->set_papersize(nullptr); }) << true;
