@@ -133,6 +133,20 @@ void readSection(const IniFile &config, const QString &section, const QList<Key>
         record.setValue(QLatin1String(key.field), readValue(config, section, key));
 }
 
+// A number field that holds no value (a file named no paper size, say) has no text
+// that reads back; written as "None" it would make the next start fail. The key keeps
+// the value the parser read instead, and without one the write is refused before the
+// file is touched. An unassigned field throws MissingFieldError as always.
+bool keepsParserValue(const IniFile &config, const QString &section, const QString &name,
+                      const RecordType &record, const QString &field)
+{
+    if (record.value(field).isValid())
+        return false;
+    if (!config.hasKey(section, name))
+        throw MissingFieldError(field);
+    return true;
+}
+
 void writeSection(IniFile &config, const QString &section, const QList<Key> &keys,
                   const RecordType &record, QString (*yesNoText)(const QVariant &))
 {
@@ -151,12 +165,20 @@ void writeSection(IniFile &config, const QString &section, const QList<Key> &key
         }
         case Form::Integer:
         case Form::Code:
+            if (keepsParserValue(config, section, name, record, field))
+                break;
             config.set(section, name, recordvalues::integerText(record.value(field)));
             break;
         case Form::Real:
+            if (keepsParserValue(config, section, name, record, field))
+                break;
             config.set(section, name, recordvalues::realText(record.value(field)));
             break;
         case Form::AsHeld:
+            if (keepsParserValue(config, section, name, record, field))
+                break;
+            config.set(section, name, numtext::str(record.value(field)));
+            break;
         case Form::Text:
             config.set(section, name, numtext::str(record.value(field)));
             break;

@@ -29,8 +29,10 @@ public:
     // MissingFieldError (a key missing from a present section).
     Configuration readConfiguration();
 
-    // Sets every key in the parser first, then replaces the file whole. Throws
-    // FileError when the file cannot be written; the old file is then unchanged.
+    // Sets every key in the parser first, then replaces the file whole. A number field
+    // with no value keeps the key the parser read. Throws FileError when the file cannot
+    // be written and MissingFieldError for a field with no value to write (unassigned,
+    // or a number the parser holds no key for); the old file is then unchanged.
     void writeConfiguration(const RecordType &papersize, const RecordType &projinfo,
                             const std::optional<CaptionPairs> &maptexts,
                             const RecordType &sectopts);

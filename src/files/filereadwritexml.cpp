@@ -7,6 +7,7 @@
 #include "wholefile.h"
 #include "xmlelement.h"
 
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -456,4 +457,16 @@ std::optional<int> readWriteXMLFile::mapPaperSizeToInt(const QString &psize)
 std::optional<QString> readWriteXMLFile::mapPaperSizeToStr(int psize)
 {
     return mapPaperSizeIndexToName(psize);
+}
+
+QString readWriteXMLFile::prettify(const XmlElement &elem)
+{
+    return QString::fromUtf8(elem.serialize());
+}
+
+void readWriteXMLFile::printxml(const XmlElement &root)
+{
+    const QByteArray bytes = prettify(root).toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
 }

@@ -66,6 +66,11 @@ public:
     static std::optional<int> mapPaperSizeToInt(const QString &psize);
     static std::optional<QString> mapPaperSizeToStr(int psize);
 
+    // Return a pretty-printed XML string for the Element.
+    static QString prettify(const XmlElement &elem);
+    // Writes prettify(root) to standard output.
+    static void printxml(const XmlElement &root);
+
     // "yyyy-MM-dd HH:mm:ss.ffffff", the fraction left out at a whole second.
     static QString formatDateCreated(const QDateTime &when);
     // The clock of DateCreated; tests fix it.

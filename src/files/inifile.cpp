@@ -225,7 +225,11 @@ QString IniFile::write(const QString &lineEnd) const
     for (const Section &s : m_sections) {
         out += QLatin1Char('[') + s.name + QLatin1Char(']') + lineEnd;
         for (const auto &[key, value] : s.entries) {
+            // Reading ends a line at a carriage return too, so a CR left raw would start
+            // a line of no readable shape: every line break becomes a continuation line.
             QString shown = value;
+            shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
             shown.replace(QLatin1Char('\n'), lineEnd + QLatin1Char('\t'));
             out += key + QStringLiteral(" = ") + shown + lineEnd;
         }

@@ -37,7 +37,8 @@ public:
     void set(const QString &section, const QString &key, const QString &value);
 
     // Every section and key in order: "[name]", "key = value" lines (a line break in a
-    // value continues on a line that starts with a tab), then one empty line.
+    // value, "\n", "\r\n" or "\r", continues on a line that starts with a tab), then one
+    // empty line.
     QString write(const QString &lineEnd = QStringLiteral("\n")) const;
 
 private:

@@ -51,6 +51,7 @@ private slots:
     void malformedTextRefused_data();
     void malformedTextRefused();
     void missingKeyIsAnError();
+    void numberWithNoValueNeverWritten();
     void notUtf8IsAnError();
 
 private:
@@ -262,13 +263,17 @@ void TestIni::continuationLinesRoundTrip()
     RecordTable t;
     fillDefaults(t);
     t.QuilletInformationRec.setValue(QStringLiteral("DrawingTitle"), QStringLiteral("Line one\nLine two\n\nLine four"));
+    // A carriage return ends a line on reading: written raw it would break the file.
+    t.QuilletInformationRec.setValue(QStringLiteral("ClientName"), QStringLiteral("A\rB\r\nC"));
     readWriteIniFile(m_path, t).writeConfiguration(t.PaperSizeRec, t.QuilletInformationRec,
                                                    std::nullopt, t.QuilletSectionOptionsRec);
     QVERIFY(readBytes(m_path).contains("drawingtitle = Line one\n\tLine two\n\t\n\tLine four\n"));
+    QVERIFY(readBytes(m_path).contains("clientname = A\n\tB\n\tC\n"));
     RecordTable back;
     readWriteIniFile(m_path, back).readConfiguration();
     QCOMPARE(back.QuilletInformationRec.text(QStringLiteral("DrawingTitle")),
              QStringLiteral("Line one\nLine two\n\nLine four"));
+    QCOMPARE(back.QuilletInformationRec.text(QStringLiteral("ClientName")), QStringLiteral("A\nB\nC"));
 
     // A line indented deeper than its key continues it, also after an empty line.
     IniFile ini;
@@ -333,6 +338,33 @@ void TestIni::missingKeyIsAnError()
     RecordTable t;
     QVERIFY_THROWS_EXCEPTION(MissingFieldError, readWriteIniFile(m_path, t).readConfiguration());
     QCOMPARE(t.PaperSizeRec.integer(QStringLiteral("Size")), 2);
+}
+
+void TestIni::numberWithNoValueNeverWritten()
+{
+    // An XML file with an unknown paper name leaves Size with no value; "size = None"
+    // would make the next start fail.
+    RecordTable t;
+    fillDefaults(t);
+    QVERIFY(writeBytes(m_path, "[PaperSize]\nsize = 3\nwidth = 570\nheight = 396\n"));
+    readWriteIniFile ini(m_path, t);
+    ini.readConfiguration();
+    t.PaperSizeRec.setValue(QStringLiteral("Size"), QVariant());
+    t.PaperSizeRec.setValue(QStringLiteral("Width"), 600.5);
+    ini.writeConfiguration(t.PaperSizeRec, t.QuilletInformationRec, std::nullopt, t.QuilletSectionOptionsRec);
+    QVERIFY(readBytes(m_path).startsWith("[PaperSize]\nsize = 3\nwidth = 600.5\n"));
+    RecordTable back;
+    QVERIFY(readWriteIniFile(m_path, back).readConfiguration().papersize);
+    QCOMPARE(back.PaperSizeRec.integer(QStringLiteral("Size")), 3);
+
+    // With no value read before, nothing is written and the old file stays.
+    const QByteArray old = "kept as it was\n";
+    QVERIFY(writeBytes(m_path, old));
+    QVERIFY_THROWS_EXCEPTION(MissingFieldError,
+                             readWriteIniFile(m_path, t).writeConfiguration(
+                                 t.PaperSizeRec, t.QuilletInformationRec, std::nullopt,
+                                 t.QuilletSectionOptionsRec));
+    QCOMPARE(readBytes(m_path), old);
 }
 
 void TestIni::notUtf8IsAnError()

@@ -126,6 +126,10 @@ void TestXml::groundDocumentShape()
     const XmlElement *sections = root->find(QStringLiteral("Sections"));
     QCOMPARE(childNames(*sections), QStringList{"NumSections"});
     QCOMPARE(sections->find(QStringLiteral("NumSections"))->text(), QStringLiteral("0"));
+
+    XmlElement small(QStringLiteral("A"));
+    small.appendChild(QStringLiteral("B")).setText(QStringLiteral("x"));
+    QCOMPARE(readWriteXMLFile::prettify(small), QStringLiteral("<A>\n  <B>x</B>\n</A>\n"));
 }
 
 void TestXml::optionDefaultsAsWritten()
