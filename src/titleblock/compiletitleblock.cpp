@@ -7,6 +7,7 @@
 #include "titleblockwords.h"
 
 #include <QPointF>
+#include <cstdint>
 
 namespace {
 
@@ -23,7 +24,7 @@ const QString &field(const QStringList &tkens, qsizetype i)
     if (i < 0 || i >= tkens.size())
         throw TitleBlockError(TitleBlockError::Kind::Index,
                               QStringLiteral("Title-block script: the %1 record \"%2\" has no field %3")
-                                  .arg(tkens.value(0), tkens.join(u','), numtext::repr(static_cast<int>(i))));
+                                  .arg(tkens.value(0), tkens.join(u','), numtext::repr(static_cast<std::int64_t>(i))));
     return tkens.at(i);
 }
 
@@ -57,7 +58,7 @@ double divide(double numerator, double denominator, const TitleBlockScript &box,
 // A 0-based cell index into one of the main box's part lists.
 qsizetype cellIndex(const QString &written, qsizetype count, const TitleBlockScript &child, const char *what)
 {
-    const int index = scriptvalue::whole(written) - 1;
+    const std::int64_t index = std::int64_t(scriptvalue::whole(written)) - 1; // 64-bit: no overflow at the int minimum
     if (index < 0 || index >= count)
         throw TitleBlockError(TitleBlockError::Kind::Index,
                               QStringLiteral("Title block: the box \"%1\" names %2 %3, which the main box lacks")
@@ -139,9 +140,10 @@ ProcessTBScript::BoxPtr ProcessTBScript::setTokensToBox(const QStringList &tkens
     box->columns = field(tkens, 9);
     box->rows = field(tkens, 10);
 
-    const int nc = partCount(box->columns);
+    // Field positions in 64 bits: a count near the int maximum must not overflow them.
+    const qsizetype nc = partCount(box->columns);
     double running = 0.0;
-    for (int k = 11; k <= 10 + nc; ++k) {
+    for (qsizetype k = 11; k <= 10 + nc; ++k) {
         const double part = scriptvalue::decimal(field(tkens, k));
         box->columnwidths.append(part);
         box->childx.append(running);
@@ -149,9 +151,9 @@ ProcessTBScript::BoxPtr ProcessTBScript::setTokensToBox(const QStringList &tkens
     }
     box->sumx = running;
 
-    const int nr = partCount(box->rows);
+    const qsizetype nr = partCount(box->rows);
     running = 0.0;
-    for (int k = 11 + nc; k <= 10 + nc + nr; ++k) {
+    for (qsizetype k = 11 + nc; k <= 10 + nc + nr; ++k) {
         const double part = scriptvalue::decimal(field(tkens, k));
         box->rowheights.append(part);
         box->childy.append(running);
@@ -159,7 +161,7 @@ ProcessTBScript::BoxPtr ProcessTBScript::setTokensToBox(const QStringList &tkens
     }
     box->sumy = running;
 
-    const int rest = 11 + nc + nr;
+    const qsizetype rest = 11 + nc + nr;
     box->drawchildline = field(tkens, rest);
     box->color = field(tkens, rest + 1);
     box->layername = field(tkens, rest + 2);
@@ -336,8 +338,8 @@ QList<ACadTextEntity> ProcessTBScript::createTextEntityFromBoxTextScript() const
     for (const TextEntity &record : m_textrecs) {
         if (record.entityname != kText)
             continue;
-        const int nc = scriptvalue::whole(record.columns) - 1;
-        const int nr = scriptvalue::whole(record.rows) - 1;
+        const std::int64_t nc = std::int64_t(scriptvalue::whole(record.columns)) - 1;
+        const std::int64_t nr = std::int64_t(scriptvalue::whole(record.rows)) - 1;
         const BoxPtr cell = m_boxtxts.at(record.parent + numtext::repr(nc) + QLatin1Char(',') + numtext::repr(nr));
 
         ACadTextEntity text;

@@ -332,6 +332,10 @@ void TitleBlockLayoutTest::m926Script()
         compareBox(*boxes.at("MAIN1," + numtext::repr(row)), 667, ys[row - 1], 150, row == 6 ? 20 : 10);
     comparePoint(c.tb.get_lineents()[0].startinsert, 667, 0);
     comparePoint(c.tb.get_lineents()[0].endinsert, 667, 70);
+    // After MAIN's 4 lines and the children's 8 right-hand sides comes the first
+    // child's outline: the CONTRACTOR outline keeps its own place among the outlines.
+    comparePoint(c.tb.get_lineents()[12].startinsert, 667, 0);
+    comparePoint(c.tb.get_lineents()[12].endinsert, 667, 10);
 
     // One text per TEXT line, in script order: repeated names and the text named
     // like its box are all printed.

@@ -104,6 +104,12 @@ void TitleBlockReaderTest::scripts_data()
           Kind::NumberConversion);
     fails("MAINCOL 0 does not wrap", withChild("BOX,A,MAIN,%,%,%,%,0,1,1,2,1,3,1,F,RED,TITLEBLOCK,5"), Kind::Index);
     fails("MAINROW beyond the main box", withChild("BOX,A,MAIN,%,%,%,%,1,2,1,2,1,3,1,F,RED,TITLEBLOCK,5"), Kind::Index);
+    fails("MAINCOL at the int minimum", withChild("BOX,A,MAIN,%,%,%,%,-2147483648,1,1,2,1,3,1,F,RED,TITLEBLOCK,5"),
+          Kind::Index);
+    fails("COLS at the int maximum", withChild("BOX,A,MAIN,%,%,%,%,1,1,2147483647,2,1,3"),
+          Kind::Index);
+    fails("text column at the int minimum",
+          withText("TEXT,A TEXT,A,hello,-2147483648,1,HAL,VBT,2.0,RED,TITLEBLOCK,STYLE,?"), Kind::MissingKey);
     fails("MAINCOL no number", withChild("BOX,A,MAIN,%,%,%,%,x,1,1,2,1,3,1,F,RED,TITLEBLOCK,5"), Kind::NumberConversion);
     fails("main parts sum to zero", withMain("BOX,MAIN,NONE,0,0,?,20,#,#,1,1,0,1,T,BLUE,TITLEBLOCK,BOTTOM"),
           Kind::DivisionByZero);
