@@ -37,6 +37,15 @@ RecordType options(double intervalDist)
     return rec;
 }
 
+// Points as exact shortest texts, "x,y" separated by blanks.
+QString exactText(const QList<QList<double>> &points)
+{
+    QStringList parts;
+    for (const QList<double> &p : points)
+        parts << numtext::repr(p.at(0)) + QLatin1Char(',') + numtext::repr(p.at(1));
+    return parts.join(QLatin1Char(' '));
+}
+
 void comparePoints(const QList<QList<double>> &actual, const Points2 &expected)
 {
     QCOMPARE(actual.size(), expected.size());
@@ -65,6 +74,9 @@ private slots:
     void crossingsOfSectionPairs_data();
     void crossingsOfSectionPairs();
     void surplusSectionsGetNoRecord();
+
+    void exactResults_data();
+    void exactResults();
 
     void cutFillRings_data();
     void cutFillRings();
@@ -239,6 +251,60 @@ void TestGeometry::surplusSectionsGetNoRecord()
     QCOMPARE(result.at(1)->sectionno(), 2);
     QCOMPARE(result.at(1)->sectionname(), QStringLiteral("G1"));
     QVERIFY(findIntersectionGroundTypical(options(5.0), gsections, {}).isEmpty());
+}
+
+void TestGeometry::exactResults_data()
+{
+    // Exact to the last bit: the operation order decides these digits and, at a vertex,
+    // which segment answers.
+    QTest::addColumn<Points2>("ground");
+    QTest::addColumn<Points2>("typical");
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<QString>("pointints");
+    QTest::addColumn<QString>("areas");
+    QTest::addColumn<QString>("intervalPoints");
+
+    QTest::newRow("level ground under a ridge")
+        << Points2{{-10, 10}, {10, 10}} << Points2{{-10, 5}, {0, 15}, {10, 5}} << 10.0
+        << "-5.000000000000001,10.0 5.000000000000001,10.0" << "-25.000000000000007"
+        << "-9.999999999938769,10.0 6.123111531056851e-11,10.0";
+    QTest::newRow("ground vertex on a level typical line")
+        << Points2{{-30, 110}, {0, 100}, {30, 110}} << Points2{{-40, 100}, {40, 100}} << 100.0
+        << "-7.105427357601002e-15,100.0 0.0,100.0" << "0.0"
+        << "6.122036211309023e-11,100.0000000000204";
+    // The vertex targets -10 and 0 are answered by the segments starting there (their
+    // slopes 1/10 and 1/7.5 show in the elevations); the end point 30 finds nothing.
+    QTest::newRow("interval targets at vertices")
+        << Points2{{-25, 95}, {-10, 96}, {0, 97}, {7.5, 98}, {20, 99}, {30, 100}} << Points2{} << 5.0
+        << "" << ""
+        << "-24.999999999938822,95.00000000000408 -19.999999999938893,95.33333333333741 "
+           "-14.999999999938966,95.66666666667074 -9.999999999938751,96.00000000000612 "
+           "-4.999999999938746,96.50000000000612 6.128431095930865e-11,97.00000000000817 "
+           "5.000000000061321,97.66666666667484 10.00000000006114,98.20000000000489 "
+           "15.000000000061029,98.60000000000488 20.00000000006125,99.00000000000612 "
+           "25.000000000061256,99.50000000000612";
+}
+
+void TestGeometry::exactResults()
+{
+    QFETCH(Points2, ground);
+    QFETCH(Points2, typical);
+    QFETCH(double, interval);
+    QFETCH(QString, pointints);
+    QFETCH(QString, areas);
+    QFETCH(QString, intervalPoints);
+
+    const CrossSectionList gsections{section(0, QStringLiteral("G"), ground)};
+    const CrossSectionList tsections{section(0, QStringLiteral("T"), typical)};
+    const GroundTypicalIntersectionList gtints = createSectionCutFillArea(
+        findIntersectionGroundTypical(options(interval), gsections, tsections), gsections, tsections);
+    QCOMPARE(exactText(gtints.first()->pointints()), pointints);
+    QStringList areaTexts;
+    for (double area : gtints.first()->polygonareas().areas())
+        areaTexts << numtext::repr(area);
+    QCOMPARE(areaTexts.join(QLatin1Char(' ')), areas);
+    QCOMPARE(exactText(createIntervalOffsetElevations(options(interval), gsections).first()->sectionPoints()),
+             intervalPoints);
 }
 
 void TestGeometry::cutFillRings_data()
