@@ -36,11 +36,24 @@ QString pointListText(const SectionPoints &points)
 }
 
 // Python's text[start:start + length]: shorter at the end of the text, empty past it.
+// Columns count characters as Python does, so a character outside the BMP (two
+// UTF-16 units) takes one column and does not shift the fields after it.
 QStringView slice(QStringView text, qsizetype start, qsizetype length)
 {
-    if (start >= text.size() || length <= 0)
+    if (length <= 0)
         return {};
-    return text.mid(start, std::min(length, text.size() - start));
+    qsizetype unit = 0;
+    auto skip = [&](qsizetype characters) {
+        for (; characters > 0 && unit < text.size(); --characters) {
+            const bool pair = text.at(unit).isHighSurrogate() && unit + 1 < text.size()
+                              && text.at(unit + 1).isLowSurrogate();
+            unit += pair ? 2 : 1;
+        }
+    };
+    skip(start);
+    const qsizetype begin = unit;
+    skip(length);
+    return text.mid(begin, unit - begin);
 }
 
 const FieldAction &actionAt(const FieldActions &actions, qsizetype index)

@@ -24,10 +24,16 @@ QStringList splitExactly(const QString &line, QChar separator, qsizetype count)
     return parts;
 }
 
-// The text less its last three characters (empty for a text of three or fewer).
+// The text less its last three characters (empty for a text of three or fewer),
+// counting a character outside the BMP as one, as Python does.
 QString shortened(const QString &text)
 {
-    return text.left(std::max<qsizetype>(0, text.size() - 3));
+    qsizetype end = text.size();
+    for (int dropped = 0; dropped < 3 && end > 0; ++dropped) {
+        const bool pair = end >= 2 && text.at(end - 1).isLowSurrogate() && text.at(end - 2).isHighSurrogate();
+        end -= pair ? 2 : 1;
+    }
+    return text.left(end);
 }
 
 } // namespace

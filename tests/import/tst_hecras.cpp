@@ -284,6 +284,11 @@ void TestHecRas::matchIsTextual()
     const Line packed{{"500.1234", "800.5678", "1"}, {"503.1234", "804.5678", "1"}, {"506.1234", "808.5678", "1"}};
     QVERIFY(ParseHecRasFile::findMatchCutLineCoordinates(blanks, packed).isEmpty());
     QVERIFY_THROWS_EXCEPTION(InvalidValueError, ParseHecRasFile::findMatchCutLineCoordinates(packed.mid(0, 2), packed));
+
+    // The last three characters dropped are characters, not UTF-16 units: "1234\U0001F600" keeps "12".
+    const Line wide{{QString::fromUtf8("1234\xF0\x9F\x98\x80"), "7"}, {"1", "2"}, {"abc", "def"}};
+    const Line near{{"129", "7"}};
+    QCOMPARE(ParseHecRasFile::findMatchCutLineCoordinates(wide, near).value("match_left", -1), 0);
 }
 
 void TestHecRas::notUtf8AndMissingFile()

@@ -113,6 +113,8 @@ void TestTextFileReader::layoutFixtures_data()
                                  << "550.0:-50,-1.69;-45.2,-1.66;-32.24,-1.6;-29.74,-1.59;-8.11,-1.56;-2.41,-1.58"
                                     "|578.0:-50,-1.5";
     QTest::newRow("5 Geodimeter") << "geodimeter.txt" << 5 << "10000.0:-40.75,10.86;0,10.9;12.5,11";
+    QTest::newRow("5 Geodimeter, a character outside the BMP is one column")
+        << "geodimeter_wide_char.txt" << 5 << "10000.0:-40.75,10.86";
     QTest::newRow("6 HydroNav") << "hydronav.txt" << 6 << "0.0:-35,3.62;-25.19,3.69;0,-0.94;1.64,-1.02";
     QTest::newRow("7 Illinois") << "illinois_dot.txt" << 7
                                 << "550.0:-50,-1.7;-45.2,-1.7;-32.2,-1.6;-29.7,-1.6;0,-1.6;7.2,-1.6";
