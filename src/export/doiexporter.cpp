@@ -3,9 +3,11 @@
 #include "errors.h"
 #include "numtext.h"
 #include "wholefile.h"
+#include "ziparchive.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
 
@@ -78,6 +80,50 @@ void check(lxw_error error)
 {
     if (error != LXW_NO_ERROR)
         throw QuilletError(QString::fromUtf8(lxw_strerror(error)));
+}
+
+// The workbook library prints a number with 16 significant digits, which does not
+// always read back the same double (0.30000000000000004 becomes 0.3). Every number
+// cell of the sheet gets the shortest text that does. Throws when a number cell
+// written is not found, so no rounded value can pass unnoticed.
+QByteArray withFullPrecisionNumbers(const QByteArray &sheetXml, const QHash<QByteArray, double> &numbers)
+{
+    // A number cell: no type attribute, at most a style, and its value.
+    static const QRegularExpression numberCell(QStringLiteral(R"re(<c r="([A-Z]+[0-9]+)"(?: s="[0-9]+")?><v>([^<]*)</v>)re"));
+    const QString xml = QString::fromUtf8(sheetXml);
+    QString out;
+    out.reserve(xml.size() + xml.size() / 8);
+    qsizetype copied = 0;
+    qsizetype replaced = 0;
+    for (auto it = numberCell.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const auto found = numbers.constFind(match.captured(1).toLatin1());
+        if (found == numbers.constEnd())
+            continue;
+        out += QStringView(xml).mid(copied, match.capturedStart(2) - copied);
+        out += numtext::repr(*found);
+        copied = match.capturedEnd(2);
+        ++replaced;
+    }
+    if (replaced != numbers.size())
+        throw QuilletError(QStringLiteral("The workbook library wrote the sheet's numbers in an unknown form"));
+    out += QStringView(xml).mid(copied);
+    return out.toUtf8();
+}
+
+QByteArray rewriteNumbers(const QByteArray &workbook, const QHash<QByteArray, double> &numbers)
+{
+    QList<ZipMember> members = ZipArchive::read(workbook);
+    bool sheetFound = false;
+    for (ZipMember &member : members) {
+        if (member.name == "xl/worksheets/sheet1.xml") {
+            member.data = withFullPrecisionNumbers(member.data, numbers);
+            sheetFound = true;
+        }
+    }
+    if (!sheetFound)
+        throw QuilletError(QStringLiteral("The workbook has no sheet"));
+    return ZipArchive::write(members);
 }
 
 // Offsets in ascending order; a NaN sorts last so the order stays strict and weak.
@@ -173,6 +219,7 @@ void DOIExporter::_create_workbook(const QString &path)
     m_worksheet = workbook_add_worksheet(m_workbook, "Cross Sections");
     if (!m_worksheet)
         throw QuilletError(QStringLiteral("The sheet could not be created"));
+    m_number_cells.clear();
     m_current_row = 1;
 }
 
@@ -188,7 +235,11 @@ void DOIExporter::_write_section(const QString &station_id, const QList<QPair<do
         if (!std::isfinite(value))
             throw InvalidValueError(QStringLiteral("A value that is not finite cannot be written: %1")
                                         .arg(numtext::repr(value)));
-        check(worksheet_write_number(m_worksheet, lxw_row_t(m_current_row - 1), lxw_col_t(column), value, nullptr));
+        const lxw_row_t row = lxw_row_t(m_current_row - 1);
+        check(worksheet_write_number(m_worksheet, row, lxw_col_t(column), value, nullptr));
+        char cell[LXW_MAX_CELL_NAME_LENGTH];
+        lxw_rowcol_to_cell(cell, row, lxw_col_t(column));
+        m_number_cells.insert(QByteArray(cell), value);
     };
 
     for (qsizetype i = 0; i < points.size(); ++i) {
@@ -260,7 +311,7 @@ bool DOIExporter::runExport()
         throw FileError(built.errorString());
     const QByteArray bytes = built.readAll();
     built.close();
-    writeWholeFile(output, bytes);
+    writeWholeFile(output, rewriteNumbers(bytes, m_number_cells));
 
     say(QStringLiteral("✓ Export successful: ") + output);
     say(QStringLiteral("  Total sections: ") + numtext::repr(m_total_sections));

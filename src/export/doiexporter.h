@@ -2,6 +2,8 @@
 
 #include "crosssection.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -25,8 +27,9 @@ struct DOIExportSection
 // Set the station prefix before the sections (the ids are formed when the list is
 // set), then the output file, start chainage and interval, and call exportFile. It
 // reports on standard output and by its result and never throws. The workbook is
-// built in a temporary file and then written whole over the target, so a failed
-// export leaves an existing file as it was.
+// built in a temporary file, its numbers are given their full precision, and it is
+// then written whole over the target, so a failed export leaves an existing file as
+// it was.
 class DOIExporter
 {
 public:
@@ -85,4 +88,6 @@ private:
     lxw_workbook *m_workbook = nullptr;
     lxw_worksheet *m_worksheet = nullptr;
     int m_current_row = 1;
+    // The number written in each cell ("B1"), to give it back at full precision.
+    QHash<QByteArray, double> m_number_cells;
 };

@@ -1,6 +1,8 @@
 #include "doiexporter.h"
+#include "errors.h"
 #include "exportfixture.h"
 #include "numtext.h"
+#include "ziparchive.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -201,6 +203,8 @@ private slots:
         CrossSectionList sections;
         for (int i = 0; i < 11; ++i)
             sections.append(sectionOf({{0.0, 1.0}}));
+        // Values that need all seventeen digits to read back the same.
+        sections[2] = sectionOf({{-1.0000000000000002, 100.00000000000001}, {0.0, 1.0}});
         DOIExporter exporter;
         exporter.set_section_lines(sections);
         exporter.set_chainage_interval(0.1);
@@ -209,9 +213,12 @@ private slots:
         StdoutCapture out;
         QVERIFY(exporter.exportFile());
         const QList<QStringList> rows = readRows(path);
-        QCOMPARE(rows.size(), 11);
-        QCOMPARE(rows.at(10).at(4), QStringLiteral("0.9999999999999999"));
-        QCOMPARE(rows.at(10).at(0), QStringLiteral("X-11"));
+        QCOMPARE(rows.size(), 12);
+        QCOMPARE(rows.at(2), (QStringList{"X-3", "-1.0000000000000002", "100.00000000000001", "", "", "", "X-3"}));
+        QCOMPARE(rows.at(3), (QStringList{"", "0.0", "1.0", "CL.", "0.2", "", "CL."}));
+        QCOMPARE(rows.at(4), (QStringList{"X-4", "0.0", "1.0", "CL.", "0.30000000000000004", "", "CL."}));
+        QCOMPARE(rows.at(11).at(4), QStringLiteral("0.9999999999999999"));
+        QCOMPARE(rows.at(11).at(0), QStringLiteral("X-11"));
     }
 
     void nothingToExport_data()
@@ -313,6 +320,38 @@ private slots:
         exporter.set_output_file(bare);
         QVERIFY(exporter.exportFile());
         QVERIFY(readBytes(bare).startsWith("PK"));
+    }
+
+    void damagedWorkbookArchiveIsADecodeError_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("whole") << "none";
+        QTest::newRow("cut short") << "truncate";
+        QTest::newRow("member data changed") << "flip";
+        QTest::newRow("directory offset beyond the end") << "offset";
+    }
+
+    void damagedWorkbookArchiveIsADecodeError()
+    {
+        QFETCH(QString, damage);
+        const QList<ZipMember> members{{"a.xml", QByteArray(5000, 'a')}, {"empty", QByteArray()}, {"b", "<v>1</v>"}};
+        QByteArray archive = ZipArchive::write(members);
+        if (damage == QLatin1String("truncate"))
+            archive.chop(30);
+        else if (damage == QLatin1String("flip"))
+            archive[36] = char(archive[36] ^ 0x55); // inside the first member's data
+        else if (damage == QLatin1String("offset"))
+            archive[archive.size() - 5] = char(0x7f); // high byte of the directory offset
+        if (damage == QLatin1String("none")) {
+            const QList<ZipMember> back = ZipArchive::read(archive);
+            QCOMPARE(back.size(), 3);
+            for (qsizetype i = 0; i < back.size(); ++i) {
+                QCOMPARE(back[i].name, members[i].name);
+                QCOMPARE(back[i].data, members[i].data);
+            }
+        } else {
+            QVERIFY_THROWS_EXCEPTION(DecodeError, ZipArchive::read(archive));
+        }
     }
 
     void exportSectionsOneCallForm()
