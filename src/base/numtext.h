@@ -24,6 +24,12 @@ inline QString repr(int value) { return repr(static_cast<std::int64_t>(value)); 
 // an invalid QVariant as "None", a byte array decoded as Latin-1.
 QString str(const QVariant &value);
 
+// Whether a value is a number as Python sees one: a whole number of any integer
+// type (a bool included, as in Python) or a real.
+bool isNumber(const QVariant &value);
+// Whether a value is a real (double or float) rather than a whole number.
+bool isReal(const QVariant &value);
+
 // "{:W.Pf}" / "{:W.PF}": fixed notation with `precision` decimals, rounding ties to
 // even on the exact binary value, right-aligned in at least `width` characters.
 // Upper case gives "INF"/"NAN".

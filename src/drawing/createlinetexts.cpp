@@ -184,9 +184,7 @@ std::shared_ptr<PolylineDCEntity> CreateLinesTexts::createDCPaperBorder(const Re
 {
     const auto dimension = [&papersize](int position, const char *name) {
         const QVariant value = papersize.valueAt(position);
-        const auto type = value.typeId();
-        if (type != QMetaType::Double && type != QMetaType::Float && type != QMetaType::Int &&
-            type != QMetaType::LongLong && type != QMetaType::UInt && type != QMetaType::ULongLong)
+        if (!numtext::isNumber(value))
             throw DrawingInputError(QStringLiteral("The paper %1 is not a number").arg(QLatin1String(name)));
         return SectionFrame::finite(value.toDouble(), QStringLiteral("paper %1").arg(QLatin1String(name)));
     };

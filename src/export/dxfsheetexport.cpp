@@ -63,18 +63,10 @@ QPointF titlePoint(const std::optional<QPointF> &point, const char *field)
 double paperItem(const RecordType &papersize, int position)
 {
     const QVariant value = papersize.valueAt(position);
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return value.toDouble();
-    default:
+    if (!numtext::isNumber(value))
         throw InvalidValueError(QStringLiteral("The paper size item %1 is not a number: %2")
                                     .arg(numtext::repr(position), numtext::str(value)));
-    }
+    return value.toDouble();
 }
 
 // Standard metric ANSI31: lines at 45 degrees, 3.175 mm apart.

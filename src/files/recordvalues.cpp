@@ -13,33 +13,9 @@ QVariant optionalValue(const RecordType &record, const QString &name)
     return record.value(name);
 }
 
-namespace {
-
-bool isNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 std::optional<qint64> wholeNumber(const QVariant &value)
 {
-    if (!isNumber(value))
+    if (!numtext::isNumber(value))
         return std::nullopt;
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
         const double d = value.toDouble();
@@ -52,7 +28,7 @@ std::optional<qint64> wholeNumber(const QVariant &value)
 
 bool isNonZero(const QVariant &value)
 {
-    if (!isNumber(value))
+    if (!numtext::isNumber(value))
         return false;
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
         return value.toDouble() != 0.0;
@@ -61,7 +37,7 @@ bool isNonZero(const QVariant &value)
 
 QString realText(const QVariant &value)
 {
-    if (isNumber(value))
+    if (numtext::isNumber(value))
         return numtext::repr(value.toDouble());
     return numtext::str(value);
 }

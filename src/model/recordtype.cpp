@@ -91,40 +91,12 @@ void checkName(const QString &name)
                    .arg(pyliteral::quote(name)));
 }
 
-bool isNumeric(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Char:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isReal(const QVariant &v)
-{
-    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
-}
-
 // Python's ==: numbers compare by value across whole and real kinds (NaN equals
 // nothing), other values only with their own kind.
 bool valuesEqual(const QVariant &a, const QVariant &b)
 {
-    if (isNumeric(a) && isNumeric(b)) {
-        if (isReal(a) || isReal(b))
+    if (numtext::isNumber(a) && numtext::isNumber(b)) {
+        if (numtext::isReal(a) || numtext::isReal(b))
             return a.toDouble() == b.toDouble();
         if (a.typeId() == QMetaType::ULongLong || b.typeId() == QMetaType::ULongLong) {
             if (a.toLongLong() < 0 && a.typeId() != QMetaType::ULongLong)
@@ -247,7 +219,7 @@ void RecordType::setValue(const QString &name, const QVariant &value)
 double RecordType::real(const QString &name) const
 {
     const QVariant v = value(name);
-    if (!isNumeric(v))
+    if (!numtext::isNumber(v))
         throw InvalidValueError(QStringLiteral("%1 holds no number: %2").arg(name, pyliteral::literal(v)));
     return v.toDouble();
 }
@@ -255,9 +227,9 @@ double RecordType::real(const QString &name) const
 qint64 RecordType::integer(const QString &name) const
 {
     const QVariant v = value(name);
-    if (isNumeric(v) && !isReal(v))
+    if (numtext::isNumber(v) && !numtext::isReal(v))
         return v.toLongLong();
-    if (isReal(v)) {
+    if (numtext::isReal(v)) {
         const double d = v.toDouble();
         // Only whole values inside the 64-bit range convert without loss.
         if (d >= -9223372036854775808.0 && d < 9223372036854775808.0

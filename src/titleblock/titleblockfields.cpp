@@ -7,25 +7,10 @@
 namespace titleblockfields {
 namespace {
 
-bool isNumber(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Only -1 chooses the locale captions; any other value, of any kind, means English.
 int localeChoice(const QVariant &v)
 {
-    if (!isNumber(v))
+    if (!numtext::isNumber(v))
         return 0;
     if (v.toDouble() == -1.0)
         return -1;
