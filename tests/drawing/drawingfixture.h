@@ -4,6 +4,7 @@
 #include "entitydump.h"
 #include "recorddefaults.h"
 #include "recordtable.h"
+#include "sectionfixture.h"
 
 #include <QStringList>
 #include <initializer_list>
@@ -37,15 +38,7 @@ struct DrawingFixture
             options.setValue(QLatin1String(name), value);
     }
 
-    static CrossSectionPtr section(const QString &name, const PaperPosition &pos,
-                                   std::initializer_list<std::pair<double, double>> points)
-    {
-        SectionPoints pts;
-        for (const auto &[offset, elevation] : points)
-            pts.append({offset, elevation, 0.0});
-        static int nextKey = 1000;
-        return std::make_shared<CrossSection>(nextKey++, name, pos, pts);
-    }
+    static constexpr auto section = testsections::section;
 
     static GroundTypicalIntersectionPtr crossings(const OffsetElevationList &points,
                                                   const QList<OffsetElevationList> &polygons = {},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crosssection.h"
+#include "sectionfixture.h"
 #include "dxfsheetexport.h"
 #include "recorddefaults.h"
 #include "recordtable.h"
@@ -80,15 +81,7 @@ struct SheetFixture
             options.setValue(QLatin1String(name), value);
     }
 
-    static CrossSectionPtr section(const QString &name, const PaperPosition &pos,
-                                   std::initializer_list<std::pair<double, double>> points)
-    {
-        SectionPoints pts;
-        for (const auto &[offset, elevation] : points)
-            pts.append({offset, elevation, 0.0});
-        static int nextKey = 5000;
-        return std::make_shared<CrossSection>(nextKey++, name, pos, pts);
-    }
+    static constexpr auto section = testsections::section;
 
     // A section of ground points around the centre line at a given place on the paper.
     static CrossSectionPtr groundSection(const QString &name, double xcm, double ycm)
