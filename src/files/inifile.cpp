@@ -3,6 +3,8 @@
 #include "errors.h"
 #include "numtext.h"
 
+#include <QSet>
+
 namespace {
 
 // Python's str.isspace() for the characters a settings file can hold.
@@ -67,18 +69,14 @@ QStringList splitLines(const QString &text)
 
 IniFile::Section *IniFile::find(const QString &section)
 {
-    for (Section &s : m_sections)
-        if (s.name == section)
-            return &s;
-    return nullptr;
+    const auto it = m_sectionIndex.constFind(section);
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[it.value()];
 }
 
 const IniFile::Section *IniFile::find(const QString &section) const
 {
-    for (const Section &s : m_sections)
-        if (s.name == section)
-            return &s;
-    return nullptr;
+    const auto it = m_sectionIndex.constFind(section);
+    return it == m_sectionIndex.constEnd() ? nullptr : &m_sections[it.value()];
 }
 
 void IniFile::read(const QString &input)
@@ -91,8 +89,10 @@ void IniFile::read(const QString &input)
     {
         QString name;
         QList<QPair<QString, QStringList>> entries;
+        QSet<QString> keys;
     };
     QList<Parsed> parsed;
+    QSet<QString> sectionNames;
     Parsed *current = nullptr;
     qsizetype currentKey = -1;
     qsizetype indentLevel = 0;
@@ -119,10 +119,10 @@ void IniFile::read(const QString &input)
         const qsizetype close = value.lastIndexOf(QLatin1Char(']'));
         if (value.startsWith(QLatin1Char('[')) && close > 1) {
             const QString name = value.mid(1, close - 1);
-            for (const Parsed &p : parsed)
-                if (p.name == name)
-                    fail(QStringLiteral("section \"%1\" appears twice").arg(name), lineNo, line);
-            parsed.append({name, {}});
+            if (sectionNames.contains(name))
+                fail(QStringLiteral("section \"%1\" appears twice").arg(name), lineNo, line);
+            sectionNames.insert(name);
+            parsed.append({name, {}, {}});
             current = &parsed.last();
             currentKey = -1;
             continue;
@@ -139,9 +139,9 @@ void IniFile::read(const QString &input)
         const QString key = rstrip(value.left(sign)).toLower();
         if (sign < 0 || key.isEmpty())
             fail(QStringLiteral("not a key line"), lineNo, line);
-        for (const auto &entry : current->entries)
-            if (entry.first == key)
-                fail(QStringLiteral("key \"%1\" appears twice").arg(key), lineNo, line);
+        if (current->keys.contains(key))
+            fail(QStringLiteral("key \"%1\" appears twice").arg(key), lineNo, line);
+        current->keys.insert(key);
         current->entries.append({key, {strip(value.mid(sign + 1))}});
         currentKey = current->entries.size() - 1;
     }
@@ -168,8 +168,10 @@ QStringList IniFile::sections() const
 
 void IniFile::addSection(const QString &section)
 {
-    if (!find(section))
-        m_sections.append({section, {}});
+    if (find(section))
+        return;
+    m_sectionIndex.insert(section, m_sections.size());
+    m_sections.append({section, {}, {}});
 }
 
 bool IniFile::hasKey(const QString &section, const QString &key) const
@@ -177,11 +179,7 @@ bool IniFile::hasKey(const QString &section, const QString &key) const
     const Section *s = find(section);
     if (!s)
         return false;
-    const QString lower = key.toLower();
-    for (const auto &entry : s->entries)
-        if (entry.first == lower)
-            return true;
-    return false;
+    return s->keyIndex.contains(key.toLower());
 }
 
 QString IniFile::get(const QString &section, const QString &key) const
@@ -190,10 +188,10 @@ QString IniFile::get(const QString &section, const QString &key) const
     if (!s)
         throw MissingFieldError(section);
     const QString lower = key.toLower();
-    for (const auto &entry : s->entries)
-        if (entry.first == lower)
-            return entry.second;
-    throw MissingFieldError(lower);
+    const auto it = s->keyIndex.constFind(lower);
+    if (it == s->keyIndex.constEnd())
+        throw MissingFieldError(lower);
+    return s->entries[it.value()].second;
 }
 
 QStringList IniFile::keys(const QString &section) const
@@ -211,11 +209,12 @@ void IniFile::set(const QString &section, const QString &key, const QString &val
     if (!s)
         throw MissingFieldError(section);
     const QString lower = key.toLower();
-    for (auto &entry : s->entries)
-        if (entry.first == lower) {
-            entry.second = value;
-            return;
-        }
+    const auto it = s->keyIndex.constFind(lower);
+    if (it != s->keyIndex.constEnd()) {
+        s->entries[it.value()].second = value;
+        return;
+    }
+    s->keyIndex.insert(lower, s->entries.size());
     s->entries.append({lower, value});
 }
 

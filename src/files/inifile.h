@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -42,13 +43,17 @@ public:
     QString write(const QString &lineEnd = QStringLiteral("\n")) const;
 
 private:
+    // Hashed positions keep reading and setting linear in the number of keys, however
+    // many sections and keys a file carries.
     struct Section
     {
         QString name;
         QList<QPair<QString, QString>> entries;
+        QHash<QString, qsizetype> keyIndex;
     };
     Section *find(const QString &section);
     const Section *find(const QString &section) const;
 
     QList<Section> m_sections;
+    QHash<QString, qsizetype> m_sectionIndex;
 };

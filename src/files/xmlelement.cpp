@@ -132,12 +132,18 @@ QList<const XmlElement *> XmlElement::findAll(const QString &name) const
 
 std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
 {
+    // The section files nest five levels deep. Far deeper trees are refused: tearing
+    // one down (and writing it) recurses once per level and would exhaust the stack.
+    constexpr qsizetype maxDepth = 256;
     QXmlStreamReader reader(bytes);
     std::unique_ptr<XmlElement> root;
     QList<XmlElement *> open;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (open.size() >= maxDepth)
+                refuse(reader, QStringLiteral("elements nest more than %1 levels deep")
+                                   .arg(numtext::repr(std::int64_t(maxDepth))));
             auto element = std::make_unique<XmlElement>(reader.qualifiedName().toString());
             for (const QXmlStreamAttribute &attribute : reader.attributes())
                 element->m_attributes.append(
@@ -155,9 +161,14 @@ std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
             break;
         case QXmlStreamReader::Characters:
             // Only the text before the first child element counts; blanks are text too.
-            if (!open.isEmpty() && !open.last()->hasElementChild())
-                open.last()->m_text = open.last()->m_text.value_or(QString())
-                                      + reader.text().toString();
+            // Appended in place: text split by comments or instructions comes in many
+            // pieces, and rebuilding the whole text for each would take quadratic time.
+            if (!open.isEmpty() && !open.last()->hasElementChild()) {
+                std::optional<QString> &text = open.last()->m_text;
+                if (!text)
+                    text.emplace();
+                text->append(reader.text());
+            }
             break;
         case QXmlStreamReader::Comment:
             if (!open.isEmpty())

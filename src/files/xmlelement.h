@@ -41,7 +41,8 @@ public:
     const XmlElement &child(qsizetype i) const { return *m_children[static_cast<size_t>(i)]; }
 
     // Throws WrongFormatXSError for text that is not a well-formed XML document, or one
-    // with a document type declaration or an unresolved entity reference.
+    // with a document type declaration, an unresolved entity reference or elements
+    // nested more than 256 levels deep.
     static std::unique_ptr<XmlElement> parse(const QByteArray &bytes);
 
     // The element as UTF-8 text, pretty printed, without an XML declaration. Characters

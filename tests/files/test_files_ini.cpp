@@ -321,6 +321,15 @@ void TestIni::malformedTextRefused_data()
     QTest::newRow("section twice") << QByteArray("[PaperSize]\nsize = 2\n[PaperSize]\nwidth = 1\n");
     QTest::newRow("key twice, other case") << QByteArray("[PaperSize]\nsize = 2\nSize = 3\n");
     QTest::newRow("empty key") << QByteArray("[PaperSize]\n = 2\n");
+    // Many sections and keys read in linear time; a repeat far down is still found.
+    QByteArray manySections;
+    QByteArray manyKeys = "[PaperSize]\n";
+    for (int i = 0; i < 20000; ++i) {
+        manySections += "[S" + QByteArray::number(i) + "]\n";
+        manyKeys += "k" + QByteArray::number(i) + " = 1\n";
+    }
+    QTest::newRow("section twice after many") << manySections + "[S19999]\n[PaperSize]\nsize = 2\n";
+    QTest::newRow("key twice after many") << manyKeys + "K19999 = 2\nsize = 2\n";
 }
 
 void TestIni::malformedTextRefused()

@@ -69,6 +69,7 @@ private slots:
     void readFailures_data();
     void readFailures();
     void controlCharactersLeftOut();
+    void textAcrossCommentsAndInstructions();
     void dateCreatedForm();
 
 private:
@@ -448,6 +449,11 @@ void TestXml::readFailures_data()
     QTest::newRow("external entity")
         << QByteArrayList{"<root version", "<ProjectName>"}
         << QByteArrayList{"<!DOCTYPE root [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><root version", "<ProjectName>&e;"} << "format";
+    // Tearing down a tree this deep used to overflow the stack.
+    QTest::newRow("elements nested 100000 deep")
+        << QByteArrayList{"</Sections>"}
+        << QByteArrayList{QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) + "</Sections>"}
+        << "format";
 }
 
 void TestXml::readFailures()
@@ -485,6 +491,19 @@ void TestXml::controlCharactersLeftOut()
     QCOMPARE(back.ReadInformationXMLRec.text(QStringLiteral("ProjectName")), QStringLiteral("AB\tC\n"));
     QCOMPARE(result.maptexts, (CaptionPairs{{"Client", ""}}));
     QCOMPARE(result.sections[0]->sectionName(), QStringLiteral("S"));
+}
+
+void TestXml::textAcrossCommentsAndInstructions()
+{
+    QByteArray text = fixture("ground_handwritten.gxml");
+    const QByteArray pieces = "<ProjectName>A<!--c-->B<?pi x?>C<![CDATA[<D>]]>"
+                              + QByteArray("e<!---->").repeated(20000) + "</ProjectName>";
+    QVERIFY(edit(text, {"<ProjectName>คลองส่งน้ำ &amp; Canal</ProjectName>"}, {pieces}));
+    QVERIFY(writeBytes(m_path, text));
+    RecordTable t;
+    QVERIFY(readWriteXMLFile(t).loadFile(m_path).success);
+    QCOMPARE(t.ReadInformationXMLRec.text(QStringLiteral("ProjectName")),
+             QStringLiteral("ABC<D>") + QString(20000, QLatin1Char('e')));
 }
 
 void TestXml::dateCreatedForm()
