@@ -18,6 +18,10 @@ const QString kNone = QStringLiteral("NONE");
 const QString kTrue = QStringLiteral("T");
 const QString kFalse = QStringLiteral("F");
 
+// Far more cells than any title block on paper holds; a damaged script with huge
+// column and row counts must not build millions of boxes.
+constexpr qsizetype kMaxCells = 4096;
+
 // Field i of a record line; a short line is an error, never a read past its end.
 const QString &field(const QStringList &tkens, qsizetype i)
 {
@@ -256,7 +260,19 @@ BoxCollection ProcessTBScript::createSubChildBox()
 {
     BoxCollection newboxtxts;
     const BoxPtr main = m_boxtxts.at(kMain);
-    for (const BoxPtr &child : m_boxtxts.boxes()) {
+    const QList<BoxPtr> boxes = m_boxtxts.boxes();
+    qsizetype cells = 0;
+    for (const BoxPtr &child : boxes) {
+        if (!isChildBox(*child))
+            continue;
+        // Each factor is below the script's field count, so the product cannot overflow.
+        cells += child->columnwidths.size() * child->rowheights.size();
+        if (cells > kMaxCells)
+            throw TitleBlockError(TitleBlockError::Kind::Index,
+                                  QStringLiteral("Title block: the child boxes hold more than %1 cells")
+                                      .arg(numtext::repr(static_cast<std::int64_t>(kMaxCells))));
+    }
+    for (const BoxPtr &child : boxes) {
         if (!isChildBox(*child))
             continue;
         // The child's own colour survives on its outline only; the child and its

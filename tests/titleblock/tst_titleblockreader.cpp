@@ -123,6 +123,9 @@ void TitleBlockReaderTest::scripts_data()
           Kind::NumberConversion);
     fails("text height no number", withText("TEXT,A TEXT,A,hello,1,1,HAL,VBT,big,RED,TITLEBLOCK,STYLE,?"),
           Kind::NumberConversion);
+    const QString parts64 = QStringList(64, QStringLiteral("1")).join(u',');
+    fails("child of more than 4096 cells",
+          withChild("BOX,A,MAIN,%,%,%,%,1,1,65,64,1," + parts64 + ',' + parts64 + ",F,RED,TITLEBLOCK,5"), Kind::Index);
     fails("box inside a child box", {"BEGIN", M, A, "BOX,D,A,%,%,%,%,1,1,1,1,1,1,T,RED,TITLEBLOCK,5", T, "END"},
           Kind::NumberConversion);
 }
