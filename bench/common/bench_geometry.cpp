@@ -1,5 +1,5 @@
-#include "geometry.h"
-#include "recordtype.h"
+#include "common/geometry.h"
+#include "model/recordtype.h"
 
 #include <benchmark/benchmark.h>
 

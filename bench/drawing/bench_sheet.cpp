@@ -1,7 +1,7 @@
 // Entity lists of a full sheet: 200 sections of 100 points each, in both modes.
-#include "createlinetexts.h"
-#include "recorddefaults.h"
-#include "recordtable.h"
+#include "drawing/createlinetexts.h"
+#include "model/recorddefaults.h"
+#include "model/recordtable.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
-#include "doiexporter.h"
-#include "dxfserializer.h"
-#include "dxfsheetexport.h"
-#include "geometry.h"
-#include "recorddefaults.h"
-#include "recordtable.h"
+#include "export/doiexporter.h"
+#include "export/dxfserializer.h"
+#include "export/dxfsheetexport.h"
+#include "common/geometry.h"
+#include "model/recorddefaults.h"
+#include "model/recordtable.h"
 
 #include <benchmark/benchmark.h>
 

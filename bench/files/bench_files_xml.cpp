@@ -1,7 +1,7 @@
-#include "filereadwritexml.h"
-#include "numtext.h"
-#include "recorddefaults.h"
-#include "recordtable.h"
+#include "files/filereadwritexml.h"
+#include "base/numtext.h"
+#include "model/recorddefaults.h"
+#include "model/recordtable.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

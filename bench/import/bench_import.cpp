@@ -1,6 +1,6 @@
-#include "compilexsfile.h"
-#include "importhecras.h"
-#include "numtext.h"
+#include "import/compilexsfile.h"
+#include "import/importhecras.h"
+#include "base/numtext.h"
 
 #include <benchmark/benchmark.h>
 

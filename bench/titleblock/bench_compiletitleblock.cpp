@@ -1,6 +1,6 @@
-#include "compiletitleblock.h"
-#include "recordtype.h"
-#include "titleblockchoice.h"
+#include "titleblock/compiletitleblock.h"
+#include "model/recordtype.h"
+#include "common/titleblockchoice.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "codepage.h"
+#include "base/codepage.h"
 
-#include "errors.h"
-#include "pyliteral.h"
+#include "base/errors.h"
+#include "base/pyliteral.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "errors.h"
+#include "base/errors.h"
 
 QuilletError::QuilletError(const QString &message)
     : std::runtime_error(message.toStdString()), m_message(message)

@@ -1,7 +1,7 @@
-#include "numtext.h"
+#include "base/numtext.h"
 
-#include "errors.h"
-#include "pyliteral.h"
+#include "base/errors.h"
+#include "base/pyliteral.h"
 
 #include <array>
 #include <charconv>

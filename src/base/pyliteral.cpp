@@ -1,6 +1,6 @@
-#include "pyliteral.h"
+#include "base/pyliteral.h"
 
-#include "numtext.h"
+#include "base/numtext.h"
 
 #include <QChar>
 #include <QVariantList>

@@ -1,6 +1,6 @@
-#include "wholefile.h"
+#include "base/wholefile.h"
 
-#include "errors.h"
+#include "base/errors.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "geometry.h"
+#include "common/geometry.h"
 
-#include "errors.h"
-#include "recordtype.h"
+#include "base/errors.h"
+#include "model/recordtype.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "crosssection.h"
-#include "groundtypicalintersection.h"
+#include "model/crosssection.h"
+#include "model/groundtypicalintersection.h"
 
 class RecordType;
 

@@ -1,4 +1,4 @@
-#include "importformats.h"
+#include "common/importformats.h"
 
 // The layout tables and example files of the section import. Examples begin with a
 // line break (all but HEC_RAS), and their lines but the last end with a comma that

@@ -1,7 +1,7 @@
-#include "paper.h"
+#include "common/paper.h"
 
-#include "errors.h"
-#include "recordtype.h"
+#include "base/errors.h"
+#include "model/recordtype.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "screenratio.h"
+#include "common/screenratio.h"
 
-#include "numtext.h"
+#include "base/numtext.h"
 
 #include <QGuiApplication>
 #include <QScreen>

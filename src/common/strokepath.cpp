@@ -1,4 +1,4 @@
-#include "strokepath.h"
+#include "common/strokepath.h"
 
 #include <QPainterPathStroker>
 

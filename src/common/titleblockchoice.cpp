@@ -1,6 +1,6 @@
-#include "titleblockchoice.h"
+#include "common/titleblockchoice.h"
 
-#include "titleblockscripts.h"
+#include "common/titleblockscripts.h"
 
 const QStringList &findIndexOfTitleBlock(int idx)
 {

@@ -1,4 +1,4 @@
-#include "titleblockscripts.h"
+#include "common/titleblockscripts.h"
 
 // Each element is one script line exactly as the compiler reads it; comment lines
 // (any line holding "//") are skipped by the compiler and kept here for readers.

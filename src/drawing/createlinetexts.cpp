@@ -1,10 +1,10 @@
-#include "createlinetexts.h"
+#include "drawing/createlinetexts.h"
 
-#include "drawinginputerror.h"
-#include "numtext.h"
-#include "recordtype.h"
-#include "resources.h"
-#include "sectionframe.h"
+#include "drawing/drawinginputerror.h"
+#include "base/numtext.h"
+#include "model/recordtype.h"
+#include "common/resources.h"
+#include "drawing/sectionframe.h"
 
 #include <QFont>
 #include <cmath>

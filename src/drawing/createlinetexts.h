@@ -1,8 +1,8 @@
 #pragma once
 
-#include "crosssection.h"
-#include "dcentities.h"
-#include "groundtypicalintersection.h"
+#include "model/crosssection.h"
+#include "drawing/dcentities.h"
+#include "model/groundtypicalintersection.h"
 
 #include <QPair>
 #include <QStringView>

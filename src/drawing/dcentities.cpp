@@ -1,3 +1,3 @@
-#include "dcentities.h"
+#include "drawing/dcentities.h"
 
 DCEntity::~DCEntity() = default;

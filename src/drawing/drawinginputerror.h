@@ -1,6 +1,6 @@
 #pragma once
 
-#include "errors.h"
+#include "base/errors.h"
 
 // A section or option the drawing cannot turn into entities: a scale or grid spacing
 // that is not a positive finite number, an index outside its list, a point without

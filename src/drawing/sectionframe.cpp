@@ -1,9 +1,9 @@
-#include "sectionframe.h"
+#include "drawing/sectionframe.h"
 
-#include "crosssection.h"
-#include "drawinginputerror.h"
-#include "numtext.h"
-#include "recordtype.h"
+#include "model/crosssection.h"
+#include "drawing/drawinginputerror.h"
+#include "base/numtext.h"
+#include "model/recordtype.h"
 
 #include <cmath>
 

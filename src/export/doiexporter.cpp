@@ -1,9 +1,9 @@
-#include "doiexporter.h"
+#include "export/doiexporter.h"
 
-#include "errors.h"
-#include "numtext.h"
-#include "wholefile.h"
-#include "ziparchive.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "base/wholefile.h"
+#include "export/ziparchive.h"
 
 #include <QDir>
 #include <QFile>

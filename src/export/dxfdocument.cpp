@@ -1,7 +1,7 @@
-#include "dxfdocument.h"
+#include "export/dxfdocument.h"
 
-#include "errors.h"
-#include "numtext.h"
+#include "base/errors.h"
+#include "base/numtext.h"
 
 #include <cmath>
 

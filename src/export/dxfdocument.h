@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dxfentities.h"
+#include "export/dxfentities.h"
 
 #include <QList>
 #include <QString>

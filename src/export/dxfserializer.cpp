@@ -1,8 +1,8 @@
-#include "dxfserializer.h"
+#include "export/dxfserializer.h"
 
-#include "codepage.h"
-#include "numtext.h"
-#include "wholefile.h"
+#include "base/codepage.h"
+#include "base/numtext.h"
+#include "base/wholefile.h"
 
 #include <QHash>
 #include <QStringList>

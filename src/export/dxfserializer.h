@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dxfdocument.h"
+#include "export/dxfdocument.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,12 +1,12 @@
-#include "dxfsheetexport.h"
+#include "export/dxfsheetexport.h"
 
-#include "createlinetexts.h"
-#include "dxfserializer.h"
-#include "errors.h"
-#include "numtext.h"
-#include "recordtype.h"
-#include "resources.h"
-#include "titleblockchoice.h"
+#include "drawing/createlinetexts.h"
+#include "export/dxfserializer.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "model/recordtype.h"
+#include "common/resources.h"
+#include "common/titleblockchoice.h"
 
 #include <QHash>
 #include <QMetaType>

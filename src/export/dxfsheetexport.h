@@ -1,13 +1,13 @@
 #pragma once
 
-#include "acadlineentity.h"
-#include "acadtextentity.h"
-#include "compiletitleblock.h"
-#include "crosssection.h"
-#include "dcentities.h"
-#include "dxfdocument.h"
-#include "groundtypicalintersection.h"
-#include "titleblockfields.h"
+#include "titleblock/acadlineentity.h"
+#include "titleblock/acadtextentity.h"
+#include "titleblock/compiletitleblock.h"
+#include "model/crosssection.h"
+#include "drawing/dcentities.h"
+#include "export/dxfdocument.h"
+#include "model/groundtypicalintersection.h"
+#include "titleblock/titleblockfields.h"
 
 #include <QList>
 #include <QString>

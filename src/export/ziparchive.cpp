@@ -1,6 +1,6 @@
-#include "ziparchive.h"
+#include "export/ziparchive.h"
 
-#include "errors.h"
+#include "base/errors.h"
 
 #include <QtEndian>
 #include <zlib.h>

@@ -1,8 +1,8 @@
-#include "bytecursor.h"
+#include "files/bytecursor.h"
 
-#include "errors.h"
+#include "base/errors.h"
 
-#include "numtext.h"
+#include "base/numtext.h"
 
 #include <cstring>
 

@@ -1,12 +1,12 @@
-#include "filereadbin.h"
+#include "files/filereadbin.h"
 
-#include "binarylayout.h"
-#include "bytecursor.h"
-#include "codepage.h"
-#include "errors.h"
-#include "numtext.h"
-#include "pyliteral.h"
-#include "wholefile.h"
+#include "model/binarylayout.h"
+#include "files/bytecursor.h"
+#include "base/codepage.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "base/pyliteral.h"
+#include "base/wholefile.h"
 
 #include <cstdio>
 

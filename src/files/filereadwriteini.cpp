@@ -1,9 +1,9 @@
-#include "filereadwriteini.h"
+#include "files/filereadwriteini.h"
 
-#include "errors.h"
-#include "numtext.h"
-#include "recordvalues.h"
-#include "wholefile.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "files/recordvalues.h"
+#include "base/wholefile.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

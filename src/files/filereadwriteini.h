@@ -1,8 +1,8 @@
 #pragma once
 
-#include "captionpairs.h"
-#include "inifile.h"
-#include "recordtable.h"
+#include "files/captionpairs.h"
+#include "files/inifile.h"
+#include "model/recordtable.h"
 
 #include <QString>
 #include <optional>

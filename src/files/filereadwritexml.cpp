@@ -1,11 +1,11 @@
-#include "filereadwritexml.h"
+#include "files/filereadwritexml.h"
 
-#include "errors.h"
-#include "numtext.h"
-#include "paper.h"
-#include "recordvalues.h"
-#include "wholefile.h"
-#include "xmlelement.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "common/paper.h"
+#include "files/recordvalues.h"
+#include "base/wholefile.h"
+#include "files/xmlelement.h"
 
 #include <cstdio>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "captionpairs.h"
-#include "crosssection.h"
-#include "recordtable.h"
+#include "files/captionpairs.h"
+#include "model/crosssection.h"
+#include "model/recordtable.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "inifile.h"
+#include "files/inifile.h"
 
-#include "errors.h"
-#include "numtext.h"
+#include "base/errors.h"
+#include "base/numtext.h"
 
 #include <QSet>
 

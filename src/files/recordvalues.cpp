@@ -1,6 +1,6 @@
-#include "recordvalues.h"
+#include "files/recordvalues.h"
 
-#include "numtext.h"
+#include "base/numtext.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "xmlelement.h"
+#include "files/xmlelement.h"
 
-#include "errors.h"
-#include "numtext.h"
+#include "base/errors.h"
+#include "base/numtext.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

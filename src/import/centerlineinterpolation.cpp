@@ -1,6 +1,6 @@
-#include "centerlineinterpolation.h"
+#include "import/centerlineinterpolation.h"
 
-#include "errors.h"
+#include "base/errors.h"
 
 #include <cmath>
 

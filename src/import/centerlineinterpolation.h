@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crosssection.h"
+#include "model/crosssection.h"
 
 // Offsets closer to the centre line than this count as lying on it.
 inline constexpr double CenterlineTolerance = 0.0001;

@@ -1,9 +1,9 @@
-#include "compilexsfile.h"
+#include "import/compilexsfile.h"
 
-#include "centerlineinterpolation.h"
-#include "errors.h"
-#include "numtext.h"
-#include "textfilelines.h"
+#include "import/centerlineinterpolation.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "import/textfilelines.h"
 
 using namespace importpattern;
 using resources::LayoutRow;

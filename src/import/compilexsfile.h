@@ -1,8 +1,8 @@
 #pragma once
 
-#include "crosssection.h"
-#include "importformats.h"
-#include "importpattern.h"
+#include "model/crosssection.h"
+#include "common/importformats.h"
+#include "import/importpattern.h"
 
 #include <QList>
 #include <QString>

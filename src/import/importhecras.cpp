@@ -1,8 +1,8 @@
-#include "importhecras.h"
+#include "import/importhecras.h"
 
-#include "errors.h"
-#include "numtext.h"
-#include "textfilelines.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "import/textfilelines.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crosssection.h"
+#include "model/crosssection.h"
 
 #include <QList>
 #include <QMap>

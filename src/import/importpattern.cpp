@@ -1,8 +1,8 @@
-#include "importpattern.h"
+#include "import/importpattern.h"
 
-#include "errors.h"
-#include "numtext.h"
-#include "textfilelines.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "import/textfilelines.h"
 
 namespace importpattern {
 

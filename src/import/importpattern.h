@@ -1,6 +1,6 @@
 #pragma once
 
-#include "importformats.h"
+#include "common/importformats.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "textfilelines.h"
+#include "import/textfilelines.h"
 
-#include "errors.h"
-#include "wholefile.h"
+#include "base/errors.h"
+#include "base/wholefile.h"
 
 #include <QStringDecoder>
 

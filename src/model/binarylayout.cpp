@@ -1,4 +1,4 @@
-#include "binarylayout.h"
+#include "model/binarylayout.h"
 
 namespace binarylayout {
 namespace {

@@ -1,7 +1,7 @@
-#include "crosssection.h"
+#include "model/crosssection.h"
 
-#include "errors.h"
-#include "numtext.h"
+#include "base/errors.h"
+#include "base/numtext.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "groundtypicalintersection.h"
+#include "model/groundtypicalintersection.h"
 
-#include "errors.h"
+#include "base/errors.h"
 
 namespace {
 

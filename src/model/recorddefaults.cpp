@@ -1,4 +1,4 @@
-#include "recorddefaults.h"
+#include "model/recorddefaults.h"
 
 // Field order of each fill follows the record's declared order.
 

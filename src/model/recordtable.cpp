@@ -1,7 +1,7 @@
-#include "recordtable.h"
+#include "model/recordtable.h"
 
-#include "errors.h"
-#include "numtext.h"
+#include "base/errors.h"
+#include "base/numtext.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recordtype.h"
+#include "model/recordtype.h"
 
 #include <QVariantList>
 

@@ -1,8 +1,8 @@
-#include "recordtype.h"
+#include "model/recordtype.h"
 
-#include "errors.h"
-#include "numtext.h"
-#include "pyliteral.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "base/pyliteral.h"
 
 #include <QSet>
 #include <array>

@@ -1,6 +1,6 @@
-#include "boxcollection.h"
+#include "titleblock/boxcollection.h"
 
-#include "titleblockerror.h"
+#include "titleblock/titleblockerror.h"
 
 void BoxCollection::store(const QString &key, BoxPtr box)
 {

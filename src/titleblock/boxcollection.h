@@ -1,6 +1,6 @@
 #pragma once
 
-#include "titleblockscript.h"
+#include "titleblock/titleblockscript.h"
 
 #include <QHash>
 #include <QList>

@@ -1,10 +1,10 @@
-#include "compiletitleblock.h"
+#include "titleblock/compiletitleblock.h"
 
-#include "numtext.h"
-#include "resources.h"
-#include "scriptvalue.h"
-#include "titleblockerror.h"
-#include "titleblockwords.h"
+#include "base/numtext.h"
+#include "common/resources.h"
+#include "titleblock/scriptvalue.h"
+#include "titleblock/titleblockerror.h"
+#include "titleblock/titleblockwords.h"
 
 #include <QPointF>
 #include <cstdint>

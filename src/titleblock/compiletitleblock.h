@@ -1,12 +1,12 @@
 #pragma once
 
-#include "acadlineentity.h"
-#include "acadtextentity.h"
-#include "boxcollection.h"
-#include "boxentity.h"
-#include "textentity.h"
-#include "titleblockfields.h"
-#include "titleblockinfo.h"
+#include "titleblock/acadlineentity.h"
+#include "titleblock/acadtextentity.h"
+#include "titleblock/boxcollection.h"
+#include "titleblock/boxentity.h"
+#include "titleblock/textentity.h"
+#include "titleblock/titleblockfields.h"
+#include "titleblock/titleblockinfo.h"
 
 #include <QList>
 #include <QString>

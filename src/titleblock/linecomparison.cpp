@@ -1,6 +1,6 @@
-#include "linecomparison.h"
+#include "titleblock/linecomparison.h"
 
-#include "errors.h"
+#include "base/errors.h"
 
 #include <cmath>
 #include <numbers>

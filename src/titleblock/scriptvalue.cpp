@@ -1,7 +1,7 @@
-#include "scriptvalue.h"
+#include "titleblock/scriptvalue.h"
 
-#include "numtext.h"
-#include "titleblockerror.h"
+#include "base/numtext.h"
+#include "titleblock/titleblockerror.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "titleblockerror.h"
+#include "titleblock/titleblockerror.h"
 
 TitleBlockError::TitleBlockError(Kind kind, const QString &message)
     : QuilletError(message), m_kind(kind)

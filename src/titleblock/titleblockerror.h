@@ -1,6 +1,6 @@
 #pragma once
 
-#include "errors.h"
+#include "base/errors.h"
 
 // A title-block script or compiler input that cannot be compiled. The compiler
 // catches none of these; its callers show the message.

@@ -1,8 +1,8 @@
-#include "titleblockfields.h"
+#include "titleblock/titleblockfields.h"
 
-#include "numtext.h"
-#include "recordtype.h"
-#include "titleblockerror.h"
+#include "base/numtext.h"
+#include "model/recordtype.h"
+#include "titleblock/titleblockerror.h"
 
 namespace titleblockfields {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "titleblockinfo.h"
+#include "titleblock/titleblockinfo.h"
 
 #include <QMap>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scriptvalue.h"
+#include "titleblock/scriptvalue.h"
 
 #include <QList>
 #include <QString>

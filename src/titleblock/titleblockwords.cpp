@@ -1,6 +1,6 @@
-#include "titleblockwords.h"
+#include "titleblock/titleblockwords.h"
 
-#include "resources.h"
+#include "common/resources.h"
 
 namespace titleblockwords {
 

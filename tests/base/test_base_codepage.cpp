@@ -1,5 +1,5 @@
-#include "codepage.h"
-#include "errors.h"
+#include "base/codepage.h"
+#include "base/errors.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "errors.h"
-#include "numtext.h"
+#include "base/errors.h"
+#include "base/numtext.h"
 
 #include <QTest>
 

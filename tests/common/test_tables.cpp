@@ -1,6 +1,6 @@
-#include "importformats.h"
-#include "numtext.h"
-#include "titleblockscripts.h"
+#include "common/importformats.h"
+#include "base/numtext.h"
+#include "common/titleblockscripts.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "errors.h"
-#include "geometry.h"
-#include "numtext.h"
-#include "recordtype.h"
+#include "base/errors.h"
+#include "common/geometry.h"
+#include "base/numtext.h"
+#include "model/recordtype.h"
 
 #include <QTest>
 

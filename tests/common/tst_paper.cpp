@@ -1,7 +1,7 @@
-#include "errors.h"
-#include "numtext.h"
-#include "paper.h"
-#include "recordtype.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "common/paper.h"
+#include "model/recordtype.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "screenratio.h"
-#include "strokepath.h"
-#include "titleblockchoice.h"
-#include "titleblockscripts.h"
-#include "version.h"
+#include "common/screenratio.h"
+#include "common/strokepath.h"
+#include "common/titleblockchoice.h"
+#include "common/titleblockscripts.h"
+#include "common/version.h"
 
 #include <QGuiApplication>
 #include <QTemporaryFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "createlinetexts.h"
+#include "drawing/createlinetexts.h"
 #include "entitydump.h"
-#include "recorddefaults.h"
-#include "recordtable.h"
+#include "model/recorddefaults.h"
+#include "model/recordtable.h"
 #include "sectionfixture.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
 // The five drawing entity classes: defaults, independence and the drawn-tag rule.
-#include "dcentities.h"
+#include "drawing/dcentities.h"
 #include "entitydump.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Inputs the drawing cannot draw raise DrawingInputError and leave the list as it was.
 #include "drawingfixture.h"
-#include "drawinginputerror.h"
+#include "drawing/drawinginputerror.h"
 
 #include <QtTest>
 #include <functional>

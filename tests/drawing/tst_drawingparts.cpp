@@ -1,6 +1,6 @@
 // The drawing steps one by one, against the worked examples of each step.
 #include "drawingfixture.h"
-#include "numtext.h"
+#include "base/numtext.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Whole entity lists of one section, in viewer and DXF mode, and the list protocol.
 #include "drawingfixture.h"
-#include "drawinginputerror.h"
+#include "drawing/drawinginputerror.h"
 
 #include <QtTest>
 

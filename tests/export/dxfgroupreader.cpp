@@ -1,7 +1,7 @@
 #include "dxfgroupreader.h"
 
-#include "codepage.h"
-#include "numtext.h"
+#include "base/codepage.h"
+#include "base/numtext.h"
 
 #include <stdexcept>
 

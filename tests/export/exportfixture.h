@@ -1,10 +1,10 @@
 #pragma once
 
-#include "crosssection.h"
+#include "model/crosssection.h"
 #include "sectionfixture.h"
-#include "dxfsheetexport.h"
-#include "recorddefaults.h"
-#include "recordtable.h"
+#include "export/dxfsheetexport.h"
+#include "model/recorddefaults.h"
+#include "model/recordtable.h"
 #include "testfiles.h"
 
 #include <QDir>

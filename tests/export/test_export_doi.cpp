@@ -1,8 +1,8 @@
-#include "doiexporter.h"
-#include "errors.h"
+#include "export/doiexporter.h"
+#include "base/errors.h"
 #include "exportfixture.h"
-#include "numtext.h"
-#include "ziparchive.h"
+#include "base/numtext.h"
+#include "export/ziparchive.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

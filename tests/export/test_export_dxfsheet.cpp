@@ -1,10 +1,10 @@
 #include "dxfgroupreader.h"
-#include "dxfserializer.h"
-#include "dxfsheetexport.h"
-#include "errors.h"
+#include "export/dxfserializer.h"
+#include "export/dxfsheetexport.h"
+#include "base/errors.h"
 #include "exportfixture.h"
-#include "geometry.h"
-#include "numtext.h"
+#include "common/geometry.h"
+#include "base/numtext.h"
 
 #include <QJsonArray>
 #include <QTest>

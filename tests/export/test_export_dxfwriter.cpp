@@ -1,9 +1,9 @@
-#include "dxfdocument.h"
+#include "export/dxfdocument.h"
 #include "dxfgroupreader.h"
-#include "dxfserializer.h"
-#include "errors.h"
+#include "export/dxfserializer.h"
+#include "base/errors.h"
 #include "exportfixture.h"
-#include "numtext.h"
+#include "base/numtext.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "errors.h"
-#include "filereadbin.h"
-#include "recordtable.h"
+#include "base/errors.h"
+#include "files/filereadbin.h"
+#include "model/recordtable.h"
 #include "xsfilebuilder.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "errors.h"
-#include "filereadwriteini.h"
-#include "inifile.h"
-#include "recorddefaults.h"
-#include "recordtable.h"
+#include "base/errors.h"
+#include "files/filereadwriteini.h"
+#include "files/inifile.h"
+#include "model/recorddefaults.h"
+#include "model/recordtable.h"
 
 #include <QDir>
 #include <QFile>

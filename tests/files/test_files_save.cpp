@@ -1,8 +1,8 @@
-#include "errors.h"
-#include "filereadwriteini.h"
-#include "filereadwritexml.h"
-#include "recorddefaults.h"
-#include "recordtable.h"
+#include "base/errors.h"
+#include "files/filereadwriteini.h"
+#include "files/filereadwritexml.h"
+#include "model/recorddefaults.h"
+#include "model/recordtable.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,4 +142,4 @@ void TestSave::successfulSaveReplacesWholeFile()
 
 QTEST_GUILESS_MAIN(TestSave)
 #include "test_files_save.moc"
-#include "wholefile.h"
+#include "base/wholefile.h"

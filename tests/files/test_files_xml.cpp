@@ -1,8 +1,8 @@
-#include "errors.h"
-#include "filereadwritexml.h"
-#include "recorddefaults.h"
-#include "recordtable.h"
-#include "xmlelement.h"
+#include "base/errors.h"
+#include "files/filereadwritexml.h"
+#include "model/recorddefaults.h"
+#include "model/recordtable.h"
+#include "files/xmlelement.h"
 
 #include <QFile>
 #include <QTemporaryDir>

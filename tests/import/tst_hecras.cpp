@@ -1,7 +1,7 @@
-#include "errors.h"
-#include "importformats.h"
-#include "importhecras.h"
-#include "numtext.h"
+#include "base/errors.h"
+#include "common/importformats.h"
+#include "import/importhecras.h"
+#include "base/numtext.h"
 
 #include <QFile>
 #include <QTemporaryDir>

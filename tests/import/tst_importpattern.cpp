@@ -1,7 +1,7 @@
-#include "centerlineinterpolation.h"
-#include "errors.h"
-#include "importpattern.h"
-#include "numtext.h"
+#include "import/centerlineinterpolation.h"
+#include "base/errors.h"
+#include "import/importpattern.h"
+#include "base/numtext.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "compilexsfile.h"
-#include "errors.h"
-#include "importformats.h"
-#include "numtext.h"
+#include "import/compilexsfile.h"
+#include "base/errors.h"
+#include "common/importformats.h"
+#include "base/numtext.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "crosssection.h"
-#include "errors.h"
+#include "model/crosssection.h"
+#include "base/errors.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "binarylayout.h"
-#include "errors.h"
-#include "numtext.h"
-#include "recorddefaults.h"
-#include "recordtable.h"
+#include "model/binarylayout.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "model/recorddefaults.h"
+#include "model/recordtable.h"
 
 #include <QtTest>
 

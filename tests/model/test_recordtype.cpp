@@ -1,6 +1,6 @@
-#include "errors.h"
-#include "numtext.h"
-#include "recordtype.h"
+#include "base/errors.h"
+#include "base/numtext.h"
+#include "model/recordtype.h"
 
 #include <QtTest>
 

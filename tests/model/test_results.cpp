@@ -1,6 +1,6 @@
-#include "dirtydataneedsave.h"
-#include "errors.h"
-#include "groundtypicalintersection.h"
+#include "model/dirtydataneedsave.h"
+#include "base/errors.h"
+#include "model/groundtypicalintersection.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "compiletitleblock.h"
-#include "recordtype.h"
-#include "titleblockfields.h"
+#include "titleblock/compiletitleblock.h"
+#include "model/recordtype.h"
+#include "titleblock/titleblockfields.h"
 
 #include <QStringList>
 #include <memory>

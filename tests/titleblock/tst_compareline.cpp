@@ -1,5 +1,5 @@
-#include "errors.h"
-#include "linecomparison.h"
+#include "base/errors.h"
+#include "titleblock/linecomparison.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "resources.h"
-#include "titleblockscripts.h"
-#include "titleblockerror.h"
+#include "common/resources.h"
+#include "common/titleblockscripts.h"
+#include "titleblock/titleblockerror.h"
 #include "titleblockfixture.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "numtext.h"
-#include "resources.h"
-#include "titleblockscripts.h"
-#include "titleblockchoice.h"
-#include "titleblockerror.h"
+#include "base/numtext.h"
+#include "common/resources.h"
+#include "common/titleblockscripts.h"
+#include "common/titleblockchoice.h"
+#include "titleblock/titleblockerror.h"
 #include "titleblockfixture.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "resources.h"
-#include "titleblockscripts.h"
-#include "titleblockerror.h"
+#include "common/resources.h"
+#include "common/titleblockscripts.h"
+#include "titleblock/titleblockerror.h"
 #include "titleblockfixture.h"
-#include "titleblockwords.h"
+#include "titleblock/titleblockwords.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
-#include "acadlineentity.h"
-#include "acadtextentity.h"
-#include "boxentity.h"
-#include "compiletitleblock.h"
-#include "resources.h"
-#include "textentity.h"
-#include "titleblockinfo.h"
-#include "titleblockscript.h"
+#include "titleblock/acadlineentity.h"
+#include "titleblock/acadtextentity.h"
+#include "titleblock/boxentity.h"
+#include "titleblock/compiletitleblock.h"
+#include "common/resources.h"
+#include "titleblock/textentity.h"
+#include "titleblock/titleblockinfo.h"
+#include "titleblock/titleblockscript.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "images_rc.h"
+#include "common/icons/images_rc.h"
 
 #include <QtGlobal>
 

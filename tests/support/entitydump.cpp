@@ -1,6 +1,6 @@
 #include "entitydump.h"
 
-#include "numtext.h"
+#include "base/numtext.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dcentities.h"
+#include "drawing/dcentities.h"
 
 #include <QStringList>
 
