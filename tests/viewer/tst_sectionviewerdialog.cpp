@@ -235,6 +235,15 @@ void TestSectionViewerDialog::savesPictures()
     const QString path = QStringLiteral(QUILLET_TEST_OUTPUT_DIR "/sectionviewer-ratio-%1.png")
                              .arg(QLatin1String(QTest::currentDataTag()));
     QVERIFY(picture.save(path));
+
+    // Zoomed in on the section, the pointer resting on the cut area under the centre line.
+    child<QAction>(dialog, "zoomInAction")->trigger();
+    child<QAction>(dialog, "zoomInAction")->trigger();
+    auto *view = child<QGraphicsView>(dialog, "grview");
+    QTest::mouseMove(view->viewport(), view->viewport()->rect().center());
+    const QString zoomed = QStringLiteral(QUILLET_TEST_OUTPUT_DIR "/sectionviewer-ratio-%1-zoomed.png")
+                               .arg(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(dialog.grab().save(zoomed));
 }
 
 QTEST_MAIN(TestSectionViewerDialog)
