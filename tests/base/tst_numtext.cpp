@@ -361,4 +361,4 @@ void TestBaseNumtext::errorMessagesQuoteAsPython()
 }
 
 QTEST_APPLESS_MAIN(TestBaseNumtext)
-#include "test_base_numtext.moc"
+#include "tst_numtext.moc"

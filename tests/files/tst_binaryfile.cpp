@@ -363,4 +363,4 @@ void TestBinary::splitCountDropsRemainder()
 }
 
 QTEST_GUILESS_MAIN(TestBinary)
-#include "test_files_binary.moc"
+#include "tst_binaryfile.moc"

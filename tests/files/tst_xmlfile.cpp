@@ -515,4 +515,4 @@ void TestXml::dateCreatedForm()
 }
 
 QTEST_GUILESS_MAIN(TestXml)
-#include "test_files_xml.moc"
+#include "tst_xmlfile.moc"

@@ -141,5 +141,5 @@ void TestSave::successfulSaveReplacesWholeFile()
 }
 
 QTEST_GUILESS_MAIN(TestSave)
-#include "test_files_save.moc"
+#include "tst_savefiles.moc"
 #include "base/wholefile.h"

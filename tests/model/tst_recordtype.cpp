@@ -293,4 +293,4 @@ void TestRecordType::restoreStateOfWrongLength()
 }
 
 QTEST_GUILESS_MAIN(TestRecordType)
-#include "test_recordtype.moc"
+#include "tst_recordtype.moc"

@@ -384,4 +384,4 @@ void TestIni::notUtf8IsAnError()
 }
 
 QTEST_GUILESS_MAIN(TestIni)
-#include "test_files_ini.moc"
+#include "tst_inifile.moc"
