@@ -304,41 +304,44 @@ CaptionPairs OpenXSFile::buildMapLocaleList(const QString &mapeng, const QString
 
 OpenXSFile::LoadResult OpenXSFile::loadFile()
 {
-    const QByteArray bytes = readWholeFile(m_filename);
-    ByteCursor f(bytes);
+    // Running out of memory on a huge or hostile file is a message, not a crash.
+    return readWithinMemory(m_filename, [&]() -> LoadResult {
+        const QByteArray bytes = readWholeFile(m_filename);
+        ByteCursor f(bytes);
 
-    LoadResult result;
-    const Assignments header = readHeader(f);
-    qint64 sectionType = -1;
-    for (const auto &[name, value] : header)
-        if (name == QLatin1String("SectionType"))
-            sectionType = value.toLongLong();
+        LoadResult result;
+        const Assignments header = readHeader(f);
+        qint64 sectionType = -1;
+        for (const auto &[name, value] : header)
+            if (name == QLatin1String("SectionType"))
+                sectionType = value.toLongLong();
 
-    Assignments information;
-    Assignments options;
-    if (sectionType == 1) {
-        information = readGInformations(f, result.maptexts);
-        options = readGSectionSettings(f);
-        result.sections = readSections(f, true);
-    } else if (sectionType == 0) {
-        result.sections = readSections(f, false);
-    }
+        Assignments information;
+        Assignments options;
+        if (sectionType == 1) {
+            information = readGInformations(f, result.maptexts);
+            options = readGSectionSettings(f);
+            result.sections = readSections(f, true);
+        } else if (sectionType == 0) {
+            result.sections = readSections(f, false);
+        }
 
-    // Everything is read and decoded: only now do the shared records change.
-    for (const auto &[name, value] : header)
-        m_records.QuilletAppHeaderRec.setValue(name, value);
-    for (const auto &[name, value] : information)
-        m_records.QuilletInformationRec.setValue(name, value);
-    for (const auto &[name, value] : options)
-        m_records.QuilletSectionOptionsRec.setValue(name, value);
+        // Everything is read and decoded: only now do the shared records change.
+        for (const auto &[name, value] : header)
+            m_records.QuilletAppHeaderRec.setValue(name, value);
+        for (const auto &[name, value] : information)
+            m_records.QuilletInformationRec.setValue(name, value);
+        for (const auto &[name, value] : options)
+            m_records.QuilletSectionOptionsRec.setValue(name, value);
 
-    result.success = true;
-    result.header = &m_records.QuilletAppHeaderRec;
-    if (sectionType == 1) {
-        result.sectinfos = &m_records.QuilletInformationRec;
-        result.sectopts = &m_records.QuilletSectionOptionsRec;
-    }
-    return result;
+        result.success = true;
+        result.header = &m_records.QuilletAppHeaderRec;
+        if (sectionType == 1) {
+            result.sectinfos = &m_records.QuilletInformationRec;
+            result.sectopts = &m_records.QuilletSectionOptionsRec;
+        }
+        return result;
+    });
 }
 
 OpenXSFile::Assignments OpenXSFile::readHeader(ByteCursor &f)

@@ -275,24 +275,27 @@ void readWriteXMLFile::writeSections(XmlElement &root, const CrossSectionList &s
 
 readWriteXMLFile::LoadResult readWriteXMLFile::loadFile(const QString &fname)
 {
-    const std::unique_ptr<XmlElement> root = XmlElement::parse(readWholeFile(fname));
+    // Running out of memory on a huge or hostile file is a message, not a crash.
+    return readWithinMemory(fname, [&]() -> LoadResult {
+        const std::unique_ptr<XmlElement> root = XmlElement::parse(readWholeFile(fname));
 
-    LoadResult result;
-    const bool ours = readHeader(*root);
-    m_appheader = &m_records.ReadAppHeaderXMLRec;
-    result.appheader = m_appheader;
-    if (!ours)
+        LoadResult result;
+        const bool ours = readHeader(*root);
+        m_appheader = &m_records.ReadAppHeaderXMLRec;
+        result.appheader = m_appheader;
+        if (!ours)
+            return result;
+
+        if (m_records.ReadAppHeaderXMLRec.integer(QStringLiteral("SectionType")) == 1) {
+            result.maptexts = readGProjectInfo(*root);
+            result.projinfo = &m_records.ReadInformationXMLRec;
+            result.papersize = &readGPageSetup(*root);
+            result.sectops = &readGSectionOptions(*root);
+        }
+        result.sections = readSections(*root);
+        result.success = true;
         return result;
-
-    if (m_records.ReadAppHeaderXMLRec.integer(QStringLiteral("SectionType")) == 1) {
-        result.maptexts = readGProjectInfo(*root);
-        result.projinfo = &m_records.ReadInformationXMLRec;
-        result.papersize = &readGPageSetup(*root);
-        result.sectops = &readGSectionOptions(*root);
-    }
-    result.sections = readSections(*root);
-    result.success = true;
-    return result;
+    });
 }
 
 bool readWriteXMLFile::readHeader(const XmlElement &root)

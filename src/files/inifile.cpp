@@ -59,10 +59,20 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+// The start of a text for a message: a damaged file can hold a line of any length.
+QString quoteStart(const QString &text)
+{
+    constexpr qsizetype maxQuoted = 80;
+    qsizetype end = 0;
+    for (qsizetype count = 0; end < text.size() && count < maxQuoted; ++count)
+        end += (text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate()) ? 2 : 1;
+    return end < text.size() ? text.left(end) + QStringLiteral("...") : text;
+}
+
 [[noreturn]] void fail(const QString &what, int lineNo, const QString &line)
 {
     throw InvalidValueError(QStringLiteral("Settings file, line %1: %2: %3")
-                                .arg(numtext::repr(lineNo), what, line));
+                                .arg(numtext::repr(lineNo), what, quoteStart(line)));
 }
 
 } // namespace
@@ -120,7 +130,7 @@ void IniFile::read(const QString &input)
         if (value.startsWith(QLatin1Char('[')) && close > 1) {
             const QString name = value.mid(1, close - 1);
             if (sectionNames.contains(name))
-                fail(QStringLiteral("section \"%1\" appears twice").arg(name), lineNo, line);
+                fail(QStringLiteral("section \"%1\" appears twice").arg(quoteStart(name)), lineNo, line);
             sectionNames.insert(name);
             parsed.append({name, {}, {}});
             current = &parsed.last();
@@ -140,7 +150,7 @@ void IniFile::read(const QString &input)
         if (sign < 0 || key.isEmpty())
             fail(QStringLiteral("not a key line"), lineNo, line);
         if (current->keys.contains(key))
-            fail(QStringLiteral("key \"%1\" appears twice").arg(key), lineNo, line);
+            fail(QStringLiteral("key \"%1\" appears twice").arg(quoteStart(key)), lineNo, line);
         current->keys.insert(key);
         current->entries.append({key, {strip(value.mid(sign + 1))}});
         currentKey = current->entries.size() - 1;
