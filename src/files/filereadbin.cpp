@@ -3,6 +3,7 @@
 #include "model/binarylayout.h"
 #include "files/bytecursor.h"
 #include "base/codepage.h"
+#include "base/pyspace.h"
 #include "base/errors.h"
 #include "base/numtext.h"
 #include "base/pyliteral.h"
@@ -192,25 +193,6 @@ QByteArray stripBytes(const QByteArray &bytes)
     return bytes.mid(begin, end - begin);
 }
 
-bool isStripChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 0x09 && u <= 0x0D) || (u >= 0x1C && u <= 0x20) || u == 0x85 || u == 0xA0;
-}
-
-// Python's str.strip() for the characters the two single-byte decodings can yield.
-QString stripText(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isStripChar(text[begin]))
-        ++begin;
-    while (end > begin && isStripChar(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-
 QVariant convert(const Field &field, const QVariant &stored)
 {
     switch (field.into) {
@@ -288,7 +270,7 @@ CaptionPairs OpenXSFile::buildMapLocaleList(const QString &mapeng, const QString
     const auto compact = [](const QString &text) {
         QStringList kept;
         for (const QString &slot : splitCount(text, 32)) {
-            const QString caption = stripText(slot);
+            const QString caption = pyStrip(slot);
             if (!caption.isEmpty())
                 kept.append(caption);
         }

@@ -2,40 +2,16 @@
 
 #include "base/errors.h"
 #include "base/numtext.h"
+#include "base/pyspace.h"
 
 #include <QSet>
 
 namespace {
 
-// Python's str.isspace() for the characters a settings file can hold.
-bool isBlank(QChar c)
-{
-    return c.isSpace() || (c.unicode() >= 0x1C && c.unicode() <= 0x1F);
-}
-
-QString strip(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-QString rstrip(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && isBlank(text[end - 1]))
-        --end;
-    return text.left(end);
-}
-
 qsizetype indentOf(const QString &line)
 {
     qsizetype i = 0;
-    while (i < line.size() && isBlank(line[i]))
+    while (i < line.size() && isPySpace(line[i]))
         ++i;
     return i;
 }
@@ -110,7 +86,7 @@ void IniFile::read(const QString &input)
     const QStringList lines = splitLines(text);
     for (int n = 0; n < lines.size(); ++n) {
         const QString &line = lines[n];
-        const QString value = strip(line);
+        const QString value = pyStrip(line);
         const int lineNo = n + 1;
         if (value.startsWith(QLatin1Char('#')) || value.startsWith(QLatin1Char(';')))
             continue;
@@ -146,20 +122,20 @@ void IniFile::read(const QString &input)
                 sign = i;
                 break;
             }
-        const QString key = rstrip(value.left(sign)).toLower();
+        const QString key = pyRstrip(value.left(sign)).toLower();
         if (sign < 0 || key.isEmpty())
             fail(QStringLiteral("not a key line"), lineNo, line);
         if (current->keys.contains(key))
             fail(QStringLiteral("key \"%1\" appears twice").arg(quoteStart(key)), lineNo, line);
         current->keys.insert(key);
-        current->entries.append({key, {strip(value.mid(sign + 1))}});
+        current->entries.append({key, {pyStrip(value.mid(sign + 1))}});
         currentKey = current->entries.size() - 1;
     }
 
     for (const Parsed &p : parsed) {
         addSection(p.name);
         for (const auto &[key, parts] : p.entries)
-            set(p.name, key, rstrip(parts.join(QLatin1Char('\n'))));
+            set(p.name, key, pyRstrip(parts.join(QLatin1Char('\n'))));
     }
 }
 
