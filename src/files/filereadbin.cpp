@@ -3,13 +3,13 @@
 #include "model/binarylayout.h"
 #include "files/bytecursor.h"
 #include "base/codepage.h"
+#include "base/printline.h"
 #include "base/pyspace.h"
 #include "base/errors.h"
 #include "base/numtext.h"
 #include "base/pyliteral.h"
 #include "base/wholefile.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -234,26 +234,13 @@ QString numberText(double a)
     return numtext::format(u"{:8.3f}", a);
 }
 
-void printToStdout(const QString &line)
-{
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 OpenXSFile::OpenXSFile(const QString &filename, RecordTable &records)
-    : m_filename(filename), m_records(records), m_trace(printToStdout)
+    : m_filename(filename), m_records(records)
 {
 }
 
-
-void OpenXSFile::trace(const QString &line) const
-{
-    if (m_trace)
-        m_trace(line);
-}
 
 QStringList OpenXSFile::splitCount(const QString &s, int count)
 {
@@ -332,7 +319,7 @@ OpenXSFile::Assignments OpenXSFile::readHeader(ByteCursor &f)
     f.seek(binarylayout::kAppHeaderOffset);
     const FixedRecordType::Value raw =
         m_records.ReadAppHeaderBinRec.make(readBlock(f, binarylayout::appHeaderLayout(), layout));
-    trace(QStringLiteral(">>>>>>>>>>>>>>>>>>>>> App Name =  ")
+    printLine(QStringLiteral(">>>>>>>>>>>>>>>>>>>>> App Name =  ")
           + pyliteral::bytesLiteral(raw.value(QStringLiteral("FullAppName")).toByteArray()));
 
     // All three texts are decoded before either check.
@@ -345,13 +332,13 @@ OpenXSFile::Assignments OpenXSFile::readHeader(ByteCursor &f)
     const QString developer = converted[indexOf(layout, "Developer")].second.toString();
     if (appName != QLatin1String("Quillet for Windows")
         || developer != QLatin1String("By Korvid Anselm")) {
-        trace(QStringLiteral("Sorry, This file is not Quillet format"));
+        printLine(QStringLiteral("Sorry, This file is not Quillet format"));
         throw WrongFormatXSError(QStringLiteral("Open file is not Quillet format."));
     }
-    trace(QStringLiteral("Congratulation! This file is Quillet"));
-    trace(QStringLiteral("*** Read file checked variable ***"));
+    printLine(QStringLiteral("Congratulation! This file is Quillet"));
+    printLine(QStringLiteral("*** Read file checked variable ***"));
     for (int i = 0; i < layout.size(); ++i)
-        trace(labelled(layout[i].label, numtext::str(converted[i].second)));
+        printLine(labelled(layout[i].label, numtext::str(converted[i].second)));
 
     // The record takes the fields in this order.
     Assignments ordered;
@@ -367,8 +354,8 @@ OpenXSFile::Assignments OpenXSFile::readGInformations(ByteCursor &f, CaptionPair
     const BinaryBlockLayout &block = binarylayout::informationLayout();
     const FixedRecordType::Value raw = m_records.ReadInformationBinRec.make(readBlock(f, block, layout));
 
-    trace(QStringLiteral("*** This is XSG file ***"));
-    trace(QStringLiteral("*** Reading project information ***"));
+    printLine(QStringLiteral("*** This is XSG file ***"));
+    printLine(QStringLiteral("*** Reading project information ***"));
     QList<int> traceOrder;
     for (int i = 0; i < layout.size(); ++i)
         traceOrder.append(i);
@@ -385,7 +372,7 @@ OpenXSFile::Assignments OpenXSFile::readGInformations(ByteCursor &f, CaptionPair
             shown = pyliteral::bytesLiteral(stored.toByteArray());
         else
             shown = codepage::decodeIso8859_11(stored.toByteArray());
-        trace(labelled(field.label, shown));
+        printLine(labelled(field.label, shown));
     }
 
     maptexts = buildMapLocaleList(
@@ -407,7 +394,7 @@ OpenXSFile::Assignments OpenXSFile::readGSectionSettings(ByteCursor &f)
     const FixedRecordType::Value raw =
         m_records.ReadSectionOptionsBinRec.make(readBlock(f, block, layout));
 
-    trace(QStringLiteral("*** Settings of reading sections ***"));
+    printLine(QStringLiteral("*** Settings of reading sections ***"));
     QList<int> traceOrder;
     for (int i = 0; i < layout.size(); ++i)
         traceOrder.append(i);
@@ -417,7 +404,7 @@ OpenXSFile::Assignments OpenXSFile::readGSectionSettings(ByteCursor &f)
         if (!field.label)
             continue;
         const QVariant stored = raw.value(QLatin1String(field.name));
-        trace(labelled(field.label, isStoredBytes(block, i) ? pyliteral::bytesLiteral(stored.toByteArray())
+        printLine(labelled(field.label, isStoredBytes(block, i) ? pyliteral::bytesLiteral(stored.toByteArray())
                                                             : numtext::str(stored)));
     }
 
@@ -434,9 +421,9 @@ OpenXSFile::Assignments OpenXSFile::readGSectionSettings(ByteCursor &f)
 CrossSectionList OpenXSFile::readSections(ByteCursor &f, bool ground)
 {
     const qint64 count = f.readInt16();
-    trace(ground ? QStringLiteral("*** Reading section of Existing ground file ***")
+    printLine(ground ? QStringLiteral("*** Reading section of Existing ground file ***")
                  : QStringLiteral("*** Reading sections of Typical file ***"));
-    trace(QStringLiteral("Number of Total Sections =  ") + numtext::repr(std::int64_t(count)));
+    printLine(QStringLiteral("Number of Total Sections =  ") + numtext::repr(std::int64_t(count)));
     setNumSection(static_cast<int>(count));
 
     const int fixedPart = ground ? 90 : 58;
@@ -447,30 +434,30 @@ CrossSectionList OpenXSFile::readSections(ByteCursor &f, bool ground)
     for (qint64 i = 0; i < count; ++i) {
         const QByteArray storedName = f.readBytes(32);
         if (ground)
-            trace(QStringLiteral("Section Name = (%1)  %2")
+            printLine(QStringLiteral("Section Name = (%1)  %2")
                       .arg(numtext::repr(std::int64_t(i + 1)), pyliteral::bytesLiteral(storedName)));
         else
-            trace(QStringLiteral("Section Name =  ") + pyliteral::bytesLiteral(storedName));
+            printLine(QStringLiteral("Section Name =  ") + pyliteral::bytesLiteral(storedName));
 
         const double p0 = f.readFloat64();
         const double p1 = f.readFloat64();
         const double p2 = f.readFloat64();
         const PaperPosition position = {p1, p0, p2};
         if (ground) {
-            trace(QStringLiteral("Paper Position X = %1, Y = %2, Top Grid Elev = %3 ")
+            printLine(QStringLiteral("Paper Position X = %1, Y = %2, Top Grid Elev = %3 ")
                       .arg(numberText(position[0]), numberText(position[1]),
                            numberText(position[2])));
             const double spotStep = f.readFloat64();
-            trace(QStringLiteral("Spot Step =  ") + numtext::repr(spotStep));
+            printLine(QStringLiteral("Spot Step =  ") + numtext::repr(spotStep));
             const double c0 = f.readFloat64();
             const double c1 = f.readFloat64();
             const double c2 = f.readFloat64();
-            trace(QStringLiteral("Center Line Coordinates = %1 %2 %3")
+            printLine(QStringLiteral("Center Line Coordinates = %1 %2 %3")
                       .arg(numberText(c0), numberText(c1), numberText(c2)));
         }
 
         const qint64 numPoints = f.readInt16();
-        trace(QStringLiteral("Number of points =  ") + numtext::repr(std::int64_t(numPoints)));
+        printLine(QStringLiteral("Number of points =  ") + numtext::repr(std::int64_t(numPoints)));
         f.requireRecords(numPoints, 24, QStringLiteral("point"));
         SectionPoints points;
         points.reserve(numPoints);
@@ -484,8 +471,8 @@ CrossSectionList OpenXSFile::readSections(ByteCursor &f, bool ground)
         const QString name = codepage::decodeIso8859_11(stripBytes(storedName));
         auto section = std::make_shared<CrossSection>(static_cast<int>(i), name, position, points);
         sections.append(section);
-        trace(QStringLiteral("Section Name =  ") + section->sectionName());
+        printLine(QStringLiteral("Section Name =  ") + section->sectionName());
     }
-    trace(QStringLiteral("Length of Cross Sections =  ") + numtext::repr(std::int64_t(sections.size())));
+    printLine(QStringLiteral("Length of Cross Sections =  ") + numtext::repr(std::int64_t(sections.size())));
     return sections;
 }

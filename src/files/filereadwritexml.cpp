@@ -2,12 +2,12 @@
 
 #include "base/errors.h"
 #include "base/numtext.h"
+#include "base/printline.h"
 #include "common/paper.h"
 #include "files/recordvalues.h"
 #include "base/wholefile.h"
 #include "files/xmlelement.h"
 
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -469,7 +469,9 @@ QString readWriteXMLFile::prettify(const XmlElement &elem)
 
 void readWriteXMLFile::printxml(const XmlElement &root)
 {
-    const QByteArray bytes = prettify(root).toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
+    // The pretty text ends in its own line break.
+    QString text = prettify(root);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    printLine(text);
 }
