@@ -203,20 +203,23 @@ readWriteIniFile::readWriteIniFile(const QString &inifile, RecordTable &records)
 
 readWriteIniFile::Configuration readWriteIniFile::readConfiguration()
 {
-    if (!QFileInfo::exists(m_inifile))
-        return {};
-    const QByteArray bytes = readWholeFile(m_inifile);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (decoder.hasError())
-        throw DecodeError(QStringLiteral("The settings file \"%1\" is not UTF-8 text.").arg(m_inifile));
-    m_config.read(text);
+    // Running out of memory on a huge or hostile file is a message, not a crash.
+    return readWithinMemory(m_inifile, [&]() -> Configuration {
+        if (!QFileInfo::exists(m_inifile))
+            return {};
+        const QByteArray bytes = readWholeFile(m_inifile);
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder(bytes);
+        if (decoder.hasError())
+            throw DecodeError(QStringLiteral("The settings file \"%1\" is not UTF-8 text.").arg(m_inifile));
+        m_config.read(text);
 
-    Configuration result;
-    result.papersize = readConfigPaperSize(m_config);
-    result.maptexts = readConfigProjectInfo(m_config, &result.projinfo);
-    result.sectopts = readConfigSectionOptions(m_config);
-    return result;
+        Configuration result;
+        result.papersize = readConfigPaperSize(m_config);
+        result.maptexts = readConfigProjectInfo(m_config, &result.projinfo);
+        result.sectopts = readConfigSectionOptions(m_config);
+        return result;
+    });
 }
 
 RecordType *readWriteIniFile::readConfigPaperSize(const IniFile &config)

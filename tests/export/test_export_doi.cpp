@@ -3,6 +3,7 @@
 #include "exportfixture.h"
 #include "base/numtext.h"
 #include "export/ziparchive.h"
+#include "capturedlines.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -18,42 +19,8 @@ using namespace exportfixture;
 
 namespace {
 
-// Catches what the exporter prints on standard output while it lives.
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        m_file.open();
-        std::fflush(stdout);
-        m_saved = dup(fileno(stdout));
-        dup2(m_file.handle(), fileno(stdout));
-    }
-    ~StdoutCapture() { restore(); }
-
-    QStringList lines()
-    {
-        restore();
-        m_file.seek(0);
-        QStringList out = QString::fromUtf8(m_file.readAll()).split(QLatin1Char('\n'));
-        if (!out.isEmpty() && out.last().isEmpty())
-            out.removeLast();
-        return out;
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stdout);
-        dup2(m_saved, fileno(stdout));
-        close(m_saved);
-        m_saved = -1;
-    }
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
+// Catches what the exporter prints while it lives.
+using StdoutCapture = CapturedLines;
 
 CrossSectionPtr sectionOf(std::initializer_list<std::pair<double, double>> points)
 {
