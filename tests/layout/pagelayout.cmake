@@ -1,0 +1,1 @@
+quillet_add_test(test_layout_computation SOURCES tst_layoutcomputation.cpp layoutfixture.h LIBS quillet_layout)
