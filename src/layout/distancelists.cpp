@@ -11,7 +11,7 @@ QList<GridDistanceEntry> generateGridDistanceList(int step, double dist)
     entries.reserve(std::max(step, 0));
     for (int k = 1; k <= step; ++k) {
         const double value = k * dist;
-        entries.append({numtext::repr(value) + QStringLiteral(" m."), value});
+        entries.append({numtext::plainRepr(value) + QStringLiteral(" m."), value});
     }
     return entries;
 }

@@ -73,7 +73,7 @@ public:
     bool hozoverlap() const { return m_hozoverlap; }
     bool vertoverlap() const { return m_vertoverlap; }
     // The layout grid of the last complete refresh; none before the first.
-    const std::optional<SectionLayout> &layout() const { return m_layout; }
+    const std::optional<SectionLayout> &lastLayout() const { return m_layout; }
     PagePainter &pgpainter() const { return *m_pgpainter; }
 
 public slots:
