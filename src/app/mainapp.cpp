@@ -117,7 +117,16 @@ MainApp::MainApp()
     handRecordsToDialogs();
 }
 
-MainApp::~MainApp() = default;
+MainApp::~MainApp()
+{
+    // The child widgets outlive this class's part of the object: none of their signals
+    // (a tab removed, the stack cleared) may reach it any more.
+    const QList<QObject *> senders{tabs, undoStack, ttable, gtable, numsectionEdit, settitleblock.get(),
+                                   sectset.get(), pagelayout.get()};
+    for (QObject *sender : senders)
+        if (sender)
+            disconnect(sender, nullptr, this, nullptr);
+}
 
 RecordType &MainApp::initHeader()
 {
