@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mainapp.h"
+#include "app/sectiontabwidget.h"
 #include "common/icons/images_rc.h"
 #include "common/screenratio.h"
 #include "files/filereadwritexml.h"
