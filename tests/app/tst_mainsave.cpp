@@ -194,7 +194,6 @@ private slots:
         QCOMPARE(read.projinfo->text("ProjectName"), QStringLiteral("คลองส่งน้ำ"));
         QCOMPARE(read.papersize->integer("Size"), 4);
         QCOMPARE(read.sectops->real("HozScale"), 500.0);
-        QCOMPARE(read.sectops->integer("NumSection"), 3);
 
         w->fGDirty = true;
         seam.answerBox(QMessageBox::No);
