@@ -3,7 +3,7 @@
 #include "base/numtext.h"
 #include "settings/settopelevgridwidget.h"
 #include "settings/storecommand.h"
-#include "settings/topgriddelegate.h"
+#include "table/editcolumndoubledelegate.h"
 #include "ui/dialogseam.h"
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"
@@ -22,7 +22,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -391,7 +390,9 @@ void SectionSettingsDialog::initUIPage4(double ratio, const QFont &font)
 
     gridtable = new SetTopElevGridWidget(tab4, ratio, font);
     gridtable->setObjectName(QStringLiteral("gridtable"));
-    gridtable->setItemDelegate(createTopGridDelegate(this));
+    // Column 3 takes numbers from -10000 to 10000 with at most one decimal.
+    gridtable->setItemDelegate(
+        new EditColumnDoubleDelegate(SetTopElevGridWidget::TopGridColumn, -10000, 10000, 1, this));
 
     auto *lblexample = new QLabel(QStringLiteral("Ex. 300.0 m. is top grid elevation. ==>"), tab4);
     lblexample->setObjectName(QStringLiteral("lblexample"));
