@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,10 +103,17 @@ int decimalsIndex(const std::optional<double> &value)
     return -1;
 }
 
+// The pictures are large drawings shown small: each is decoded and scaled once per
+// box size. Images, unlike pixmaps, may outlive the application object.
 QLabel *pictureLabel(QWidget *page, const QString &path, const QSize &box)
 {
+    static QHash<QString, QImage> scaled;
+    const QString key = path + u'@' + numtext::repr(box.width()) + u'x' + numtext::repr(box.height());
+    auto found = scaled.find(key);
+    if (found == scaled.end())
+        found = scaled.insert(key, QImage(path).scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto *label = new QLabel(page);
-    label->setPixmap(QPixmap(path).scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label->setPixmap(QPixmap::fromImage(*found));
     return label;
 }
 
