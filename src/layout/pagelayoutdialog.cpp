@@ -494,6 +494,8 @@ bool PageLayoutDialog::paperUsable() const
 
 void PageLayoutDialog::resizeEvent(QResizeEvent *)
 {
+    if (!pggl)
+        return; // a resize delivered while the widgets are being built
     m_pgpainter->set_margin(m_margin);
     if (paperUsable())
         m_pgpainter->set_paper_size(m_papersize);

@@ -45,7 +45,7 @@ public:
 
 private:
     void drawMargin(QPainter *painter) const;
-    void drawLines(QPainter *painter, const QList<ACadLineEntity> &lines) const;
+    void drawLines(QPainter *painter, const QRect &area) const;
     QPointF toPicture(const QPointF &paper) const;
 
     QBrush background;

@@ -64,6 +64,14 @@ SetTitleBlockDialog::SetTitleBlockDialog(QWidget *, const CaptionPairs &maptexts
     initUI(ratio);
 }
 
+SetTitleBlockDialog::~SetTitleBlockDialog()
+{
+    // An edit that loses the focus while the window is torn down still finishes its
+    // editing; by then this object is only a QDialog and must not be called.
+    for (QLineEdit *edit : std::as_const(m_edits))
+        disconnect(edit, nullptr, this, nullptr);
+}
+
 void SetTitleBlockDialog::initUI(double ratio)
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -160,7 +168,9 @@ void SetTitleBlockDialog::setValues(const RecordType &info)
     for (const char *name : ValueOrder) {
         const QString field = QLatin1String(name);
         // A field the record never received shows as empty rather than failing.
-        editFor(name)->setText(info.has(field) ? numtext::str(info.value(field)) : QString());
+        QLineEdit *edit = editFor(name);
+        edit->setText(info.has(field) ? numtext::str(info.value(field)) : QString());
+        edit->setCursorPosition(0); // a long title shows its beginning
     }
     chklocale->setChecked(info.has(LocaleLang) && isMinusOne(info.value(LocaleLang)));
 }

@@ -36,6 +36,7 @@ public:
     // columns and picks the icon.
     SetTitleBlockDialog(QWidget *parent, const CaptionPairs &maptexts, RecordType &projinfo,
                         double ratio);
+    ~SetTitleBlockDialog() override;
 
     // Shows the fourteen texts of info as stored and checks "Use custom locale
     // language" when LocaleLang is the number -1. The captions are not touched.

@@ -3,7 +3,7 @@
 #include "base/numtext.h"
 #include "settings/settopelevgridwidget.h"
 #include "settings/storecommand.h"
-#include "settings/topgriddelegate.h"
+#include "table/editcolumndoubledelegate.h"
 #include "ui/dialogseam.h"
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"
@@ -19,10 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -102,10 +103,17 @@ int decimalsIndex(const std::optional<double> &value)
     return -1;
 }
 
+// The pictures are large drawings shown small: each is decoded and scaled once per
+// box size. Images, unlike pixmaps, may outlive the application object.
 QLabel *pictureLabel(QWidget *page, const QString &path, const QSize &box)
 {
+    static QHash<QString, QImage> scaled;
+    const QString key = path + u'@' + numtext::repr(box.width()) + u'x' + numtext::repr(box.height());
+    auto found = scaled.find(key);
+    if (found == scaled.end())
+        found = scaled.insert(key, QImage(path).scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     auto *label = new QLabel(page);
-    label->setPixmap(QPixmap(path).scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label->setPixmap(QPixmap::fromImage(*found));
     return label;
 }
 
@@ -391,7 +399,9 @@ void SectionSettingsDialog::initUIPage4(double ratio, const QFont &font)
 
     gridtable = new SetTopElevGridWidget(tab4, ratio, font);
     gridtable->setObjectName(QStringLiteral("gridtable"));
-    gridtable->setItemDelegate(createTopGridDelegate(this));
+    // Column 3 takes numbers from -10000 to 10000 with at most one decimal.
+    gridtable->setItemDelegate(
+        new EditColumnDoubleDelegate(SetTopElevGridWidget::TopGridColumn, -10000, 10000, 1, this));
 
     auto *lblexample = new QLabel(QStringLiteral("Ex. 300.0 m. is top grid elevation. ==>"), tab4);
     lblexample->setObjectName(QStringLiteral("lblexample"));

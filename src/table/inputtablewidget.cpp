@@ -43,7 +43,7 @@ namespace {
 const QString InsertRefusedAtName = QStringLiteral("Filled cells cannot be shift to the right.");
 const QString InsertRefusedAtEdge = QStringLiteral("Filled cells cannot be shifted beyond the sheet..");
 
-// A block's first selected range starts in column 0 and both its top and bottom rows
+// The selection range starts in column 0 and both its top and bottom rows
 // are name or paper rows: inserting would push names and positions into locked cells.
 bool startsOnHeadCells(const QTableWidgetSelectionRange &range)
 {
@@ -54,6 +54,38 @@ QString blockLabel(int block)
 {
     return QStringLiteral("Section # ") + numtext::repr(block + 1);
 }
+
+// The fresh item of every row kind and column class (0, 1, 2 and up). New cells are
+// copies of these: a copy shares the prototype's attribute data until its own text
+// is set, which keeps a sheet of a million cells small and quick to build.
+class FreshItems
+{
+public:
+    // Plain: the kind rule on a new item. Formatted: aligned by row first, as a new
+    // sheet is laid out. Added: the kind rule, then the look of added rows.
+    enum Look { Plain, Formatted, Added };
+
+    explicit FreshItems(Look look)
+    {
+        for (int kind = 0; kind < BlockRows; ++kind) {
+            for (int cls = 0; cls < 3; ++cls) {
+                QTableWidgetItem &item = m_items[kind][cls];
+                if (look == Formatted)
+                    item.setTextAlignment(isHeadRow(kind) ? Centred : Right);
+                applyKindRule(&item, kind, cls);
+                if (look == Added)
+                    applyAddedRowLook(&item, kind, cls);
+            }
+        }
+    }
+    QTableWidgetItem *make(int row, int col) const
+    {
+        return new QTableWidgetItem(m_items[rowKind(row)][std::min(col, 2)]);
+    }
+
+private:
+    QTableWidgetItem m_items[BlockRows][3];
+};
 
 } // namespace
 
@@ -124,14 +156,12 @@ void InputTableWidget::formatRowsAndColumns(double ratio)
     setRowHeights(0, rowCount() - 1, ratio);
 
     {
+        const FreshItems fresh(FreshItems::Formatted);
         ItemPass pass(this);
         const int rows = rowCount();
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
-                auto *item = new QTableWidgetItem;
-                item->setTextAlignment(isHeadRow(r) ? Centred : Right);
-                applyKindRule(item, r, c);
-                setItem(r, c, item);
+                setItem(r, c, fresh.make(r, c));
                 pass.changed(r, c);
             }
         }
@@ -149,6 +179,7 @@ void InputTableWidget::formatRowsAndColumns(double ratio)
 
 void InputTableWidget::resetAttributesAllCells()
 {
+    const FreshItems fresh(FreshItems::Plain);
     ItemPass pass(this);
     const int rows = rowCount();
     const int columns = columnCount();
@@ -158,9 +189,7 @@ void InputTableWidget::resetAttributesAllCells()
             if (held) {
                 applyKindRule(held, r, c);
             } else {
-                held = new QTableWidgetItem;
-                applyKindRule(held, r, c);
-                setItem(r, c, held);
+                setItem(r, c, fresh.make(r, c));
             }
             pass.changed(r, c);
         }
@@ -189,6 +218,7 @@ void InputTableWidget::disableDefinedRanges(int startrow)
 
 void InputTableWidget::fillFreshRows(int startrow, bool addedLook, const QList<QStringList> *saved)
 {
+    const FreshItems fresh(addedLook ? FreshItems::Added : FreshItems::Plain);
     ItemPass pass(this);
     const int rows = rowCount();
     const int columns = columnCount();
@@ -197,14 +227,16 @@ void InputTableWidget::fillFreshRows(int startrow, bool addedLook, const QList<Q
         if (saved && r - startrow < saved->size())
             texts = &saved->at(r - startrow);
         for (int c = 0; c < columns; ++c) {
-            auto *fresh = new QTableWidgetItem;
-            if (texts && c < texts->size() && !texts->at(c).isNull())
-                fresh->setText(texts->at(c));
-            else
-                applyKindRule(fresh, r, c);
-            if (addedLook)
-                applyAddedRowLook(fresh, r, c);
-            setItem(r, c, fresh);
+            QTableWidgetItem *item = nullptr;
+            if (texts && c < texts->size() && !texts->at(c).isNull()) {
+                // A saved text comes back as a plain item, given only the added rows' look.
+                item = new QTableWidgetItem(texts->at(c));
+                if (addedLook)
+                    applyAddedRowLook(item, r, c);
+            } else {
+                item = fresh.make(r, c);
+            }
+            setItem(r, c, item);
             pass.changed(r, c);
         }
     }

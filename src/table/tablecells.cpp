@@ -32,13 +32,28 @@ const QBrush &darkGrey()
     return brush;
 }
 
+// The setters below are skipped when the item already holds the value: a pass over a
+// sheet of a million cells then writes only what changes.
 void lock(QTableWidgetItem *item)
 {
     Qt::ItemFlags flags = item->flags();
     flags &= ~Qt::ItemIsSelectable;
     flags &= ~Qt::ItemIsEditable;
     flags &= ~Qt::ItemIsEnabled;
-    item->setFlags(flags);
+    if (flags != item->flags())
+        item->setFlags(flags);
+}
+
+void setBackground(QTableWidgetItem *item, const QBrush &brush)
+{
+    if (item->background() != brush)
+        item->setBackground(brush);
+}
+
+void setAlignment(QTableWidgetItem *item, Qt::Alignment alignment)
+{
+    if (item->textAlignment() != int(alignment))
+        item->setTextAlignment(alignment);
 }
 
 bool isEditable(const QTableWidgetItem *item)
@@ -52,9 +67,9 @@ void applyKindRule(QTableWidgetItem *item, int row, int col)
     if (col == 0) {
         if (kind == SeparatorRow) {
             lock(item);
-            item->setBackground(darkGrey());
+            setBackground(item, darkGrey());
         } else {
-            item->setTextAlignment(isPointRow(row) ? Right : Centred);
+            setAlignment(item, isPointRow(row) ? Right : Centred);
         }
         return;
     }
@@ -62,18 +77,18 @@ void applyKindRule(QTableWidgetItem *item, int row, int col)
         return;
     lock(item);
     if (kind == SeparatorRow) {
-        item->setBackground(darkGrey());
-        item->setTextAlignment(Right);
+        setBackground(item, darkGrey());
+        setAlignment(item, Right);
     } else {
-        item->setBackground(lightGrey());
+        setBackground(item, lightGrey());
     }
 }
 
 void applyAddedRowLook(QTableWidgetItem *item, int row, int col)
 {
-    item->setTextAlignment(isHeadRow(row) ? Centred : Right);
+    setAlignment(item, isHeadRow(row) ? Centred : Right);
     if (rowKind(row) == SeparatorRow || (isHeadRow(row) && col >= 2))
-        item->setBackground(lightGrey());
+        setBackground(item, lightGrey());
 }
 
 QString cellText(const QTableWidget *table, int row, int col)

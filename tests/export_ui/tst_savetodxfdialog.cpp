@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,29 @@ using exportfixture::SheetFixture;
 using windowchecks::iconIs;
 
 namespace {
+
+// Makes a file unwritable even for root (the immutable attribute) for the life of the
+// guard; ok() tells whether that worked, and a test must fail when it did not.
+class UnwritableFile
+{
+public:
+    explicit UnwritableFile(const QString &path) : m_path(path)
+    {
+        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+    }
+    ~UnwritableFile()
+    {
+        if (m_ok)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    }
+    UnwritableFile(const UnwritableFile &) = delete;
+    UnwritableFile &operator=(const UnwritableFile &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    bool m_ok = false;
+};
 
 // Paper borders: five-vertex polylines on the layer "Titleblock".
 int borderCount(const QList<DxfRecord> &entities)
@@ -271,7 +295,7 @@ private slots:
         const QByteArray old("0\nEOF\n");
         QVERIFY(exportfixture::writeBytes(path, old));
         {
-            windowchecks::UnwritableFile locked(path);
+            UnwritableFile locked(path);
             QVERIFY2(locked.ok(), "chattr +i failed: the refused write cannot be shown");
             ScriptedDialogs seam;
             seam.answerFile(path);

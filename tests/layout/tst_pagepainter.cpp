@@ -51,6 +51,7 @@ private slots:
     void colourTable();
     void laterLinesDrawOver_data();
     void laterLinesDrawOver();
+    void onlyLinesPaintedOverAreLeftOut();
     void painterStateIsRestored();
 };
 
@@ -175,6 +176,22 @@ void TestPagePainter::laterLinesDrawOver()
     QVERIFY(touched <= 2);
 }
 
+void TestPagePainter::onlyLinesPaintedOverAreLeftOut()
+{
+    // Paper y 285 lands on picture row 200; x 100..300 on columns 150..279.
+    PagePainter pp;
+    pp.set_tblineents({line({100, 285}, {700, 285}, acRed), line({100, 285}, {300, 285}, acGreen)});
+    pp.set_seclineents({line({300, 285}, {100, 285}, acBlue), // the green line's pixels, drawn backwards
+                        line({100, 100}, {100, 500}, acMagenta)});
+    const QImage image = render(pp, QSize(700, 400));
+    QCOMPARE(image.pixelColor(200, 200), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(400, 200), QColor(Qt::red)); // beyond the later lines
+    QCOMPARE(image.pixelColor(150, 100), QColor(Qt::magenta));
+    // Lines are drawn crisp on whole pixels: the rows beside stay white.
+    QCOMPARE(image.pixelColor(400, 199), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(400, 201), QColor(Qt::white));
+}
+
 void TestPagePainter::painterStateIsRestored()
 {
     PagePainter pp;
@@ -185,9 +202,11 @@ void TestPagePainter::painterStateIsRestored()
     const QBrush brush(Qt::yellow);
     painter.setPen(pen);
     painter.setBrush(brush);
+    painter.setRenderHint(QPainter::Antialiasing, true);
     pp.paint(&painter, image.rect());
     QCOMPARE(painter.pen(), pen);
     QCOMPARE(painter.brush(), brush);
+    QVERIFY(painter.testRenderHint(QPainter::Antialiasing));
 }
 
 QTEST_MAIN(TestPagePainter)

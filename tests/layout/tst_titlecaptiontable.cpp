@@ -1,3 +1,4 @@
+#include "base/numtext.h"
 #include "files/filereadwriteini.h"
 #include "layout/titlecaptiontable.h"
 #include "model/recorddefaults.h"
@@ -17,8 +18,8 @@ CaptionPairs projectCaptions()
 {
     CaptionPairs pairs;
     for (int row = 0; row < MapTitleBlockWidget::CaptionRows; ++row)
-        pairs.append({QStringLiteral("Caption %1 / rev. B").arg(row + 1),
-                      QStringLiteral("คำอธิบาย ที่ %1").arg(row + 1)});
+        pairs.append({QStringLiteral("Caption %1 / rev. B").arg(numtext::repr(row + 1)),
+                      QStringLiteral("คำอธิบาย ที่ %1").arg(numtext::repr(row + 1))});
     return pairs;
 }
 

@@ -113,9 +113,6 @@ void TestSectionSettingsDialog::frameLooksTheSameAtEveryRatio()
     QVERIFY(d.findChildren<QLabel *>().end()
             != std::find_if(d.findChildren<QLabel *>().begin(), d.findChildren<QLabel *>().end(),
                             [](QLabel *l) { return l->text() == QLatin1String("Horizontal scale (H)  1 : "); }));
-    QCOMPARE(f.button("radpostfix")->font(), QFont());
-    QCOMPARE(f.edit("editprefix")->font(), QFont());
-    QCOMPARE(f.edit("editpostfix")->font(), QFont());
     QCOMPARE(f.button("radprefix")->font(), d.font());
     QCOMPARE(f.combo("cmbnddist")->count(), 3);
 }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -71,29 +70,6 @@ private:
 
     QTemporaryFile m_file;
     int m_saved = -1;
-};
-
-// Makes a file unwritable even for root (the immutable attribute) for the life of the
-// guard; ok() tells whether that worked, and a test must fail when it did not.
-class UnwritableFile
-{
-public:
-    explicit UnwritableFile(const QString &path) : m_path(path)
-    {
-        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
-    }
-    ~UnwritableFile()
-    {
-        if (m_ok)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-    }
-    UnwritableFile(const UnwritableFile &) = delete;
-    UnwritableFile &operator=(const UnwritableFile &) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    QString m_path;
-    bool m_ok = false;
 };
 
 } // namespace windowchecks

@@ -1,8 +1,0 @@
-#include "settings/topgriddelegate.h"
-
-#include <QStyledItemDelegate>
-
-QStyledItemDelegate *createTopGridDelegate(QObject *parent)
-{
-    return new QStyledItemDelegate(parent);
-}
