@@ -1129,19 +1129,24 @@ void MainApp::updateSectionLayoutCoorsEvent(int rows, int cols, const QList<QLis
 
 // ----- Viewer and exports -----
 
-bool MainApp::collectForDrawing()
+bool MainApp::collectForDrawing(bool *useIntervals)
 {
-    return collect([this] {
+    return collect([this, useIntervals] {
         getTypicalVars();
         getGroundVars();
         gtintersects = findIntersectionGroundTypical(*sectopts, gsections, tsections);
         gtintersects = createSectionCutFillArea(gtintersects, gsections, tsections);
+        *useIntervals = sectopts->has(QStringLiteral("UseIntervalText")) &&
+                        sectopts->real(QStringLiteral("UseIntervalText")) == -1.0;
+        if (*useIntervals)
+            gintOsElevs = createIntervalOffsetElevations(*sectopts, gsections);
     });
 }
 
 void MainApp::sectionViewer()
 {
-    if (!collectForDrawing())
+    bool useIntervals = false;
+    if (!collectForDrawing(&useIntervals))
         return;
     sectionviewer->set_numgsections(NumGSection);
     sectionviewer->set_numtsections(NumTSection);
@@ -1150,18 +1155,15 @@ void MainApp::sectionViewer()
     sectionviewer->set_tsections(tsections);
     sectionviewer->set_papersize(papersize);
     sectionviewer->set_gtints(gtintersects);
-    if (sectopts->has(QStringLiteral("UseIntervalText")) &&
-        sectopts->integer(QStringLiteral("UseIntervalText")) == -1) {
-        if (!collect([this] { gintOsElevs = createIntervalOffsetElevations(*sectopts, gsections); }))
-            return;
+    if (useIntervals)
         sectionviewer->set_gintervals(gintOsElevs);
-    }
     dialogs().execDialog(*sectionviewer);
 }
 
 void MainApp::saveToDXF()
 {
-    if (!collectForDrawing())
+    bool useIntervals = false;
+    if (!collectForDrawing(&useIntervals))
         return;
     savetodxf->set_numgsections(NumGSection);
     savetodxf->set_numtsections(NumTSection);
@@ -1172,12 +1174,8 @@ void MainApp::saveToDXF()
     savetodxf->set_mapdict(mapdct);
     savetodxf->set_projinfo(projinfo);
     savetodxf->set_gtints(gtintersects);
-    if (sectopts->has(QStringLiteral("UseIntervalText")) &&
-        sectopts->integer(QStringLiteral("UseIntervalText")) == -1) {
-        if (!collect([this] { gintOsElevs = createIntervalOffsetElevations(*sectopts, gsections); }))
-            return;
+    if (useIntervals)
         savetodxf->set_gintervals(gintOsElevs);
-    }
     dialogs().execDialog(*savetodxf);
 }
 

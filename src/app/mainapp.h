@@ -185,8 +185,9 @@ private:
     // Runs a collection; a failure is shown and gives false.
     bool collect(const std::function<void()> &collection);
     bool writeSheet(const QString &filename, Sheet sheet);
-    // Collects both sheets and computes what the viewer and the DXF export draw.
-    bool collectForDrawing();
+    // Collects both sheets and computes what the viewer and the DXF export draw; tells
+    // whether the interval sections are in use (and then computes them).
+    bool collectForDrawing(bool *useIntervals);
 
     // Offers to save the sheet before it is dropped (New) or the program ends (close).
     // NotSaved: Yes was answered and the sheet is still unsaved (dialog cancelled, write failed).
