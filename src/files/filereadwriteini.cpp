@@ -2,13 +2,13 @@
 
 #include "base/errors.h"
 #include "base/numtext.h"
+#include "base/printline.h"
 #include "files/recordvalues.h"
 #include "base/wholefile.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <cstdio>
 
 namespace {
 
@@ -309,9 +309,8 @@ void readWriteIniFile::writeConfigProjectInfo(IniFile &config, const RecordType 
     if (anyCaptionHasComma(pairs)) {
         // The keys are comma-joined lists: written, such a caption would split and shift
         // every later one at the next start. The project file keeps the captions whole.
-        std::fputs("Settings file: a title-block caption holds a comma; the previous captions "
-                   "are kept in the settings file.\n", stdout);
-        std::fflush(stdout);
+        printLine(QStringLiteral("Settings file: a title-block caption holds a comma; the previous "
+                                 "captions are kept in the settings file."));
         return;
     }
     config.set(InfoSection, QStringLiteral("MapEngTexts"), joinCaptions(pairs, true));

@@ -4,6 +4,7 @@
 #include "base/numtext.h"
 #include "export/ziparchive.h"
 #include "capturedlines.h"
+#include "decimalcommalocale.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -337,21 +338,10 @@ private slots:
 
     void numbersIgnoreTheLocale()
     {
-        // A locale with a decimal comma, built for this test when the machine has none.
-        const char *german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-        const QByteArray savedLocPath = qgetenv("LOCPATH");
-        if (!german) {
-            const QString dir = outputDir("doi/locales");
-            QProcess localedef;
-            localedef.start(QStringLiteral("localedef"),
-                            {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                             QStringLiteral("UTF-8"), dir + QStringLiteral("/de_DE.UTF-8")});
-            localedef.waitForFinished(60000);
-            qputenv("LOCPATH", QFile::encodeName(dir));
-            german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-        }
-        if (!german)
-            QSKIP("no locale with a decimal comma on this machine");
+        const QString failure = testlocale::buildDecimalCommaLocale(outputDir("doi/locales"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const char *german = std::setlocale(LC_NUMERIC, testlocale::DecimalCommaLocale);
+        QVERIFY(german);
         char probe[16];
         std::snprintf(probe, sizeof probe, "%.1f", 1.5);
         QCOMPARE(QByteArray(probe), QByteArray("1,5"));
@@ -363,10 +353,6 @@ private slots:
         StdoutCapture out;
         const bool ok = exporter.exportFile();
         std::setlocale(LC_NUMERIC, "C");
-        if (savedLocPath.isNull())
-            qunsetenv("LOCPATH");
-        else
-            qputenv("LOCPATH", savedLocPath);
         QVERIFY(ok);
         QCOMPARE(readRows(path), (QList<QStringList>{{"X-1", "-2.5", "10.25", "", "", "", "X-1"},
                                                       {"", "0.0", "9.75", "CL.", "0.0", "", "CL."}}));
