@@ -348,23 +348,30 @@ private slots:
         WorkFolder work;
         Window w;
         w.app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
         w->tabs->setCurrentIndex(0);
         QTableWidget *table = w->ttable;
         table->item(1, 0)->setText(QStringLiteral("12.5"));
-        table->setCurrentCell(1, 0);
         table->setFocus();
+        table->setCurrentCell(1, 0);
         QApplication::clipboard()->clear();
-        w->copyEditAction->trigger();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text().trimmed(), QStringLiteral("12.5"));
         table->setCurrentCell(2, 0);
-        w->pasteEditAction->trigger();
+        QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(table->item(2, 0)->text(), QStringLiteral("12.5"));
         QCOMPARE(w->undoStack->count(), 1);
         table->setCurrentCell(1, 0);
-        w->cutEditAction->trigger();
+        QTest::keyClick(table, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(table->item(1, 0)->text(), QString());
         QCOMPARE(w->undoStack->count(), 2);
         QVERIFY(w->fTDirty);
+        // The Edit menu's entries do the same on the sheet in the current tab.
+        w->tabs->setCurrentIndex(1);
+        w->gtable->item(0, 0)->setText(QStringLiteral("0+100"));
+        w->gtable->setCurrentCell(0, 0);
+        w->copyEditAction->trigger();
+        QCOMPARE(QApplication::clipboard()->text().trimmed(), QStringLiteral("0+100"));
     }
 
     void tabSwitchSetsTitleAndPrintsCount()
