@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/numtext.h"
 #include "base/wholefile.h"
+#include "common/geometry.h"
 #include "export/ziparchive.h"
 
 #include <QDir>
@@ -21,9 +22,6 @@
 #endif
 
 namespace {
-
-// A point this close to the centre line is the centre-line row.
-constexpr double CenterLineTolerance = 0.0001;
 
 void say(const QString &line)
 {
@@ -250,7 +248,7 @@ void DOIExporter::_write_section(const QString &station_id, const QList<QPair<do
             text(6, id.constData());
         number(1, offset);
         number(2, elevation);
-        if (std::fabs(offset) < CenterLineTolerance) {
+        if (std::fabs(offset) < CenterlineTolerance) {
             text(3, "CL.");
             number(4, chainage);
             text(6, "CL.");
