@@ -4,7 +4,7 @@
 #include "base/numtext.h"
 #include "base/wholefile.h"
 #include "common/geometry.h"
-#include "export/ziparchive.h"
+#include "export/zipmemberrewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,17 +111,8 @@ QByteArray withFullPrecisionNumbers(const QByteArray &sheetXml, const QHash<QByt
 
 QByteArray rewriteNumbers(const QByteArray &workbook, const QHash<QByteArray, double> &numbers)
 {
-    QList<ZipMember> members = ZipArchive::read(workbook);
-    bool sheetFound = false;
-    for (ZipMember &member : members) {
-        if (member.name == "xl/worksheets/sheet1.xml") {
-            member.data = withFullPrecisionNumbers(member.data, numbers);
-            sheetFound = true;
-        }
-    }
-    if (!sheetFound)
-        throw QuilletError(QStringLiteral("The workbook has no sheet"));
-    return ZipArchive::write(members);
+    return rewriteZipMember(workbook, "xl/worksheets/sheet1.xml",
+                            [&](const QByteArray &sheet) { return withFullPrecisionNumbers(sheet, numbers); });
 }
 
 // Offsets in ascending order; a NaN sorts last so the order stays strict and weak.
