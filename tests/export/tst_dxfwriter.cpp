@@ -484,4 +484,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDxfWriter)
-#include "test_export_dxfwriter.moc"
+#include "tst_dxfwriter.moc"

@@ -620,4 +620,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDxfSheet)
-#include "test_export_dxfsheet.moc"
+#include "tst_dxfsheet.moc"

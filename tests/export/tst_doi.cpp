@@ -465,4 +465,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDoi)
-#include "test_export_doi.moc"
+#include "tst_doi.moc"

@@ -372,4 +372,4 @@ void TestTables::examplesShowTheirLayout()
 }
 
 QTEST_GUILESS_MAIN(TestTables)
-#include "test_tables.moc"
+#include "tst_tables.moc"
