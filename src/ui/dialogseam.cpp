@@ -1,0 +1,165 @@
+#include "ui/dialogseam.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPixmap>
+
+namespace {
+
+RealDialogSeam realSeam;
+DialogSeam *installedSeam = nullptr;
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information: return QMessageBox::Information;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Question: return QMessageBox::Question;
+    case MessageKind::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton ask(DialogSeam &seam, MessageKind kind, QWidget *parent, const QString &title,
+                                const QString &text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton)
+{
+    MessageBoxRequest request;
+    request.kind = kind;
+    request.parent = parent;
+    request.title = title;
+    request.text = text;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    return seam.messageBox(request);
+}
+
+QString runFileDialog(DialogSeam &seam, QWidget *parent, const QString &caption, const QString &directory,
+                      const QString &filter, QString *selectedFilter, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, caption, directory, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    const FileDialogResult result = seam.fileDialog(dialog);
+    if (!result.accepted)
+        return {};
+    if (selectedFilter)
+        *selectedFilter = result.selectedFilter;
+    return result.file();
+}
+
+} // namespace
+
+DialogSeam &dialogs()
+{
+    return installedSeam ? *installedSeam : realSeam;
+}
+
+void setDialogSeam(DialogSeam *seam)
+{
+    installedSeam = seam;
+}
+
+QMessageBox::StandardButton DialogSeam::information(QWidget *parent, const QString &title, const QString &text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton)
+{
+    return ask(*this, MessageKind::Information, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton DialogSeam::warning(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    return ask(*this, MessageKind::Warning, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton DialogSeam::question(QWidget *parent, const QString &title, const QString &text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    return ask(*this, MessageKind::Question, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton DialogSeam::critical(QWidget *parent, const QString &title, const QString &text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    return ask(*this, MessageKind::Critical, parent, title, text, buttons, defaultButton);
+}
+
+QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                    const QString &filter, QString *selectedFilter)
+{
+    return runFileDialog(*this, parent, caption, directory, filter, selectedFilter, QFileDialog::AcceptOpen);
+}
+
+QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                    const QString &filter, QString *selectedFilter)
+{
+    return runFileDialog(*this, parent, caption, directory, filter, selectedFilter, QFileDialog::AcceptSave);
+}
+
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest &request)
+{
+    auto box = std::make_unique<QMessageBox>(iconOf(request.kind), request.title, request.text, request.buttons,
+                                             request.parent.data());
+    if (request.defaultButton != QMessageBox::NoButton)
+        box->setDefaultButton(request.defaultButton);
+    if (!request.informativeText.isEmpty())
+        box->setInformativeText(request.informativeText);
+    if (!request.detailedText.isEmpty())
+        box->setDetailedText(request.detailedText);
+    if (!request.iconPath.isEmpty())
+        box->setIconPixmap(QPixmap(request.iconPath));
+    // Escape answers No where the box has one; a box without No closes on Escape as Qt
+    // decides, and closing is turned into No below.
+    if (request.buttons.testFlag(QMessageBox::No))
+        box->setEscapeButton(QMessageBox::No);
+    return box;
+}
+
+FileDialogRequest describeFileDialog(const QFileDialog &dialog)
+{
+    FileDialogRequest request;
+    request.caption = dialog.windowTitle();
+    request.directory = dialog.directory().absolutePath();
+    request.nameFilters = dialog.nameFilters();
+    request.selectedNameFilter = dialog.selectedNameFilter();
+    request.acceptMode = dialog.acceptMode();
+    request.fileMode = dialog.fileMode();
+    return request;
+}
+
+QStringList splitNameFilters(const QString &filter)
+{
+    return filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+}
+
+QMessageBox::StandardButton RealDialogSeam::messageBox(const MessageBoxRequest &request)
+{
+    const auto box = buildMessageBox(request);
+    box->exec();
+    const auto answer = box->standardButton(box->clickedButton());
+    if (answer == QMessageBox::NoButton || !request.buttons.testFlag(answer))
+        return QMessageBox::No;
+    return answer;
+}
+
+FileDialogResult RealDialogSeam::fileDialog(QFileDialog &dialog)
+{
+    FileDialogResult result;
+    result.accepted = dialog.exec() == QDialog::Accepted;
+    if (result.accepted) {
+        result.files = dialog.selectedFiles();
+        result.selectedFilter = dialog.selectedNameFilter();
+    }
+    return result;
+}
+
+int RealDialogSeam::execDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QDialog;
+class QWidget;
+
+// Everything the program asks of the user in a modal window goes through this seam:
+// message boxes, file dialogs and the modal run of its own dialogs. The program uses
+// the real windows; tests install scripted answers so that nothing ever blocks.
+
+enum class MessageKind { Information, Warning, Question, Critical };
+
+struct MessageBoxRequest {
+    MessageKind kind = MessageKind::Information;
+    QPointer<QWidget> parent;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QString informativeText;
+    QString detailedText;
+    // A picture in place of the kind's standard icon (empty: the standard icon).
+    QString iconPath;
+};
+
+struct FileDialogResult {
+    bool accepted = false;
+    QStringList files;
+    QString selectedFilter;
+
+    // The first chosen file, or an empty text when the dialog was cancelled.
+    QString file() const { return accepted && !files.isEmpty() ? files.first() : QString(); }
+};
+
+// What a file dialog was asked to show; tests read it back from the request log.
+struct FileDialogRequest {
+    QString caption;
+    QString directory;
+    QStringList nameFilters;
+    QString selectedNameFilter;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
+};
+
+class DialogSeam {
+public:
+    virtual ~DialogSeam() = default;
+
+    // The button the user chose; Escape or closing the box counts as No.
+    virtual QMessageBox::StandardButton messageBox(const MessageBoxRequest &request) = 0;
+    // Runs a configured file dialog.
+    virtual FileDialogResult fileDialog(QFileDialog &dialog) = 0;
+    // Runs a dialog of the program modally and returns what exec() returns.
+    virtual int execDialog(QDialog &dialog) = 0;
+
+    // Conveniences built on the three calls above.
+    QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // One existing file to open / a file name to save to; empty when cancelled.
+    // selectedFilter, when given, receives the filter the user chose.
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                            const QString &filter, QString *selectedFilter = nullptr);
+    QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                            const QString &filter, QString *selectedFilter = nullptr);
+};
+
+// The seam in use: the real windows unless a test installed another.
+DialogSeam &dialogs();
+// Installs a seam (not owned); nullptr puts the real windows back.
+void setDialogSeam(DialogSeam *seam);
+
+// The real box for a request, configured but not shown; tests inspect it.
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest &request);
+// What a configured file dialog asks for, as a plain record.
+FileDialogRequest describeFileDialog(const QFileDialog &dialog);
+// Splits a filter text of the form "A (*.a);;B (*.b)" into its entries.
+QStringList splitNameFilters(const QString &filter);
+
+// The seam of the running program: real QMessageBox, QFileDialog and exec().
+class RealDialogSeam : public DialogSeam {
+public:
+    QMessageBox::StandardButton messageBox(const MessageBoxRequest &request) override;
+    FileDialogResult fileDialog(QFileDialog &dialog) override;
+    int execDialog(QDialog &dialog) override;
+};
