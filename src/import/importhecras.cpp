@@ -129,11 +129,9 @@ void ParseHecRasFile::parseHecRas(const QString &filename)
 
     // Pass 4: stations, cut lines and surface lines, as texts. A block ends at an
     // empty line or at a marker line other than its own (exports write the next
-    // marker straight after the last point).
+    // marker straight after the last point); its own marker again continues it.
     const QStringList closingMarkers{kCutLine, kSurfaceLine, kCrossSection, QStringLiteral("END:")};
-    const auto closes = [&](const QString &line, const QString &ownMarker) {
-        return line.isEmpty() || (line != ownMarker && closingMarkers.contains(line));
-    };
+    const auto closes = [&](const QString &line) { return line.isEmpty() || closingMarkers.contains(line); };
     int phase = 0;
     int block = 0;
     LineTexts cutline;
@@ -145,7 +143,7 @@ void ParseHecRasFile::parseHecRas(const QString &filename)
                 m_stations.append(pyStrip(parts.at(1)));
         }
         if (block == 1 && line != kCutLine) {
-            if (closes(line, kCutLine)) {
+            if (closes(line)) {
                 block = 0;
                 phase = 2;
                 m_cutlines.append(cutline);
@@ -154,7 +152,7 @@ void ParseHecRasFile::parseHecRas(const QString &filename)
                 cutline.append(splitExactly(line, u',', 2));
             }
         } else if (block == 2 && line != kSurfaceLine) {
-            if (closes(line, kSurfaceLine)) {
+            if (closes(line)) {
                 block = 0;
                 phase = 0;
                 m_surfaces.append(surface);
