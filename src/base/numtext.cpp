@@ -385,6 +385,21 @@ QString repr(double value)
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
+QString plainRepr(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value, false);
+    // Shortest round-trip digits in fixed form; at most 17 significant digits and
+    // 324 zeros after the point.
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed);
+    std::string out(buffer.data(), result.ptr);
+    if (out.find('.') == std::string::npos)
+        out += ".0";
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
 QString repr(std::int64_t value)
 {
     std::array<char, 24> buffer{};

@@ -15,6 +15,10 @@ namespace numtext {
 // "-0.0", "inf", "-inf", "nan".
 QString repr(double value);
 
+// The digits of repr(value) in plain notation at every magnitude (no exponent):
+// "0.30000000000000004", "0.00001", "10000000000000000.0"; "-0.0", "inf", "nan".
+QString plainRepr(double value);
+
 // Python's str() of an int.
 QString repr(std::int64_t value);
 inline QString repr(int value) { return repr(static_cast<std::int64_t>(value)); }

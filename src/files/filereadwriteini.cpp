@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <cstdio>
+
 namespace {
 
 // AsHeld: a number written as the record holds it ("817" or "817.0"), read as a real.
@@ -194,6 +196,15 @@ QString joinCaptions(const CaptionPairs &pairs, bool english)
     return captions.join(QLatin1Char(','));
 }
 
+bool anyCaptionHasComma(const CaptionPairs &pairs)
+{
+    for (const CaptionPair &pair : pairs) {
+        if (pair.first.contains(QLatin1Char(',')) || pair.second.contains(QLatin1Char(',')))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 readWriteIniFile::readWriteIniFile(const QString &inifile, RecordTable &records)
@@ -292,6 +303,14 @@ void readWriteIniFile::writeConfigProjectInfo(IniFile &config, const RecordType 
     config.set(InfoSection, QStringLiteral("UseLocaleLanguage"),
                ConvertBoolIntToText(recordvalues::optionalValue(projinfo, QStringLiteral("LocaleLang"))));
     const CaptionPairs pairs = maptxts.value_or(CaptionPairs());
+    if (anyCaptionHasComma(pairs)) {
+        // The keys are comma-joined lists: written, such a caption would split and shift
+        // every later one at the next start. The project file keeps the captions whole.
+        std::fputs("Settings file: a title-block caption holds a comma; the previous captions "
+                   "are kept in the settings file.\n", stdout);
+        std::fflush(stdout);
+        return;
+    }
     config.set(InfoSection, QStringLiteral("MapEngTexts"), joinCaptions(pairs, true));
     config.set(InfoSection, QStringLiteral("MapLocaleTexts"), joinCaptions(pairs, false));
 }

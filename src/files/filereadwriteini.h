@@ -33,6 +33,9 @@ public:
     // with no value keeps the key the parser read. Throws FileError when the file cannot
     // be written and MissingFieldError for a field with no value to write (unassigned,
     // or a number the parser holds no key for); the old file is then unchanged.
+    // Captions are written as comma-joined lists; when one of them holds a comma the
+    // caption keys keep what the parser read (none, if it read none), and a line on
+    // standard output says so.
     void writeConfiguration(const RecordType &papersize, const RecordType &projinfo,
                             const std::optional<CaptionPairs> &maptexts,
                             const RecordType &sectopts);

@@ -27,6 +27,8 @@ private slots:
     void reprOfFloat_data();
     void reprOfFloat();
     void reprRoundTrips();
+    void plainRepr_data();
+    void plainRepr();
     void reprOfInt();
     void formatSpec_data();
     void formatSpec();
@@ -74,6 +76,31 @@ void TestBaseNumtext::reprOfFloat_data()
     QTest::newRow("-inf") << -kInf << "-inf";
     QTest::newRow("nan") << kNan << "nan";
     QTest::newRow("negative nan") << -kNan << "nan";
+}
+
+void TestBaseNumtext::plainRepr_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole") << 570.0 << "570.0";
+    QTest::newRow("shortest sum") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("below 1e-4") << 1e-05 << "0.00001";
+    QTest::newRow("digits below 1e-4") << 1.5e-7 << "0.00000015";
+    QTest::newRow("1e16") << 1e16 << "10000000000000000.0";
+    QTest::newRow("long") << 123456789012345678.0 << "123456789012345680.0";
+    QTest::newRow("negative zero") << -0.0 << "-0.0";
+    QTest::newRow("negative") << -2.5 << "-2.5";
+    QTest::newRow("inf") << kInf << "inf";
+    QTest::newRow("nan") << kNan << "nan";
+}
+
+void TestBaseNumtext::plainRepr()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(numtext::plainRepr(value), expected);
+    if (std::isfinite(value))
+        QVERIFY(sameDouble(numtext::parseFloat(numtext::plainRepr(value)), value));
 }
 
 void TestBaseNumtext::reprOfFloat()

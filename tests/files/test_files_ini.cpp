@@ -44,6 +44,7 @@ private slots:
     void captionLists_data();
     void captionLists();
     void writingNoCaptionsWritesEmptyKeys();
+    void captionWithCommaKeepsPreviousKeys();
     void textsKeepPercentAndLoseOuterBlanks();
     void continuationLinesRoundTrip();
     void unknownSectionKeptCommentsDropped();
@@ -242,6 +243,40 @@ void TestIni::writingNoCaptionsWritesEmptyKeys()
         const QByteArray text = readBytes(m_path);
         QVERIFY(text.contains("\nmapengtexts = \nmaplocaletexts = \n"));
     }
+}
+
+void TestIni::captionWithCommaKeepsPreviousKeys()
+{
+    RecordTable t;
+    fillDefaults(t);
+    const CaptionPairs before = {{QStringLiteral("Client"), QStringLiteral("เจ้าของโครงการ")},
+                                 {QStringLiteral("Drawn"), QStringLiteral("เขียน")}};
+    readWriteIniFile(m_path, t).writeConfiguration(t.PaperSizeRec, t.QuilletInformationRec, before,
+                                                   t.QuilletSectionOptionsRec);
+
+    // A project file's caption with a comma would split at the next start: the file
+    // keeps its previous captions, and the other keys are written as usual.
+    readWriteIniFile ini(m_path, t);
+    QVERIFY(ini.readConfiguration().maptexts);
+    const CaptionPairs withComma = {{QStringLiteral("Client, owner"), QStringLiteral("เจ้าของโครงการ")},
+                                    {QStringLiteral("Drawn"), QStringLiteral("เขียน")}};
+    t.QuilletInformationRec.setValue(QStringLiteral("ProjectName"), QStringLiteral("Khlong 5 dredging"));
+    ini.writeConfiguration(t.PaperSizeRec, t.QuilletInformationRec, withComma, t.QuilletSectionOptionsRec);
+    RecordTable back;
+    auto config = readWriteIniFile(m_path, back).readConfiguration();
+    QVERIFY(config.maptexts);
+    QCOMPARE(*config.maptexts, before);
+    QCOMPARE(back.QuilletInformationRec.text(QStringLiteral("ProjectName")), QStringLiteral("Khlong 5 dredging"));
+
+    // With no earlier captions to keep, the keys stay out and no caption list reads back.
+    QVERIFY(QFile::remove(m_path));
+    readWriteIniFile(m_path, t).writeConfiguration(t.PaperSizeRec, t.QuilletInformationRec, withComma,
+                                                   t.QuilletSectionOptionsRec);
+    QVERIFY(!readBytes(m_path).contains("mapengtexts"));
+    RecordTable fresh;
+    config = readWriteIniFile(m_path, fresh).readConfiguration();
+    QVERIFY(config.projinfo && config.papersize && config.sectopts);
+    QVERIFY(!config.maptexts);
 }
 
 void TestIni::textsKeepPercentAndLoseOuterBlanks()

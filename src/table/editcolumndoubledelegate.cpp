@@ -1,0 +1,17 @@
+#include "table/editcolumndoubledelegate.h"
+
+#include "table/theeditor.h"
+
+EditColumnDoubleDelegate::EditColumnDoubleDelegate(int col, double dmin, double dmax, int decimal,
+                                                   QObject *parent)
+    : QStyledItemDelegate(parent), m_dcol(col), m_dmin(dmin), m_dmax(dmax), m_decimal(decimal)
+{
+}
+
+QWidget *EditColumnDoubleDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                                const QModelIndex &index) const
+{
+    if (index.column() == m_dcol)
+        return new TheEditor(m_dmin, m_dmax, m_decimal, parent);
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}

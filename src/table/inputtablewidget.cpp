@@ -1,0 +1,586 @@
+#include "table/inputtablewidget.h"
+
+#include "base/numtext.h"
+#include "table/commandspindecrease.h"
+#include "table/commandspinincrease.h"
+#include "table/commandtableaddrows.h"
+#include "table/commandtableclearcontents.h"
+#include "table/commandtablecuttoclipboard.h"
+#include "table/commandtabledeletecells.h"
+#include "table/commandtableinsertcells.h"
+#include "table/commandtablepastefromclipboard.h"
+#include "table/commandtableremoverows.h"
+#include "table/itempass.h"
+#include "table/sectionreaderror.h"
+#include "table/tablecells.h"
+#include "ui/dialogseam.h"
+#include "ui/programlook.h"
+#include "ui/ratioicons.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <memory>
+
+using namespace tablecells;
+
+const QStringList InputTableWidget::Row_Headers{
+    QStringLiteral("Section"),       QStringLiteral("Postition on paper (X)"),
+    QStringLiteral("Position on paper (Y)"), QStringLiteral("Offset from CL.(m.)"),
+    QStringLiteral("Elevation(m.)"), QString()};
+
+namespace {
+
+const QString InsertRefusedAtName = QStringLiteral("Filled cells cannot be shift to the right.");
+const QString InsertRefusedAtEdge = QStringLiteral("Filled cells cannot be shifted beyond the sheet..");
+
+// The selection range starts in column 0 and both its top and bottom rows
+// are name or paper rows: inserting would push names and positions into locked cells.
+bool startsOnHeadCells(const QTableWidgetSelectionRange &range)
+{
+    return range.leftColumn() == 0 && isHeadRow(range.topRow()) && isHeadRow(range.bottomRow());
+}
+
+QString blockLabel(int block)
+{
+    return QStringLiteral("Section # ") + numtext::repr(block + 1);
+}
+
+// The fresh item of every row kind and column class (0, 1, 2 and up). New cells are
+// copies of these: a copy shares the prototype's attribute data until its own text
+// is set, which keeps a sheet of a million cells small and quick to build.
+class FreshItems
+{
+public:
+    // Plain: the kind rule on a new item. Formatted: aligned by row first, as a new
+    // sheet is laid out. Added: the kind rule, then the look of added rows.
+    enum Look { Plain, Formatted, Added };
+
+    explicit FreshItems(Look look)
+    {
+        for (int kind = 0; kind < BlockRows; ++kind) {
+            for (int cls = 0; cls < 3; ++cls) {
+                QTableWidgetItem &item = m_items[kind][cls];
+                if (look == Formatted)
+                    item.setTextAlignment(isHeadRow(kind) ? Centred : Right);
+                applyKindRule(&item, kind, cls);
+                if (look == Added)
+                    applyAddedRowLook(&item, kind, cls);
+            }
+        }
+    }
+    QTableWidgetItem *make(int row, int col) const
+    {
+        return new QTableWidgetItem(m_items[rowKind(row)][std::min(col, 2)]);
+    }
+
+private:
+    QTableWidgetItem m_items[BlockRows][3];
+};
+
+} // namespace
+
+InputTableWidget::InputTableWidget(QUndoStack *undoStack, double ratio)
+    : QTableWidget(nullptr),
+      m_undoStack(undoStack),
+      m_rowHeaders(Row_Headers),
+      m_clip(QApplication::clipboard()),
+      m_ratio(ratio)
+{
+    InitUI(ratio);
+}
+
+InputTableWidget::~InputTableWidget() = default;
+
+void InputTableWidget::InitUI(double ratio)
+{
+    setRowCount(default_rows);
+    setColumnCount(maximum_columns);
+    formatRowsAndColumns(ratio);
+}
+
+QStringList &InputTableWidget::updateSectionHeaders(QStringList &oldrowheads)
+{
+    for (qsizetype i = 0; i < oldrowheads.size(); i += BlockRows) {
+        if (oldrowheads.at(i).contains(QStringLiteral("Section")))
+            oldrowheads[i] = blockLabel(int(i / BlockRows));
+    }
+    return oldrowheads;
+}
+
+void InputTableWidget::setBlockLabels(int blocks)
+{
+    QStringList labels;
+    labels.reserve(qsizetype(blocks) * BlockRows);
+    for (int b = 0; b < blocks; ++b)
+        labels += m_rowHeaders;
+    setVerticalHeaderLabels(updateSectionHeaders(labels));
+}
+
+void InputTableWidget::relabelRows()
+{
+    setBlockLabels((rowCount() + BlockRows - 1) / BlockRows);
+}
+
+void InputTableWidget::setRowHeights(int first, int last, double ratio)
+{
+    const int rowHeight = scaledPixels(30, ratio);
+    const int separatorHeight = std::max(1, scaledPixels(10, ratio));
+    // The header otherwise clamps sections to the style's minimum, about 18 pixels.
+    if (verticalHeader()->minimumSectionSize() > separatorHeight)
+        verticalHeader()->setMinimumSectionSize(separatorHeight);
+    for (int r = first; r <= last; ++r)
+        setRowHeight(r, rowKind(r) == SeparatorRow ? separatorHeight : rowHeight);
+}
+
+void InputTableWidget::formatRowsAndColumns(double ratio)
+{
+    setBlockLabels(rowCount() / BlockRows);
+
+    const int columns = columnCount();
+    if (columns > 0)
+        setColumnWidth(0, scaledPixels(200, ratio));
+    const int pointWidth = scaledPixels(75, ratio);
+    for (int c = 1; c < columns; ++c)
+        setColumnWidth(c, pointWidth);
+
+    setRowHeights(0, rowCount() - 1, ratio);
+
+    {
+        const FreshItems fresh(FreshItems::Formatted);
+        ItemPass pass(this);
+        const int rows = rowCount();
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                setItem(r, c, fresh.make(r, c));
+                pass.changed(r, c);
+            }
+        }
+    }
+
+    const QFont font = programFont();
+    horizontalHeader()->setFont(font);
+    verticalHeader()->setFont(font);
+    setFont(font);
+
+    setStyleSheet(tableHeaderStyleSheet());
+    setFocus();
+    setCurrentCell(0, 0);
+}
+
+void InputTableWidget::resetAttributesAllCells()
+{
+    const FreshItems fresh(FreshItems::Plain);
+    ItemPass pass(this);
+    const int rows = rowCount();
+    const int columns = columnCount();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            QTableWidgetItem *held = item(r, c);
+            if (held) {
+                applyKindRule(held, r, c);
+            } else {
+                setItem(r, c, fresh.make(r, c));
+            }
+            pass.changed(r, c);
+        }
+    }
+}
+
+void InputTableWidget::disableAllRanges()
+{
+    ItemPass pass(this);
+    const int rows = rowCount();
+    const int columns = columnCount();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (QTableWidgetItem *held = item(r, c)) {
+                applyKindRule(held, r, c);
+                pass.changed(r, c);
+            }
+        }
+    }
+}
+
+void InputTableWidget::disableDefinedRanges(int startrow)
+{
+    fillFreshRows(startrow, false);
+}
+
+void InputTableWidget::fillFreshRows(int startrow, bool addedLook, const QList<QStringList> *saved)
+{
+    const FreshItems fresh(addedLook ? FreshItems::Added : FreshItems::Plain);
+    ItemPass pass(this);
+    const int rows = rowCount();
+    const int columns = columnCount();
+    for (int r = std::max(0, startrow); r < rows; ++r) {
+        const QStringList *texts = nullptr;
+        if (saved && r - startrow < saved->size())
+            texts = &saved->at(r - startrow);
+        for (int c = 0; c < columns; ++c) {
+            QTableWidgetItem *item = nullptr;
+            if (texts && c < texts->size() && !texts->at(c).isNull()) {
+                // A saved text comes back as a plain item, given only the added rows' look.
+                item = new QTableWidgetItem(texts->at(c));
+                if (addedLook)
+                    applyAddedRowLook(item, r, c);
+            } else {
+                item = fresh.make(r, c);
+            }
+            setItem(r, c, item);
+            pass.changed(r, c);
+        }
+    }
+}
+
+// Sections -------------------------------------------------------------------------
+
+void InputTableWidget::setAllSections(const CrossSectionList &sections)
+{
+    resetAttributesAllCells();
+    ItemPass pass(this);
+    for (qsizetype n = 0; n < sections.size(); ++n) {
+        if (sections.at(n))
+            setGridSection(int(n), *sections.at(n), pass);
+    }
+}
+
+void InputTableWidget::setGridSection(int numsec, const CrossSection &section, ItemPass &pass)
+{
+    setSectionName(numsec, section.sectionName(), pass);
+    setPaperPos(numsec, section, pass);
+    setSectionPoints(numsec, section, pass);
+}
+
+void InputTableWidget::setSectionName(int nums, const QString &name, ItemPass &pass)
+{
+    const int row = nums * BlockRows + NameRow;
+    if (QTableWidgetItem *cell = item(row, 0)) {
+        cell->setText(name.trimmed());
+        pass.changed(row, 0);
+    }
+}
+
+void InputTableWidget::setPaperPos(int nums, const CrossSection &sec, ItemPass &pass)
+{
+    const int row = nums * BlockRows + PaperXRow;
+    QTableWidgetItem *xCell = item(row, 0);
+    if (!xCell)
+        return;
+    const PaperPosition &pos = sec.paperPos();
+    if (pos.size() > 0)
+        xCell->setText(numtext::repr(pos.at(0)));
+    if (pos.size() > 1) {
+        if (QTableWidgetItem *yCell = item(row + 1, 0))
+            yCell->setText(numtext::repr(pos.at(1)));
+    }
+    pass.changed(row, 0);
+}
+
+void InputTableWidget::setSectionPoints(int nums, const CrossSection &sec, ItemPass &pass)
+{
+    const int row = nums * BlockRows + OffsetRow;
+    const SectionPoints &points = sec.sectionPoints();
+    const int columns = columnCount();
+    for (qsizetype p = 0; p < points.size() && p < columns; ++p) {
+        const SectionPoint &point = points.at(p);
+        if (point.size() >= 2)
+            setItemGridPoints(row, int(p), point.at(0), point.at(1), pass);
+    }
+}
+
+void InputTableWidget::setItemGridPoints(int row, int col, double offset, double elev, ItemPass &pass)
+{
+    QTableWidgetItem *offsetCell = item(row, col);
+    if (!offsetCell)
+        return;
+    offsetCell->setText(numtext::fixed(offset, 3));
+    if (QTableWidgetItem *elevationCell = item(row + 1, col))
+        elevationCell->setText(numtext::fixed(elev, 3));
+    pass.changed(row, col);
+}
+
+CrossSectionList InputTableWidget::getAllSections(int numsec) const
+{
+    CrossSectionList sections;
+    const int blocks = rowCount() / BlockRows;
+    for (int i = 0; i < numsec; ++i) {
+        if (i >= blocks)
+            throw SectionReadError(i, -1, QString(),
+                                   QStringLiteral("%1 is not in the table: it holds %2 sections.")
+                                       .arg(blockLabel(i), numtext::repr(blocks)));
+        const QString name = getSectionName(i);
+        PaperPosition pos = getPaperPos(i);
+        SectionPoints points = getSectionPoints(i);
+        sections.append(std::make_shared<CrossSection>(i, name, pos, points));
+    }
+    return sections;
+}
+
+namespace {
+
+[[noreturn]] void throwMissingCell(int block, int row)
+{
+    throw SectionReadError(block, 0, QString(),
+                           QStringLiteral("%1: the cell \"%2\" is missing.")
+                               .arg(blockLabel(block), InputTableWidget::Row_Headers.at(row % BlockRows)));
+}
+
+} // namespace
+
+QString InputTableWidget::getSectionName(int num) const
+{
+    const QTableWidgetItem *cell = item(num * BlockRows + NameRow, 0);
+    if (!cell)
+        throwMissingCell(num, NameRow);
+    return cell->text().trimmed();
+}
+
+PaperPosition InputTableWidget::getPaperPos(int num) const
+{
+    PaperPosition pos;
+    for (int row : {num * BlockRows + PaperXRow, num * BlockRows + PaperYRow}) {
+        const QTableWidgetItem *cell = item(row, 0);
+        if (!cell)
+            throwMissingCell(num, row);
+        double value = 0.0;
+        if (!readFiniteNumber(cell->text(), &value))
+            value = 0.0;
+        pos.append(value);
+    }
+    pos.append(0.0);
+    return pos;
+}
+
+SectionPoints InputTableWidget::getSectionPoints(int num) const
+{
+    SectionPoints points;
+    const int offsetRow = num * BlockRows + OffsetRow;
+    const int columns = columnCount();
+    for (int j = 0; j < columns; ++j) {
+        const QTableWidgetItem *offsetCell = item(offsetRow, j);
+        const QTableWidgetItem *elevationCell = item(offsetRow + 1, j);
+        if (!offsetCell || !elevationCell)
+            continue;
+        const QString offsetText = offsetCell->text();
+        const QString elevationText = elevationCell->text();
+        if (isBlank(offsetText) || isBlank(elevationText))
+            break;
+        const auto read = [&](const QString &text, int row) {
+            double value = 0.0;
+            if (!readFiniteNumber(text, &value))
+                throw SectionReadError(num, j, text,
+                                       QStringLiteral("%1, %2 column %3: \"%4\" is not a number.")
+                                           .arg(blockLabel(num), Row_Headers.at(row % BlockRows),
+                                                numtext::repr(j + 1), text));
+            return value;
+        };
+        const double offset = read(offsetText, offsetRow);
+        const double elevation = read(elevationText, offsetRow + 1);
+        points.append(SectionPoint{offset, elevation, 0.0});
+    }
+    return points;
+}
+
+void InputTableWidget::updatePaperPos(int rows, int cols, const QList<QList<QPointF>> &orgcls)
+{
+    ItemPass pass(this);
+    int k = 0;
+    for (int i = 0; i < cols && i < orgcls.size(); ++i) {
+        const QList<QPointF> &column = orgcls.at(i);
+        for (int j = 0; j < rows && j < column.size(); ++j) {
+            if (k * BlockRows > rowCount() - 1)
+                break;
+            const QPointF &position = column.at(j);
+            const int row = k * BlockRows + PaperXRow;
+            setCellText(this, row, 0, numtext::fixed(position.x() / 10.0, 2, 4));
+            setCellText(this, row + 1, 0, numtext::fixed(position.y() / 10.0, 2, 4));
+            pass.changed(row, 0);
+            ++k;
+        }
+    }
+}
+
+// Sections added and removed --------------------------------------------------------
+
+void InputTableWidget::addRows(QLineEdit *lineWidget, int numsec)
+{
+    std::int64_t shown = 0;
+    if (!lineWidget || numsec < 1 || !numtext::tryParseInt(lineWidget->text(), &shown))
+        return;
+    m_undoStack->beginMacro(QStringLiteral("Add section"));
+    m_undoStack->push(new CommandSpinIncrease(lineWidget, numsec));
+    m_undoStack->push(new CommandTableAddRows(this, numsec));
+    m_undoStack->endMacro();
+}
+
+void InputTableWidget::removeRows(QLineEdit *lineWidget, int numsec)
+{
+    std::int64_t shown = 0;
+    if (!lineWidget || numsec < 1 || numsec >= rowCount() / BlockRows
+        || !numtext::tryParseInt(lineWidget->text(), &shown))
+        return;
+    m_undoStack->beginMacro(QStringLiteral("Remove section"));
+    m_undoStack->push(new CommandSpinDecrease(lineWidget, numsec));
+    m_undoStack->push(new CommandTableRemoveRows(this, numsec));
+    m_undoStack->endMacro();
+}
+
+// Edit commands ---------------------------------------------------------------------
+
+void InputTableWidget::pushCellCommand(QUndoCommand *command)
+{
+    m_undoStack->push(command);
+    emit needsaveevent(1);
+}
+
+void InputTableWidget::copyToClipboard()
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    const QTableWidgetSelectionRange &range = ranges.first();
+    QString text;
+    for (int r = range.topRow(); r <= range.bottomRow(); ++r) {
+        for (int c = range.leftColumn(); c <= range.rightColumn(); ++c) {
+            text += cellText(this, r, c);
+            text += c == range.rightColumn() ? QLatin1Char('\n') : QLatin1Char('\t');
+        }
+    }
+    m_clip->setText(text);
+}
+
+void InputTableWidget::pasteFromClipboard()
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    pushCellCommand(new CommandTablePasteFromClipboard(this, ranges, QStringLiteral("Paste")));
+}
+
+void InputTableWidget::cutToClipboard()
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    pushCellCommand(new CommandTableCutToClipboard(this, ranges, QStringLiteral("Cut")));
+}
+
+void InputTableWidget::clearSelectedContents()
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    pushCellCommand(new CommandTableClearContents(this, ranges, QStringLiteral("Clear contents")));
+}
+
+void InputTableWidget::insertCells()
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    const QTableWidgetSelectionRange &range = ranges.first();
+    if (startsOnHeadCells(range)) {
+        dialogs().information(this, QStringLiteral("Information"), InsertRefusedAtName);
+        return;
+    }
+    const int n = range.columnCount();
+    auto command = std::make_unique<CommandTableInsertCells>(this, ranges, QStringLiteral("Insert cells"));
+    if (range.leftColumn() + n + 1 >= columnCount() || !command->fitsOnSheet()) {
+        dialogs().information(this, QStringLiteral("Information"), InsertRefusedAtEdge);
+        return;
+    }
+    pushCellCommand(command.release());
+}
+
+void InputTableWidget::deleteCells()
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    if (startsOnHeadCells(ranges.first())) {
+        clearSelectedContents();
+        return;
+    }
+    pushCellCommand(new CommandTableDeleteCells(this, ranges, QStringLiteral("Delete cells")));
+}
+
+// Menu and keys ---------------------------------------------------------------------
+
+void InputTableWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Only the latest menu is kept: the one before goes with its actions.
+    if (m_menu)
+        m_menu->deleteLater();
+    for (const QPointer<QAction> &action : std::as_const(m_menuActions)) {
+        if (action)
+            action->deleteLater();
+    }
+    m_menuActions.clear();
+
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("menu"));
+    struct Entry {
+        const char *name;
+        QString text;
+        QString icon;
+        QString shortcut;
+        void (InputTableWidget::*slot)();
+    };
+    const Entry entries[] = {
+        {"cut2ClipboardAction", QStringLiteral("Cu&t"), QStringLiteral(":cut-128.png"), QStringLiteral("Ctrl+X"),
+         &InputTableWidget::cutToClipboard},
+        {"copy2ClipboardAction", QStringLiteral("&Copy"), QStringLiteral(":copy-128.png"), QStringLiteral("Ctrl+C"),
+         &InputTableWidget::copyToClipboard},
+        {"pasteFromClipboardAction", QStringLiteral("&Paste"), QStringLiteral(":paste-128.png"),
+         QStringLiteral("Ctrl+V"), &InputTableWidget::pasteFromClipboard},
+        {"insertCellsAction", QStringLiteral("Insert..."), {}, {}, &InputTableWidget::insertCells},
+        {"deleteCellsAction", QStringLiteral("Delete..."), {}, {}, &InputTableWidget::deleteCells},
+        {"clearContentsAction", QStringLiteral("Clear contents"), {}, {}, &InputTableWidget::clearSelectedContents},
+    };
+    for (const Entry &entry : entries) {
+        auto *action = entry.icon.isEmpty() ? new QAction(entry.text, this)
+                                            : new QAction(QIcon(entry.icon), entry.text, this);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        connect(action, &QAction::triggered, this, entry.slot);
+        if (!entry.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(entry.shortcut));
+        m_menu->addAction(action);
+        m_menuActions.append(action);
+        if (entry.slot == &InputTableWidget::pasteFromClipboard)
+            m_menu->addSeparator();
+    }
+
+    const QTableWidgetItem *under = itemAt(event->pos());
+    if (isEditable(under))
+        m_menu->popup(QCursor::pos());
+}
+
+void InputTableWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Delete) {
+        if (currentItem())
+            setItem(currentRow(), currentColumn(), new QTableWidgetItem);
+        return;
+    }
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        if (key == Qt::Key_V)
+            pasteFromClipboard();
+        else if (key == Qt::Key_C)
+            copyToClipboard();
+        else if (key == Qt::Key_X)
+            cutToClipboard();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "model/crosssection.h"
+
+#include <QList>
+#include <QPointF>
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QStringList>
+#include <QTableWidget>
+
+class ItemPass;
+class QClipboard;
+class QContextMenuEvent;
+class QKeyEvent;
+class QLineEdit;
+class QUndoCommand;
+class QUndoStack;
+
+// The transposed sheet in which the sections of one sheet are typed and edited. Section
+// k takes rows 6k..6k+5: name, paper X, paper Y (column 0), offsets and elevations (one
+// point a column), and an empty separator row. Edits of many cells at once are commands
+// on the shared undo stack; typing and the Delete key change a cell directly.
+class InputTableWidget : public QTableWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int numRows READ numRows)
+public:
+    // The vertical labels of one section block; the first becomes "Section # k".
+    static const QStringList Row_Headers;
+    static constexpr int maximum_columns = 1000;
+    static constexpr int default_rows = 36;
+
+    // The stack stands for the main window's; not owned. The table has no Qt parent
+    // until the main window places it.
+    InputTableWidget(QUndoStack *undoStack, double ratio);
+    ~InputTableWidget() override;
+
+    // Lays the whole sheet out afresh: labels, sizes, a new empty item in every cell
+    // with the attributes of its kind, fonts, header style, focus, current cell (0, 0).
+    void formatRowsAndColumns(double ratio);
+    // Renames every entry at a multiple of 6 that contains "Section" to "Section # n";
+    // changes the list in place and returns it.
+    static QStringList &updateSectionHeaders(QStringList &oldrowheads);
+    int numRows() const { return rowCount(); }
+
+    // The cell-kind rule over all rows, giving an item to cells without one.
+    void resetAttributesAllCells();
+    // The rule over all rows; every cell must hold an item.
+    void disableAllRanges();
+    // A fresh empty item of its kind in every cell from startrow on.
+    void disableDefinedRanges(int startrow);
+
+    // Writes sections into blocks 0, 1, ... after resetting every cell's attributes;
+    // sections beyond the last block and points beyond the last column fall away.
+    void setAllSections(const CrossSectionList &sections);
+    // Reads the first numsec blocks as new sections keyed 0..numsec-1. Throws
+    // SectionReadError for a point that is no number, a block the table lacks or a
+    // name or paper cell without an item.
+    CrossSectionList getAllSections(int numsec) const;
+    // Copies layout positions (millimetres; orgcls[layout column][layout row]) into the
+    // paper cells in centimetres, down each layout column in turn.
+    void updatePaperPos(int rows, int cols, const QList<QList<QPointF>> &orgcls);
+
+    // Adds or removes numsec section blocks at the end as one undo step together with
+    // the section count field. Nothing happens for numsec < 1, a field that holds no
+    // whole number, or a removal that would leave no block.
+    void addRows(QLineEdit *lineWidget, int numsec);
+    void removeRows(QLineEdit *lineWidget, int numsec);
+
+    QUndoStack *undoStack() const { return m_undoStack; }
+    double ratio() const { return m_ratio; }
+    const QStringList &rowHeaders() const { return m_rowHeaders; }
+    QClipboard *clip() const { return m_clip; }
+    // The menu of the latest context-menu request, or null.
+    QMenu *menu() const { return m_menu; }
+
+public slots:
+    void copyToClipboard();
+    void pasteFromClipboard();
+    void cutToClipboard();
+    // Clears the selection range as an undoable step (Qt's clearContents stays as is).
+    void clearSelectedContents();
+    void insertCells();
+    void deleteCells();
+
+signals:
+    void needsaveevent(int changed);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    friend class CommandTableAddRows;
+    friend class CommandTableRemoveRows;
+
+    void InitUI(double ratio);
+    // Labels for the given number of blocks.
+    void setBlockLabels(int blocks);
+    // Labels for every row, as the row count changes.
+    void relabelRows();
+    void setRowHeights(int first, int last, double ratio);
+    // Fresh items for rows startrow..rowCount()-1. addedLook adds the look of added
+    // rows; saved texts (rows from startrow, null texts skipped) become plain items.
+    void fillFreshRows(int startrow, bool addedLook, const QList<QStringList> *saved = nullptr);
+    void pushCellCommand(QUndoCommand *command);
+
+    void setGridSection(int numsec, const CrossSection &section, ItemPass &pass);
+    void setSectionName(int nums, const QString &name, ItemPass &pass);
+    void setPaperPos(int nums, const CrossSection &sec, ItemPass &pass);
+    void setSectionPoints(int nums, const CrossSection &sec, ItemPass &pass);
+    void setItemGridPoints(int row, int col, double offset, double elev, ItemPass &pass);
+    QString getSectionName(int num) const;
+    PaperPosition getPaperPos(int num) const;
+    SectionPoints getSectionPoints(int num) const;
+
+    QUndoStack *m_undoStack;
+    const QStringList m_rowHeaders;
+    QClipboard *m_clip;
+    double m_ratio;
+    QPointer<QMenu> m_menu;
+    QList<QPointer<QAction>> m_menuActions;
+};

@@ -1,0 +1,139 @@
+#include "table/tablecells.h"
+
+#include "base/numtext.h"
+
+#include <QColor>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace tablecells {
+
+namespace {
+
+QBrush solid(int grey)
+{
+    QBrush brush{QColor(grey, grey, grey)};
+    brush.setStyle(Qt::SolidPattern);
+    return brush;
+}
+
+} // namespace
+
+const QBrush &lightGrey()
+{
+    static const QBrush brush = solid(245);
+    return brush;
+}
+
+const QBrush &darkGrey()
+{
+    static const QBrush brush = solid(190);
+    return brush;
+}
+
+// The setters below are skipped when the item already holds the value: a pass over a
+// sheet of a million cells then writes only what changes.
+void lock(QTableWidgetItem *item)
+{
+    Qt::ItemFlags flags = item->flags();
+    flags &= ~Qt::ItemIsSelectable;
+    flags &= ~Qt::ItemIsEditable;
+    flags &= ~Qt::ItemIsEnabled;
+    if (flags != item->flags())
+        item->setFlags(flags);
+}
+
+void setBackground(QTableWidgetItem *item, const QBrush &brush)
+{
+    if (item->background() != brush)
+        item->setBackground(brush);
+}
+
+void setAlignment(QTableWidgetItem *item, Qt::Alignment alignment)
+{
+    if (item->textAlignment() != int(alignment))
+        item->setTextAlignment(alignment);
+}
+
+bool isEditable(const QTableWidgetItem *item)
+{
+    return item && item->flags().testFlag(Qt::ItemIsEditable);
+}
+
+void applyKindRule(QTableWidgetItem *item, int row, int col)
+{
+    const RowKind kind = rowKind(row);
+    if (col == 0) {
+        if (kind == SeparatorRow) {
+            lock(item);
+            setBackground(item, darkGrey());
+        } else {
+            setAlignment(item, isPointRow(row) ? Right : Centred);
+        }
+        return;
+    }
+    if (isPointRow(row))
+        return;
+    lock(item);
+    if (kind == SeparatorRow) {
+        setBackground(item, darkGrey());
+        setAlignment(item, Right);
+    } else {
+        setBackground(item, lightGrey());
+    }
+}
+
+void applyAddedRowLook(QTableWidgetItem *item, int row, int col)
+{
+    setAlignment(item, isHeadRow(row) ? Centred : Right);
+    if (rowKind(row) == SeparatorRow || (isHeadRow(row) && col >= 2))
+        setBackground(item, lightGrey());
+}
+
+QString cellText(const QTableWidget *table, int row, int col)
+{
+    const QTableWidgetItem *item = table->item(row, col);
+    return item ? item->text() : QString();
+}
+
+void setCellText(QTableWidget *table, int row, int col, const QString &text)
+{
+    if (QTableWidgetItem *item = table->item(row, col))
+        item->setText(text);
+}
+
+void writeShiftedText(QTableWidget *table, int row, int col, const QString &text)
+{
+    QTableWidgetItem *item = table->item(row, col);
+    if (!item)
+        return;
+    if (isPointRow(row) && col != 0)
+        item->setTextAlignment(Right);
+    item->setText(text);
+}
+
+bool isBlank(QStringView text)
+{
+    return text.trimmed().isEmpty();
+}
+
+QString withoutTrailingSpace(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+bool readFiniteNumber(QStringView text, double *value)
+{
+    double number = 0.0;
+    if (!numtext::tryParseFloat(text, &number) || !std::isfinite(number))
+        return false;
+    if (value)
+        *value = number;
+    return true;
+}
+
+} // namespace tablecells

@@ -1,0 +1,34 @@
+#include "table/theeditor.h"
+
+#include <QDoubleValidator>
+#include <QLocale>
+
+namespace {
+
+// Leaves a refused text as typed: the standard fixup rounds it to the validator's
+// decimals in exponent form, so 100000.001 or -100000.5 would reach the cell as the
+// limit itself, a value the user never typed.
+class AsTypedDoubleValidator : public QDoubleValidator
+{
+public:
+    using QDoubleValidator::QDoubleValidator;
+    void fixup(QString &) const override {}
+};
+
+} // namespace
+
+TheEditor::TheEditor(double dmin, double dmax, int decimal, QWidget *parent)
+    : QLineEdit(parent)
+{
+    setAutoFillBackground(true);
+    auto *validator = new AsTypedDoubleValidator(dmin, dmax, decimal, this);
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    validator->setLocale(plain);
+    setValidator(validator);
+}
+
+void TheEditor::focusOutEvent(QFocusEvent *)
+{
+    emit editingFinished();
+}

@@ -1,0 +1,3 @@
+quillet_add_test(test_layout_computation SOURCES tst_layoutcomputation.cpp layoutfixture.h LIBS quillet_layout)
+quillet_add_test(test_layout_pagepainter SOURCES tst_pagepainter.cpp LIBS quillet_layout)
+quillet_add_test(test_layout_pagelayoutdialog SOURCES tst_pagelayoutdialog.cpp layoutfixture.h LIBS quillet_layout quillet_test_dialogs)

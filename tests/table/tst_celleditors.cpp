@@ -1,0 +1,234 @@
+#include "table/editcolumndoubledelegate.h"
+#include "table/editgrounddoubledelegate.h"
+#include "table/theeditor.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A plain table of two section blocks whose every cell starts as "7.000".
+std::unique_ptr<QTableWidget> makeSheet(QAbstractItemDelegate *delegate, int rows, int cols)
+{
+    auto table = std::make_unique<QTableWidget>(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            table->setItem(r, c, new QTableWidgetItem(QStringLiteral("7.000")));
+    table->setItemDelegate(delegate);
+    table->resize(600, 500);
+    table->show();
+    table->activateWindow();
+    return table;
+}
+
+QLineEdit *openEditor(QTableWidget &table, int row, int col)
+{
+    table.setCurrentCell(row, col);
+    table.editItem(table.item(row, col));
+    auto *editor = qobject_cast<QLineEdit *>(table.indexWidget(table.model()->index(row, col)));
+    if (editor)
+        editor->selectAll();
+    return editor;
+}
+
+bool editorOpen(QTableWidget &table, int row, int col)
+{
+    return table.indexWidget(table.model()->index(row, col)) != nullptr;
+}
+
+// Types into the cell's editor and presses Enter; returns whether the editor is still open.
+bool typeAndEnter(QTableWidget &table, int row, int col, const QString &keys)
+{
+    QLineEdit *editor = openEditor(table, row, col);
+    if (!editor)
+        return true;
+    QTest::keyClicks(editor, keys);
+    QTest::keyClick(editor, Qt::Key_Enter);
+    QCoreApplication::processEvents();
+    return editorOpen(table, row, col);
+}
+
+} // namespace
+
+class TestCellEditors : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void groundDelegateChoosesByRow_data();
+    void groundDelegateChoosesByRow();
+    void columnDelegateChoosesByColumn();
+    void typedIntoSectionCell_data();
+    void typedIntoSectionCell();
+    void refusedNumberNeverReachesTheCell_data();
+    void refusedNumberNeverReachesTheCell();
+    void escapeKeepsTheCell();
+    void topGridColumnTakesOneDecimal();
+    void focusOutReportsEndOfEditingWhateverTheText();
+};
+
+void TestCellEditors::groundDelegateChoosesByRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("numeric");
+    const bool expected[6] = {false, true, true, true, true, false};
+    for (int row = 0; row < 12; ++row)
+        QTest::addRow("row %d", row) << row << expected[row % 6];
+}
+
+void TestCellEditors::groundDelegateChoosesByRow()
+{
+    QFETCH(int, row);
+    QFETCH(bool, numeric);
+    EditGroundDoubleDelegate delegate(-100000, 100000, 3);
+    QTableWidget table(12, 8);
+    QWidget host;
+    for (int col : {0, 7}) {
+        std::unique_ptr<QWidget> editor(
+            delegate.createEditor(&host, QStyleOptionViewItem(), table.model()->index(row, col)));
+        QVERIFY(editor);
+        QCOMPARE(qobject_cast<TheEditor *>(editor.get()) != nullptr, numeric);
+        QCOMPARE(editor->parentWidget(), &host);
+    }
+}
+
+void TestCellEditors::columnDelegateChoosesByColumn()
+{
+    EditColumnDoubleDelegate delegate(3, -10000, 10000, 1);
+    QCOMPARE(delegate.dcol(), 3);
+    QCOMPARE(delegate.decimal(), 1);
+    QTableWidget table(4, 5);
+    QWidget host;
+    for (int row : {0, 3}) {
+        for (int col = 0; col < 5; ++col) {
+            std::unique_ptr<QWidget> editor(
+                delegate.createEditor(&host, QStyleOptionViewItem(), table.model()->index(row, col)));
+            QCOMPARE(qobject_cast<TheEditor *>(editor.get()) != nullptr, col == 3);
+        }
+    }
+}
+
+void TestCellEditors::typedIntoSectionCell_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("cell");
+    for (const QString &locale : {QStringLiteral("C"), QStringLiteral("de_DE")}) {
+        const QByteArray tag = locale.toLatin1() + ' ';
+        QTest::newRow(tag + "offset as typed") << locale << 3 << "12.345" << "12.345";
+        QTest::newRow(tag + "fourth decimal refused") << locale << 4 << "12.3456" << "12.345";
+        QTest::newRow(tag + "top of range") << locale << 9 << "100000" << "100000";
+        QTest::newRow(tag + "bottom of range") << locale << 10 << "-100000" << "-100000";
+        QTest::newRow(tag + "exponent") << locale << 3 << "2.5e3" << "2.5e3";
+        QTest::newRow(tag + "decimal comma refused") << locale << 3 << "1,5" << "15";
+        QTest::newRow(tag + "group separator refused") << locale << 4 << "1,000.5" << "1000.5";
+        QTest::newRow(tag + "paper position") << locale << 1 << "15.25" << "15.25";
+        QTest::newRow(tag + "letters refused") << locale << 2 << "12m" << "12";
+        QTest::newRow(tag + "name takes any text") << locale << 6 << "Sta 0+025 L" << "Sta 0+025 L";
+    }
+}
+
+void TestCellEditors::typedIntoSectionCell()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, row);
+    QFETCH(QString, keys);
+    QFETCH(QString, cell);
+    QLocale::setDefault(QLocale(locale));
+    EditGroundDoubleDelegate delegate(-100000, 100000, 3);
+    auto table = makeSheet(&delegate, 12, 4);
+    QVERIFY(QTest::qWaitForWindowActive(table.get()));
+    QVERIFY(!typeAndEnter(*table, row, 2, keys));
+    QCOMPARE(table->item(row, 2)->text(), cell);
+}
+
+void TestCellEditors::refusedNumberNeverReachesTheCell_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("just above range") << "100000.001";
+    QTest::newRow("just below range") << "-100000.5";
+    QTest::newRow("far above range") << "123456789";
+    QTest::newRow("below range") << "-100001";
+    QTest::newRow("exponent above range") << "2e9";
+    QTest::newRow("emptied") << "";
+    QTest::newRow("lone sign") << "-";
+}
+
+void TestCellEditors::refusedNumberNeverReachesTheCell()
+{
+    QFETCH(QString, keys);
+    EditGroundDoubleDelegate delegate(-100000, 100000, 3);
+    auto table = makeSheet(&delegate, 12, 4);
+    QVERIFY(QTest::qWaitForWindowActive(table.get()));
+    QLineEdit *editor = openEditor(*table, 3, 1);
+    QVERIFY(editor);
+    if (keys.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, keys);
+    QCOMPARE(editor->text(), keys);
+    QTest::keyClick(editor, Qt::Key_Enter);
+    QCoreApplication::processEvents();
+    QVERIFY(editorOpen(*table, 3, 1));
+    // Clicking another cell closes the editor without writing.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+    QCoreApplication::processEvents();
+    QVERIFY(!editorOpen(*table, 3, 1));
+    QCOMPARE(table->item(3, 1)->text(), QStringLiteral("7.000"));
+}
+
+void TestCellEditors::escapeKeepsTheCell()
+{
+    EditGroundDoubleDelegate delegate(-100000, 100000, 3);
+    auto table = makeSheet(&delegate, 12, 4);
+    QVERIFY(QTest::qWaitForWindowActive(table.get()));
+    QLineEdit *editor = openEditor(*table, 4, 0);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "12.5");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(!editorOpen(*table, 4, 0));
+    QCOMPARE(table->item(4, 0)->text(), QStringLiteral("7.000"));
+}
+
+void TestCellEditors::topGridColumnTakesOneDecimal()
+{
+    EditColumnDoubleDelegate delegate(3, -10000, 10000, 1);
+    auto table = makeSheet(&delegate, 4, 4);
+    QVERIFY(QTest::qWaitForWindowActive(table.get()));
+    QVERIFY(!typeAndEnter(*table, 1, 3, "105.25"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("105.2"));
+    QVERIFY(!typeAndEnter(*table, 1, 2, "Station A"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("Station A"));
+}
+
+void TestCellEditors::focusOutReportsEndOfEditingWhateverTheText()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *editor = new TheEditor(-100000, 100000, 3, &window);
+    auto *other = new QLineEdit(&window);
+    layout->addWidget(editor);
+    layout->addWidget(other);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(editor->autoFillBackground());
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    QTest::keyClicks(editor, "-");
+    QVERIFY(!editor->hasAcceptableInput());
+    QSignalSpy finished(editor, &QLineEdit::editingFinished);
+    other->setFocus();
+    QTRY_COMPARE(finished.count(), 1);
+}
+
+QTEST_MAIN(TestCellEditors)
+#include "tst_celleditors.moc"

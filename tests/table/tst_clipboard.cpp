@@ -1,0 +1,313 @@
+#include "tablefixture.h"
+
+#include "scripteddialogs.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString Bigger =
+    QStringLiteral("The content of the clipboard is bigger than the range selected.\n Do you want to insert it anyway?");
+const QString Overwrite = QStringLiteral(
+    "You are pasting data into cells that already contain data.\nDo you really want to overwrite the existing data?");
+const QString NoSpace = QStringLiteral("There is not enough space on the sheet to insert here.");
+
+QClipboard *clipboard() { return QGuiApplication::clipboard(); }
+
+QStringList boxTexts(const ScriptedDialogs &dialogs)
+{
+    QStringList texts;
+    for (const MessageBoxRequest &box : dialogs.boxes())
+        texts.append(box.text);
+    return texts;
+}
+
+} // namespace
+
+class TestClipboard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void copyWritesTabsAndLineFeeds_data();
+    void copyWritesTabsAndLineFeeds();
+    void copyWithoutSelectionKeepsTheClipboard();
+    void pasteIntoEmptyCellAsksNothing();
+    void pasteQuestions_data();
+    void pasteQuestions();
+    void pasteOverASectionBlock();
+    void pasteReadsTheClipboardAgainOnRedo();
+    void pasteOffTheSheetChangesNothing_data();
+    void pasteOffTheSheetChangesNothing();
+    void pasteWidthComesFromTheLongestLine();
+    void pasteTrailingSpaceAndEmptyClipboard();
+};
+
+void TestClipboard::copyWritesTabsAndLineFeeds_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("clip");
+    QTest::newRow("two rows, three columns") << 3 << 1 << 4 << 3 << "a\tb\tc\nd\te\tf\n";
+    QTest::newRow("one cell") << 3 << 5 << 3 << 5 << "12.5\n";
+    QTest::newRow("locked cells give empty fields") << 0 << 0 << 0 << 2 << "KM 1\t\t\n";
+    QTest::newRow("separator row ends the range") << 4 << 1 << 5 << 2 << "d\te\n\t\n";
+}
+
+void TestClipboard::copyWritesTabsAndLineFeeds()
+{
+    QFETCH(int, top);
+    QFETCH(int, left);
+    QFETCH(int, bottom);
+    QFETCH(int, right);
+    QFETCH(QString, clip);
+    TableFixture f;
+    f.fill(0, 0, {"KM 1"});
+    f.fill(3, 1, {"a", "b", "c", "", "12.5"});
+    f.fill(4, 1, {"d", "e", "f"});
+    f.select(top, left, bottom, right);
+    QSignalSpy needsave(f.table.get(), &InputTableWidget::needsaveevent);
+    f.table->copyToClipboard();
+    QCOMPARE(clipboard()->text(), clip);
+    QCOMPARE(f.stack.count(), 0);
+    QCOMPARE(needsave.count(), 0);
+}
+
+void TestClipboard::copyWithoutSelectionKeepsTheClipboard()
+{
+    TableFixture f;
+    f.table->clearSelection();
+    clipboard()->setText("before");
+    f.table->copyToClipboard();
+    QCOMPARE(clipboard()->text(), QStringLiteral("before"));
+}
+
+void TestClipboard::pasteIntoEmptyCellAsksNothing()
+{
+    ScriptedDialogs dialogs;
+    TableFixture f;
+    InputTableWidget &table = *f.table;
+    f.select(9, 2, 9, 2);
+    clipboard()->setText("1\t2\t3\t4\n5\t6\t7\t8\r\n9\t10\t11\t12\n");
+    QSignalSpy needsave(&table, &InputTableWidget::needsaveevent);
+    table.pasteFromClipboard();
+    QVERIFY(dialogs.requests().isEmpty());
+    QCOMPARE(needsave.count(), 1);
+    QCOMPARE(needsave.at(0).at(0).toInt(), 1);
+    QCOMPARE(f.stack.count(), 1);
+    QCOMPARE(f.stack.text(0), QString());
+    QCOMPARE(f.texts(9, 2, 4), QStringList({"1", "2", "3", "4"}));
+    // Only the line feed ends a line: "8\r" is a number with white space after it.
+    QCOMPARE(f.texts(10, 2, 4), QStringList({"5", "6", "7", "8\r"}));
+    QCOMPARE(f.texts(11, 2, 4), QStringList({"", "", "", ""})); // separator row is locked
+    QCOMPARE(f.texts(12, 2, 2), QStringList({"", ""}));
+    const QList<QTableWidgetSelectionRange> ranges = table.selectedRanges();
+    bool pastedSelected = true;
+    for (int r = 9; r <= 10; ++r)
+        for (int c = 2; c <= 5; ++c)
+            pastedSelected = pastedSelected && table.item(r, c)->isSelected();
+    QVERIFY(pastedSelected);
+    f.stack.undo();
+    QCOMPARE(f.texts(9, 2, 4), QStringList({"", "", "", ""}));
+    QCOMPARE(f.texts(10, 2, 4), QStringList({"", "", "", ""}));
+    QCOMPARE(needsave.count(), 1);
+}
+
+void TestClipboard::pasteQuestions_data()
+{
+    QTest::addColumn<int>("selectedRows");
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("written");
+    const QList<int> yes{QMessageBox::Yes};
+    const QList<int> no{QMessageBox::No};
+    QTest::newRow("bigger, declined") << 2 << "1\t2\n3\t4\n5\t6" << false << no << QStringList{Bigger} << false;
+    QTest::newRow("bigger, accepted") << 2 << "1\t2\n3\t4\n5\t6" << false << yes << QStringList{Bigger} << true;
+    QTest::newRow("one cell over data, accepted") << 1 << "7" << true << yes << QStringList{Overwrite} << true;
+    QTest::newRow("one cell over data, declined") << 1 << "7" << true << no << QStringList{Overwrite} << false;
+    QTest::newRow("bigger over data, second declined")
+        << 2 << "1\t2\n3\t4\n5\t6" << true << QList<int>{QMessageBox::Yes, QMessageBox::No}
+        << QStringList{Bigger, Overwrite} << false;
+    QTest::newRow("fits the range, empty") << 2 << "1\t2\n3\t4" << false << QList<int>{} << QStringList{} << true;
+}
+
+void TestClipboard::pasteQuestions()
+{
+    QFETCH(int, selectedRows);
+    QFETCH(QString, clip);
+    QFETCH(bool, filled);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, written);
+    ScriptedDialogs dialogs;
+    for (int answer : answers)
+        dialogs.answerBox(QMessageBox::StandardButton(answer));
+    TableFixture f;
+    // Selection: rows 3..(selectedRows), columns 1..2 when two rows, else the cell (3, 1).
+    if (filled)
+        f.fill(3, 1, {"old"});
+    if (selectedRows == 2)
+        f.select(3, 1, 4, 2);
+    else
+        f.select(3, 1, 3, 1);
+    const QString before = f.text(3, 1);
+    clipboard()->setText(clip);
+    QSignalSpy needsave(f.table.get(), &InputTableWidget::needsaveevent);
+    f.table->pasteFromClipboard();
+    QCOMPARE(boxTexts(dialogs), asked);
+    for (const MessageBoxRequest &box : dialogs.boxes()) {
+        QCOMPARE(box.kind, MessageKind::Question);
+        QCOMPARE(box.title, QStringLiteral("Warning"));
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.parent.data(), f.table.get());
+    }
+    QCOMPARE(f.text(3, 1), written ? clip.left(1) : before);
+    // Declined or not, the step is pushed and reported.
+    QCOMPARE(f.stack.count(), 1);
+    QCOMPARE(needsave.count(), 1);
+    f.stack.undo();
+    QCOMPARE(f.text(3, 1), before);
+}
+
+void TestClipboard::pasteOverASectionBlock()
+{
+    ScriptedDialogs dialogs;
+    dialogs.answerBox(QMessageBox::Yes); // the block is bigger than the one cell
+    dialogs.answerBox(QMessageBox::Yes); // the grey cell holds a text
+    TableFixture f;
+    InputTableWidget &table = *f.table;
+    table.item(0, 1)->setText("grey");
+    f.select(0, 0, 0, 0);
+    clipboard()->setText("KM 0+100\tx\t9\n"
+                         "KM 0+100\t4\n"
+                         "15.5\n"
+                         " 12.5 \tinf\tnan\t1e400\t-3\n"
+                         "1,5\t2.5e3\n");
+    table.pasteFromClipboard();
+    QCOMPARE(boxTexts(dialogs), QStringList({Bigger, Overwrite}));
+    QCOMPARE(f.texts(0, 0, 3), QStringList({"KM 0+100", "grey", ""})); // locked fields dropped
+    QCOMPARE(f.text(1, 0), QString());                                 // a name is no position
+    QCOMPARE(f.text(2, 0), QStringLiteral("15.5"));
+    // Infinity and not-a-number are no point values; blanks around a number stay.
+    QCOMPARE(f.texts(3, 0, 5), QStringList({" 12.5 ", "", "", "", "-3"}));
+    QCOMPARE(f.texts(4, 0, 2), QStringList({"", "2.5e3"}));
+    const int right = int(Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(table.item(0, 0)->textAlignment(), right);
+    QCOMPARE(table.item(1, 0)->textAlignment(), right);
+    QCOMPARE(table.item(0, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    f.stack.undo();
+    QCOMPARE(f.texts(0, 0, 3), QStringList({"", "grey", ""}));
+    QCOMPARE(f.texts(3, 0, 5), QStringList({"", "", "", "", ""}));
+    QCOMPARE(table.item(0, 0)->textAlignment(), right);
+}
+
+void TestClipboard::pasteReadsTheClipboardAgainOnRedo()
+{
+    ScriptedDialogs dialogs;
+    TableFixture f;
+    f.select(3, 0, 3, 0);
+    clipboard()->setText("1.5");
+    f.table->pasteFromClipboard();
+    f.stack.undo();
+    QCOMPARE(f.text(3, 0), QString());
+    clipboard()->setText("2.5\t3.5");
+    f.stack.redo();
+    QCOMPARE(f.texts(3, 0, 2), QStringList({"2.5", "3.5"}));
+    f.stack.undo();
+    QCOMPARE(f.texts(3, 0, 2), QStringList({"", ""}));
+    // The next redo finds data in the target: no quick path now, so it asks.
+    f.fill(3, 0, {"9"});
+    dialogs.answerBox(QMessageBox::No);
+    f.stack.redo();
+    QCOMPARE(boxTexts(dialogs), QStringList{Bigger});
+    QCOMPARE(f.text(3, 0), QStringLiteral("9"));
+}
+
+void TestClipboard::pasteOffTheSheetChangesNothing_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("two fields end in the last column") << 3 << 998 << "1\t2" << false;
+    QTest::newRow("three fields pass it") << 3 << 998 << "1\t2\t3" << true;
+    QTest::newRow("eight rows from row 30") << 30 << 0 << "1\n2\n3\n4\n5\n6\n7\n8" << true;
+    QTest::newRow("three rows ending in the last row") << 33 << 0 << "1\n2\n3" << false;
+}
+
+void TestClipboard::pasteOffTheSheetChangesNothing()
+{
+    QFETCH(int, top);
+    QFETCH(int, left);
+    QFETCH(QString, clip);
+    QFETCH(bool, refused);
+    ScriptedDialogs dialogs;
+    if (refused)
+        dialogs.answerBox(QMessageBox::Ok);
+    TableFixture f;
+    f.select(top, left, top, left);
+    clipboard()->setText(clip);
+    f.table->pasteFromClipboard();
+    if (refused) {
+        QCOMPARE(dialogs.boxes().size(), 1);
+        QCOMPARE(dialogs.boxes().at(0).kind, MessageKind::Warning);
+        QCOMPARE(dialogs.boxes().at(0).title, QStringLiteral("Warning"));
+        QCOMPARE(dialogs.boxes().at(0).text, NoSpace);
+        QCOMPARE(f.text(top, left), QString());
+    } else {
+        QVERIFY(dialogs.boxes().isEmpty());
+        QCOMPARE(f.text(top, left), QStringLiteral("1"));
+    }
+    if (refused) {
+        f.stack.undo();
+        QCOMPARE(f.text(top, left), QString());
+    }
+}
+
+void TestClipboard::pasteWidthComesFromTheLongestLine()
+{
+    ScriptedDialogs dialogs;
+    dialogs.answerBox(QMessageBox::Yes);
+    dialogs.answerBox(QMessageBox::Yes);
+    TableFixture f;
+    f.fill(4, 2, {"9"});
+    f.select(3, 0, 3, 0);
+    clipboard()->setText("1\n2\t3\t4");
+    f.table->pasteFromClipboard();
+    // The data held in (4, 2) lies under the second line only, yet it is seen and saved.
+    QCOMPARE(boxTexts(dialogs), QStringList({Bigger, Overwrite}));
+    QCOMPARE(f.texts(4, 0, 3), QStringList({"2", "3", "4"}));
+    QVERIFY(f.table->item(4, 2)->isSelected());
+    f.stack.undo();
+    QCOMPARE(f.texts(4, 0, 3), QStringList({"", "", "9"}));
+}
+
+void TestClipboard::pasteTrailingSpaceAndEmptyClipboard()
+{
+    ScriptedDialogs dialogs;
+    TableFixture f;
+    f.select(3, 0, 3, 0);
+    clipboard()->setText("1\t2\t\t\n\n \n");
+    f.table->pasteFromClipboard();
+    QVERIFY(dialogs.boxes().isEmpty());
+    QCOMPARE(f.texts(3, 0, 3), QStringList({"1", "2", ""}));
+    QVERIFY(!f.table->item(3, 2)->isSelected());
+    // An empty clipboard is one empty field: it empties the cell, after the question.
+    dialogs.answerBox(QMessageBox::Yes);
+    f.select(3, 0, 3, 0);
+    clipboard()->clear();
+    f.table->pasteFromClipboard();
+    QCOMPARE(boxTexts(dialogs), QStringList{Overwrite});
+    QCOMPARE(f.text(3, 0), QString());
+    QCOMPARE(f.text(3, 1), QStringLiteral("2"));
+}
+
+QTEST_MAIN(TestClipboard)
+#include "tst_clipboard.moc"
