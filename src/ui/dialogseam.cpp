@@ -114,6 +114,9 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest &request)
         box->setDetailedText(request.detailedText);
     if (!request.iconPath.isEmpty())
         box->setIconPixmap(QPixmap(request.iconPath));
+    box->setTextFormat(request.textFormat);
+    if (request.windowFlags)
+        box->setWindowFlags(*request.windowFlags);
     // Escape answers No where the box has one; a box without No closes on Escape as Qt
     // decides, and closing is turned into No below.
     if (request.buttons.testFlag(QMessageBox::No))

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -28,6 +29,10 @@ struct MessageBoxRequest {
     QString detailedText;
     // A picture in place of the kind's standard icon (empty: the standard icon).
     QString iconPath;
+    // Texts that hold a path or a file's words are plain text, never guessed as rich.
+    Qt::TextFormat textFormat = Qt::AutoText;
+    // Replaces the box's window flags when set (for example a box that stays on top).
+    std::optional<Qt::WindowFlags> windowFlags;
 };
 
 struct FileDialogResult {

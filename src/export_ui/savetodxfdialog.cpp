@@ -1,0 +1,150 @@
+#include "export_ui/savetodxfdialog.h"
+
+#include "base/errors.h"
+#include "common/screenratio.h"
+#include "ui/dialogseam.h"
+#include "ui/ratioicons.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Save to Autocad DXF");
+
+// The window icon has bounds of its own (1, 2, 3, 6), up to the 128 pixel picture.
+QString windowIconPath(double ratio)
+{
+    if (ratio <= 1.0)
+        return QStringLiteral(":autocad-32.png");
+    if (ratio <= 2.0)
+        return QStringLiteral(":autocad-48.png");
+    if (ratio <= 3.0)
+        return QStringLiteral(":autocad-64.png");
+    if (ratio <= 6.0)
+        return QStringLiteral(":autocad-128.png");
+    return {};
+}
+
+} // namespace
+
+SaveToDXFDialog::SaveToDXFDialog(QWidget * /*parent*/)
+    : QDialog(nullptr)
+{
+    setWindowFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    InitUI();
+}
+
+void SaveToDXFDialog::InitUI()
+{
+    const double r = computeRatio();
+
+    auto *label = new QLabel(QStringLiteral("File Name : "));
+    label->setObjectName(QStringLiteral("lblfilename"));
+
+    txtfilename = new QLineEdit;
+    txtfilename->setObjectName(QStringLiteral("txtfilename"));
+    txtfilename->setFixedWidth(scaledPixels(500, r));
+    txtfilename->setFixedHeight(scaledPixels(20, r));
+    txtfilename->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto *browse = new QPushButton;
+    browse->setObjectName(QStringLiteral("btnbrowse"));
+    // Above the last step the largest picture, so the button never stands blank.
+    const QString browseIcon = iconPathForRatio(QStringLiteral("filesave"), r, AboveLastStep::LargestIcon);
+    browse->setIcon(QIcon(browseIcon));
+    browse->setIconSize(QSize(scaledPixels(32, r), scaledPixels(32, r)));
+    browse->setAutoDefault(false);
+    connect(browse, &QPushButton::clicked, this, &SaveToDXFDialog::saveFileDialog);
+
+    auto *row1 = new QHBoxLayout;
+    row1->setObjectName(QStringLiteral("hbox1"));
+    row1->addWidget(label);
+    row1->addWidget(txtfilename);
+    row1->addWidget(browse);
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Close, Qt::Horizontal);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &SaveToDXFDialog::rejectClicked);
+    auto *row2 = new QHBoxLayout;
+    row2->setObjectName(QStringLiteral("hbox2"));
+    row2->addWidget(buttons);
+
+    auto *vbox = new QVBoxLayout;
+    vbox->setObjectName(QStringLiteral("vbox"));
+    vbox->addLayout(row1);
+    vbox->addLayout(row2);
+    setLayout(vbox);
+
+    setWindowTitle(kTitle);
+    const QString icon = windowIconPath(r);
+    if (!icon.isEmpty())
+        setWindowIcon(QIcon(icon));
+}
+
+void SaveToDXFDialog::rejectClicked()
+{
+    reject();
+}
+
+void SaveToDXFDialog::saveFileDialog()
+{
+    try {
+        const QString fname =
+            dialogs().getSaveFileName(this, QStringLiteral("Save to Autocad DXF file"), QDir::currentPath(),
+                                      QStringLiteral("Autocad DXF file (*.dxf *.DXF);;All files (*.*)"));
+        if (fname.isEmpty())
+            return;
+        std::printf("file name =  %s\n", fname.toUtf8().constData());
+        std::fflush(stdout);
+        txtfilename->setText(fname);
+        saveToDXF(fname);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+}
+
+void SaveToDXFDialog::saveToDXF(const QString &fname)
+{
+    auto warn = [&](const QString &title, const QString &text) {
+        MessageBoxRequest request;
+        request.kind = MessageKind::Warning;
+        request.parent = this;
+        request.title = title;
+        request.text = text;
+        request.textFormat = Qt::PlainText;
+        dialogs().messageBox(request);
+    };
+    try {
+        // The drawing is built whole in memory first, so an error of the drawing
+        // leaves any file of that name untouched.
+        DxfSheetExport::saveToDXF(m_inputs, fname, &m_processtbs);
+    } catch (const FileError &error) {
+        const QString text = QStringLiteral("Cannot write to file %1:\n%2.").arg(fname, error.message());
+        warn(error.permissionDenied() ? QStringLiteral("Permission Error") : QStringLiteral("I/O Error"), text);
+        return;
+    } catch (const QuilletError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        warn(kTitle, error.message());
+        return;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        warn(kTitle, QString::fromLocal8Bit(error.what()));
+        return;
+    }
+    MessageBoxRequest request;
+    request.kind = MessageKind::Information;
+    request.parent = this;
+    request.title = kTitle;
+    request.text = QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(fname);
+    request.textFormat = Qt::PlainText;
+    dialogs().messageBox(request);
+}

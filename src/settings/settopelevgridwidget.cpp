@@ -1,0 +1,146 @@
+#include "settings/settopelevgridwidget.h"
+
+#include "base/numtext.h"
+#include "ui/programlook.h"
+#include "ui/ratioicons.h"
+
+#include <QHeaderView>
+#include <QTableWidgetItem>
+
+#include <algorithm>
+#include <cmath>
+
+const QStringList Col_Headers = {QStringLiteral("Section Name"), QStringLiteral("Max Typical elevation"),
+                                 QStringLiteral("Max Ground elevation"), QStringLiteral("Top grid elevation")};
+
+namespace {
+
+// "{:7.3f}" of a section's highest elevation; a section without points, or with a
+// highest elevation of zero, shows zero.
+QString maxElevationText(const CrossSection &section)
+{
+    const std::optional<double> top = section.maxElevation();
+    return numtext::fixed(top && *top != 0.0 ? *top : 0.0, 3, 7);
+}
+
+QTableWidgetItem *readOnlyItem(const QString &text, Qt::Alignment alignment)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+QTableWidgetItem *topGridItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+SetTopElevGridWidget::SetTopElevGridWidget(QWidget *parent, double ratio, const QFont &font)
+    : QTableWidget(parent), col_headers(Col_Headers), m_font(font), m_ratio(ratio)
+{
+    InitUI();
+}
+
+void SetTopElevGridWidget::InitUI()
+{
+    setColumnCount(int(col_headers.size()));
+    setRowCount(6);
+    setFont(m_font);
+    setHorizontalHeaderLabels(col_headers);
+    setColumnWidth(NameColumn, scaledPixels(150, m_ratio));
+    for (int column = TypicalMaxColumn; column <= TopGridColumn; ++column)
+        setColumnWidth(column, scaledPixels(140, m_ratio));
+    horizontalHeader()->setFont(m_font);
+    verticalHeader()->setFont(m_font);
+    setStyleSheet(tableHeaderStyleSheet());
+}
+
+void SetTopElevGridWidget::setGroundValues(const CrossSectionList &sections)
+{
+    if (sections.isEmpty())
+        return;
+    setRowCount(int(sections.size()));
+    for (int row = 0; row < sections.size(); ++row) {
+        if (sections[row])
+            setGCells(row, *sections[row]);
+    }
+}
+
+void SetTopElevGridWidget::setTypicalValues(const CrossSectionList &sections)
+{
+    if (sections.isEmpty())
+        return;
+    if (sections.size() > rowCount())
+        setRowCount(int(sections.size()));
+    for (int row = 0; row < sections.size(); ++row) {
+        if (sections[row])
+            setTCells(row, *sections[row]);
+    }
+}
+
+void SetTopElevGridWidget::clearGroundValues()
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column : {NameColumn, GroundMaxColumn, TopGridColumn})
+            delete takeItem(row, column);
+    }
+}
+
+void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
+{
+    setItem(row, NameColumn, readOnlyItem(section.sectionName(), Qt::AlignHCenter | Qt::AlignVCenter));
+    setItem(row, GroundMaxColumn, readOnlyItem(maxElevationText(section), Qt::AlignRight | Qt::AlignVCenter));
+    const PaperPosition &pos = section.paperPos();
+    const double topGrid = pos.size() > 2 ? pos[2] : 0.0;
+    setItem(row, TopGridColumn, topGridItem(numtext::fixed(topGrid, 1, 6)));
+}
+
+void SetTopElevGridWidget::setTCells(int row, const CrossSection &section)
+{
+    setItem(row, TypicalMaxColumn,
+            readOnlyItem(maxElevationText(section), Qt::AlignHCenter | Qt::AlignVCenter));
+}
+
+double SetTopElevGridWidget::shownNumber(int row, int column) const
+{
+    const QTableWidgetItem *cell = item(row, column);
+    double value = 0.0;
+    if (cell && numtext::tryParseFloat(cell->text().trimmed(), &value) && std::isfinite(value))
+        return value;
+    return 0.0;
+}
+
+void SetTopElevGridWidget::setAutoTopGridEelv()
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!item(row, TypicalMaxColumn) && !item(row, GroundMaxColumn))
+            continue;
+        const double highest = std::max(shownNumber(row, TypicalMaxColumn), shownNumber(row, GroundMaxColumn));
+        // Adding zero turns the -0.0 of a ceiling between -1 and 0 into 0.0.
+        const double topGrid = std::ceil(highest) + 0.0;
+        setItem(row, TopGridColumn, topGridItem(numtext::fixed(topGrid, 0)));
+    }
+}
+
+CrossSectionList &SetTopElevGridWidget::getValues(CrossSectionList &sections) const
+{
+    for (int row = 0; row < sections.size(); ++row) {
+        if (!sections[row])
+            continue;
+        double topGrid = 0.0;
+        const QTableWidgetItem *cell = row < rowCount() ? item(row, TopGridColumn) : nullptr;
+        if (!cell || !numtext::tryParseFloat(cell->text(), &topGrid))
+            topGrid = 0.0;
+        PaperPosition pos = sections[row]->paperPos();
+        while (pos.size() < 3)
+            pos.append(0.0);
+        pos[2] = topGrid;
+        sections[row]->setPaperPos(pos);
+    }
+    return sections;
+}

@@ -1,0 +1,398 @@
+#include "export_ui/savetodxfdialog.h"
+
+#include "common/icons/images_rc.h"
+#include "common/screenratio.h"
+#include "dxfgroupreader.h"
+#include "exportfixture.h"
+#include "scripteddialogs.h"
+#include "windowchecks.h"
+
+#include <QDialogButtonBox>
+#include <QJsonArray>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using exportfixture::SheetFixture;
+using windowchecks::iconIs;
+
+namespace {
+
+// Makes a file unwritable even for root (the immutable attribute) for the life of the
+// guard; ok() tells whether that worked, and a test must fail when it did not.
+class UnwritableFile
+{
+public:
+    explicit UnwritableFile(const QString &path) : m_path(path)
+    {
+        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+    }
+    ~UnwritableFile()
+    {
+        if (m_ok)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    }
+    UnwritableFile(const UnwritableFile &) = delete;
+    UnwritableFile &operator=(const UnwritableFile &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    bool m_ok = false;
+};
+
+// Paper borders: five-vertex polylines on the layer "Titleblock".
+int borderCount(const QList<DxfRecord> &entities)
+{
+    int count = 0;
+    for (const DxfRecord &e : entities)
+        count += e.type == QLatin1String("LWPOLYLINE") && e.value(8) == QLatin1String("Titleblock") &&
+                 e.integer(90) == 5;
+    return count;
+}
+
+int titleBlockCount(const QList<DxfRecord> &entities)
+{
+    int count = 0;
+    for (const DxfRecord &e : entities)
+        count += e.value(8) == QLatin1String("TITLEBLOCK");
+    return count;
+}
+
+CrossSectionList groundSections(int count)
+{
+    CrossSectionList sections;
+    for (int i = 0; i < count; ++i)
+        sections.append(SheetFixture::groundSection(QStringLiteral("0+%1").arg(i * 25), 30.0 + 20.0 * i, 30.0));
+    return sections;
+}
+
+// The inputs as the main window sets them before exec.
+void setInputs(SaveToDXFDialog &dialog, SheetFixture &sheet, const CrossSectionList &ground)
+{
+    dialog.set_numgsections(int(ground.size()));
+    dialog.set_numtsections(0);
+    dialog.set_sectopts(&sheet.options);
+    dialog.set_gsections(ground);
+    dialog.set_tsections({});
+    dialog.set_papersize(&sheet.paper);
+    dialog.set_mapdict(sheet.captions);
+    dialog.set_projinfo(&sheet.info);
+    dialog.set_gtints({});
+}
+
+QPushButton *browseButton(SaveToDXFDialog &dialog)
+{
+    return dialog.findChild<QPushButton *>(QStringLiteral("btnbrowse"));
+}
+
+} // namespace
+
+class TestSaveToDXFDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerQuilletIcons();
+        QVERIFY(m_dir.isValid());
+    }
+    void cleanup() { setRatioOverride(std::nullopt); }
+
+    void windowByRatio_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("fieldWidth");
+        QTest::addColumn<int>("fieldHeight");
+        QTest::addColumn<int>("iconSize");
+        QTest::addColumn<QString>("browseIcon");
+        QTest::addColumn<QString>("windowIcon");
+        QTest::newRow("1.0") << 1.0 << 500 << 20 << 32 << ":filesave-32.png" << ":autocad-32.png";
+        QTest::newRow("1.5") << 1.5 << 750 << 30 << 48 << ":filesave-48.png" << ":autocad-48.png";
+        QTest::newRow("2.0") << 2.0 << 1000 << 40 << 64 << ":filesave-48.png" << ":autocad-48.png";
+        QTest::newRow("2.5") << 2.5 << 1250 << 50 << 80 << ":filesave-64.png" << ":autocad-64.png";
+        QTest::newRow("3.0") << 3.0 << 1500 << 60 << 96 << ":filesave-64.png" << ":autocad-64.png";
+        QTest::newRow("3.5") << 3.5 << 1750 << 70 << 112 << ":filesave-64.png" << ":autocad-128.png";
+        QTest::newRow("5.0") << 5.0 << 2500 << 100 << 160 << ":filesave-64.png" << ":autocad-128.png";
+        QTest::newRow("6.0") << 6.0 << 3000 << 120 << 192 << ":filesave-64.png" << ":autocad-128.png";
+        QTest::newRow("7.0") << 7.0 << 3500 << 140 << 224 << ":filesave-64.png" << "";
+        QTest::newRow("1.33") << 1.33 << 665 << 26 << 42 << ":filesave-48.png" << ":autocad-48.png";
+    }
+
+    void windowByRatio()
+    {
+        QFETCH(double, ratio);
+        QFETCH(int, fieldWidth);
+        QFETCH(int, fieldHeight);
+        QFETCH(int, iconSize);
+        QFETCH(QString, browseIcon);
+        QFETCH(QString, windowIcon);
+        setRatioOverride(ratio);
+        QWidget owner;
+        SaveToDXFDialog dialog(&owner);
+
+        QCOMPARE(dialog.parentWidget(), nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Save to Autocad DXF"));
+        QVERIFY(windowchecks::titleAndCloseOnly(dialog.windowFlags()));
+        QVERIFY(iconIs(dialog.windowIcon(), windowIcon));
+
+        QCOMPARE(dialog.txtfilename->objectName(), QStringLiteral("txtfilename"));
+        QCOMPARE(dialog.txtfilename->minimumWidth(), fieldWidth);
+        QCOMPARE(dialog.txtfilename->maximumWidth(), fieldWidth);
+        QCOMPARE(dialog.txtfilename->minimumHeight(), fieldHeight);
+        QCOMPARE(dialog.txtfilename->maximumHeight(), fieldHeight);
+        QCOMPARE(dialog.txtfilename->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(dialog.txtfilename->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+
+        QPushButton *browse = browseButton(dialog);
+        QVERIFY(browse);
+        QVERIFY(browse->text().isEmpty());
+        QCOMPARE(browse->iconSize(), QSize(iconSize, iconSize));
+        QVERIFY(iconIs(browse->icon(), browseIcon));
+
+        // One row of label, field and browse button above the Close button.
+        auto *label = dialog.findChild<QLabel *>();
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("File Name : "));
+        dialog.adjustSize();
+        QVERIFY(label->geometry().right() < dialog.txtfilename->geometry().left());
+        QVERIFY(dialog.txtfilename->geometry().right() < browse->geometry().left());
+        QVERIFY(browse->geometry().bottom() < dialog.buttons->geometry().top());
+        QCOMPARE(dialog.buttons->standardButtons(), QDialogButtonBox::Close);
+        QCOMPARE(dialog.buttons->orientation(), Qt::Horizontal);
+    }
+
+    void inputsAreTheCallersObjects()
+    {
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        QCOMPARE(dialog.get_papersize(), nullptr);
+        QVERIFY(dialog.get_gsections().isEmpty());
+        QCOMPARE(dialog.get_projinfo(), nullptr);
+        QCOMPARE(dialog.get_numgsections(), 0);
+        QCOMPARE(dialog.get_numtsections(), 0);
+
+        const CrossSectionList ground = groundSections(2);
+        setInputs(dialog, sheet, ground);
+        QCOMPARE(dialog.get_papersize(), &sheet.paper);
+        QCOMPARE(dialog.get_sectopts(), &sheet.options);
+        QCOMPARE(dialog.get_projinfo(), &sheet.info);
+        QCOMPARE(dialog.get_gsections().at(1).get(), ground.at(1).get());
+        QCOMPARE(dialog.get_numgsections(), 2);
+
+        // The interval points stay until the main window sets them again.
+        const CrossSectionList intervals = groundSections(1);
+        dialog.set_gintervals(intervals);
+        setInputs(dialog, sheet, ground);
+        QCOMPARE(dialog.get_gintervals().size(), 1);
+        QCOMPARE(dialog.get_gintervals().first().get(), intervals.first().get());
+    }
+
+    void writesTheSheetThroughBrowse_data()
+    {
+        QTest::addColumn<int>("sections");
+        QTest::newRow("no sections") << 0;
+        QTest::newRow("three sections") << 3;
+    }
+
+    void writesTheSheetThroughBrowse()
+    {
+        QFETCH(int, sections);
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(sections));
+        dialog.show();
+
+        const QString path = m_dir.filePath(QStringLiteral("sheet%1.dxf").arg(sections));
+        ScriptedDialogs seam;
+        seam.answerFile(path);
+        seam.answerBox(QMessageBox::Ok);
+        windowchecks::StdoutCapture out;
+        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        QCOMPARE(out.text(), QStringLiteral("file name =  %1\n").arg(path));
+
+        const FileDialogRequest &asked = seam.requests().first().file;
+        QCOMPARE(asked.caption, QStringLiteral("Save to Autocad DXF file"));
+        QCOMPARE(asked.directory, QDir::currentPath());
+        QCOMPARE(asked.nameFilters, QStringList({"Autocad DXF file (*.dxf *.DXF)", "All files (*.*)"}));
+        QCOMPARE(asked.acceptMode, QFileDialog::AcceptSave);
+
+        const QList<MessageBoxRequest> boxes = seam.boxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().kind, MessageKind::Information);
+        QCOMPARE(boxes.first().title, QStringLiteral("Save to Autocad DXF"));
+        QCOMPARE(boxes.first().text, QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(path));
+        QCOMPARE(boxes.first().parent.data(), &dialog);
+        QCOMPARE(dialog.txtfilename->text(), path);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.processtbs());
+
+        const DxfGroupReader dxf(exportfixture::readBytes(path));
+        QCOMPARE(dxf.headerValue(QStringLiteral("$ACADVER")), QStringLiteral("AC1015"));
+        QCOMPARE(dxf.headerValue(QStringLiteral("$DWGCODEPAGE")), QStringLiteral("ANSI_874"));
+        const QList<DxfRecord> entities = dxf.entities();
+        QCOMPARE(borderCount(entities), sections);
+        QCOMPARE(titleBlockCount(entities),
+                 dialog.processtbs()->get_lineents().size() + dialog.processtbs()->get_textents().size());
+        QVERIFY(titleBlockCount(entities) > 0);
+
+        const exportfixture::ScriptResult audit = exportfixture::runReader("dxfaudit.py", path);
+        QCOMPARE(audit.exitCode, 0);
+        QVERIFY2(audit.json.value("errors").toArray().isEmpty(), qPrintable(audit.errors));
+        QCOMPARE(audit.json.value("dxfversion").toString(), QStringLiteral("AC1015"));
+    }
+
+    void eachChoiceWritesAgain()
+    {
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(1));
+        const QString first = m_dir.filePath(QStringLiteral("first.dxf"));
+        const QString second = m_dir.filePath(QStringLiteral("second.dxf"));
+        ScriptedDialogs seam;
+        seam.answerFile(first);
+        seam.answerBox(QMessageBox::Ok);
+        seam.answerFile(second);
+        seam.answerBox(QMessageBox::Ok);
+        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        const QByteArray firstBytes = exportfixture::readBytes(first);
+        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(exportfixture::readBytes(first), firstBytes);
+        QCOMPARE(exportfixture::readBytes(second), firstBytes);
+        QCOMPARE(dialog.txtfilename->text(), second);
+    }
+
+    void cancelChangesNothing()
+    {
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(1));
+        dialog.txtfilename->setText(QStringLiteral("earlier.dxf"));
+        ScriptedDialogs seam;
+        seam.cancelFile();
+        windowchecks::StdoutCapture out;
+        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        QCOMPARE(out.text(), QString());
+        QCOMPARE(seam.boxes().size(), 0);
+        QCOMPARE(dialog.txtfilename->text(), QStringLiteral("earlier.dxf"));
+        QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("earlier.dxf"))));
+    }
+
+    // A refused write keeps the old file byte for byte; the dialog stays usable.
+    void permissionRefusedKeepsTheOldFile()
+    {
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(2));
+        dialog.show();
+        const QString path = m_dir.filePath(QStringLiteral("locked.dxf"));
+        const QByteArray old("0\nEOF\n");
+        QVERIFY(exportfixture::writeBytes(path, old));
+        {
+            UnwritableFile locked(path);
+            QVERIFY2(locked.ok(), "chattr +i failed: the refused write cannot be shown");
+            ScriptedDialogs seam;
+            seam.answerFile(path);
+            seam.answerBox(QMessageBox::Ok);
+            QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+            QCOMPARE(seam.boxes().size(), 1);
+            const MessageBoxRequest box = seam.boxes().first();
+            QCOMPARE(box.kind, MessageKind::Warning);
+            QCOMPARE(box.title, QStringLiteral("Permission Error"));
+            QCOMPARE(box.text, QStringLiteral("Cannot write to file %1:\nPermission denied.").arg(path));
+            QCOMPARE(box.textFormat, Qt::PlainText);
+            QCOMPARE(exportfixture::readBytes(path), old);
+        }
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.txtfilename->text(), path);
+
+        // A further choice writes elsewhere.
+        const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere.dxf"));
+        ScriptedDialogs seam;
+        seam.answerFile(elsewhere);
+        seam.answerBox(QMessageBox::Ok);
+        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        QCOMPARE(seam.boxes().first().title, QStringLiteral("Save to Autocad DXF"));
+        QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(elsewhere)).entities()), 2);
+    }
+
+    void missingFolderIsAnIOError()
+    {
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(1));
+        const QString path = m_dir.filePath(QStringLiteral("no such folder/sheet.dxf"));
+        ScriptedDialogs seam;
+        seam.answerFile(path);
+        seam.answerBox(QMessageBox::Ok);
+        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        const MessageBoxRequest box = seam.boxes().first();
+        QCOMPARE(box.kind, MessageKind::Warning);
+        QCOMPARE(box.title, QStringLiteral("I/O Error"));
+        QCOMPARE(box.text, QStringLiteral("Cannot write to file %1:\nNo such file or directory.").arg(path));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // An error of the drawing itself is shown and nothing is written.
+    void drawingErrorsAreShown_data()
+    {
+        QTest::addColumn<bool>("withPaper");
+        QTest::addColumn<QVariant>("width");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no paper record") << false << QVariant() << "No paper size was given for the drawing";
+        QTest::newRow("paper width a text")
+            << true << QVariant(QStringLiteral("wide")) << "The paper size item 1 is not a number: wide";
+    }
+
+    void drawingErrorsAreShown()
+    {
+        QFETCH(bool, withPaper);
+        QFETCH(QVariant, width);
+        QFETCH(QString, message);
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(2));
+        if (withPaper)
+            sheet.paper.setValueAt(1, width);
+        else
+            dialog.set_papersize(nullptr);
+        dialog.show();
+        const QString path = m_dir.filePath(QStringLiteral("kept.dxf"));
+        const QByteArray old("0\nEOF\n");
+        QVERIFY(exportfixture::writeBytes(path, old));
+
+        ScriptedDialogs seam;
+        seam.answerFile(path);
+        seam.answerBox(QMessageBox::Ok);
+        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        QCOMPARE(seam.boxes().size(), 1);
+        const MessageBoxRequest box = seam.boxes().first();
+        QCOMPARE(box.kind, MessageKind::Warning);
+        QCOMPARE(box.title, QStringLiteral("Save to Autocad DXF"));
+        QCOMPARE(box.text, message);
+        QCOMPARE(exportfixture::readBytes(path), old);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.txtfilename->text(), path);
+    }
+
+    void closeRejects()
+    {
+        SaveToDXFDialog dialog;
+        dialog.show();
+        QTest::mouseClick(dialog.buttons->button(QDialogButtonBox::Close), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestSaveToDXFDialog)
+#include "tst_savetodxfdialog.moc"

@@ -1,0 +1,335 @@
+#include "settingsfixture.h"
+
+#include "common/icons/images_rc.h"
+#include "scripteddialogs.h"
+#include "sectionfixture.h"
+#include "settings/settopelevgridwidget.h"
+
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QPushButton>
+
+// The top grid elevation tab: its table, the automatic setting and the read-back.
+class TestSetTopElevGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerQuilletIcons(); }
+
+    void tableIsBuiltEmpty();
+    void groundValuesFillNameMaximumAndTopGrid();
+    void typicalValuesOnlyGrowTheTable();
+    void groundValuesKeepTheTypicalColumnOfKeptRows();
+    void emptyListsChangeNothing();
+    void clearGroundValuesKeepsRowsAndTypicalMaxima();
+    void automaticTopGrid_data();
+    void automaticTopGrid();
+    void automaticAskedFirst_data();
+    void automaticAskedFirst();
+    void getValuesWritesByIndex();
+    void getValuesRoundTripsTheShownValues();
+    void topGridEditorTakesOneDecimalWithinLimits_data();
+    void topGridEditorTakesOneDecimalWithinLimits();
+
+private:
+    static CrossSectionList sections(int count, double topGrid = 0.0)
+    {
+        CrossSectionList list;
+        for (int i = 0; i < count; ++i)
+            list << testsections::section(QStringLiteral("0+%1").arg(i * 25, 3, 10, QLatin1Char('0')),
+                                          {10.0, 20.0, topGrid}, {{-5.0, 100.0 + i}, {5.0, 99.0}});
+        return list;
+    }
+    static QString text(const QTableWidget &t, int row, int column)
+    {
+        const QTableWidgetItem *item = t.item(row, column);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+};
+
+void TestSetTopElevGrid::tableIsBuiltEmpty()
+{
+    SettingsFixture f(2.0, false);
+    auto *table = f.child<SetTopElevGridWidget>("gridtable");
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(table->columnCount(), 4);
+    QStringList headers;
+    for (int c = 0; c < 4; ++c)
+        headers << table->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, (QStringList{"Section Name", "Max Typical elevation", "Max Ground elevation",
+                                   "Top grid elevation"}));
+    QCOMPARE(table->columnWidth(0), 300);
+    QCOMPARE(table->columnWidth(3), 280);
+    QCOMPARE(table->horizontalHeader()->font(), f.dialog->font());
+    QVERIFY(table->styleSheet().contains(QLatin1String("#4287ff")));
+    QCOMPARE(table->item(0, 0), nullptr);
+}
+
+void TestSetTopElevGrid::groundValuesFillNameMaximumAndTopGrid()
+{
+    SettingsFixture f;
+    const CrossSectionList ground = {
+        testsections::section("0+000", {10.0, 20.0, 300.0}, {{-5.0, 287.512}, {5.0, 280.0}}),
+        testsections::section("0+025", {10.0, 20.0, 0.0}, {}),
+        testsections::section("0+050", {10.0, 20.0, -12.25}, {{0.0, 0.0}, {1.0, -3.0}}),
+        testsections::section("0+075", {10.0, 20.0, 5.0}, {{0.0, -1234.5678}})};
+    f.dialog->setGroundValues(ground);
+    const SetTopElevGridWidget &t = *f.dialog->gridTable();
+    QCOMPARE(t.rowCount(), 4);
+    QCOMPARE(text(t, 0, 0), QStringLiteral("0+000"));
+    QCOMPARE(text(t, 0, 1), QStringLiteral("<none>"));
+    QCOMPARE(text(t, 0, 2), QStringLiteral("287.512"));
+    QCOMPARE(text(t, 0, 3), QStringLiteral(" 300.0"));
+    QCOMPARE(text(t, 1, 2), QStringLiteral("  0.000"));
+    QCOMPARE(text(t, 1, 3), QStringLiteral("   0.0"));
+    QCOMPARE(text(t, 2, 2), QStringLiteral("  0.000"));
+    QCOMPARE(text(t, 2, 3), QStringLiteral(" -12.2"));
+    QCOMPARE(text(t, 3, 2), QStringLiteral("-1234.568"));
+
+    QCOMPARE(t.item(0, 0)->flags(), Qt::ItemIsEnabled);
+    QCOMPARE(t.item(0, 2)->flags(), Qt::ItemIsEnabled);
+    QCOMPARE(t.item(0, 3)->flags(), QTableWidgetItem().flags());
+    QCOMPARE(Qt::Alignment(t.item(0, 0)->textAlignment()), Qt::AlignHCenter | Qt::AlignVCenter);
+    QCOMPARE(Qt::Alignment(t.item(0, 2)->textAlignment()), Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(Qt::Alignment(t.item(0, 3)->textAlignment()), Qt::AlignRight | Qt::AlignVCenter);
+
+    f.dialog->setTypicalValues({testsections::section("T", {0.0, 0.0, 0.0}, {{0.0, 300.0004}})});
+    QCOMPARE(text(t, 0, 1), QStringLiteral("300.000"));
+    QCOMPARE(t.item(0, 1)->flags(), Qt::ItemIsEnabled);
+    QCOMPARE(Qt::Alignment(t.item(0, 1)->textAlignment()), Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void TestSetTopElevGrid::typicalValuesOnlyGrowTheTable()
+{
+    SettingsFixture f;
+    const SetTopElevGridWidget &t = *f.dialog->gridTable();
+    f.dialog->setGroundValues(sections(10, 300.0));
+    f.dialog->setTypicalValues(sections(8));
+    QCOMPARE(t.rowCount(), 10);
+    QCOMPARE(text(t, 7, 1), QStringLiteral("107.000"));
+    QCOMPARE(text(t, 8, 1), QStringLiteral("<none>"));
+    QCOMPARE(text(t, 9, 0), QStringLiteral("0+225"));
+
+    f.dialog->setTypicalValues(sections(12));
+    QCOMPARE(t.rowCount(), 12);
+    QCOMPARE(text(t, 11, 1), QStringLiteral("111.000"));
+    QCOMPARE(text(t, 11, 0), QStringLiteral("<none>"));
+    QCOMPARE(text(t, 9, 3), QStringLiteral(" 300.0"));
+
+    // The two rows beyond the ground sections are not read.
+    f.dialog->gridTable()->setItem(11, 3, new QTableWidgetItem(QStringLiteral("55")));
+    CrossSectionList ground = sections(10);
+    f.dialog->getValues(ground);
+    QCOMPARE(ground.size(), 10);
+    QCOMPARE(ground[9]->paperPos()[2], 300.0);
+}
+
+void TestSetTopElevGrid::groundValuesKeepTheTypicalColumnOfKeptRows()
+{
+    SettingsFixture f;
+    const SetTopElevGridWidget &t = *f.dialog->gridTable();
+    f.dialog->setGroundValues(sections(4));
+    f.dialog->setTypicalValues(sections(4));
+    f.dialog->setGroundValues(sections(3, 9.0));
+    QCOMPARE(t.rowCount(), 3);
+    QCOMPARE(text(t, 2, 1), QStringLiteral("102.000"));
+    QCOMPARE(text(t, 2, 3), QStringLiteral("   9.0"));
+    f.dialog->setGroundValues(sections(5));
+    QCOMPARE(text(t, 3, 1), QStringLiteral("<none>"));
+}
+
+void TestSetTopElevGrid::emptyListsChangeNothing()
+{
+    SettingsFixture f;
+    const SetTopElevGridWidget &t = *f.dialog->gridTable();
+    f.dialog->setGroundValues(sections(3, 1.0));
+    f.dialog->setTypicalValues(sections(2));
+    f.dialog->setGroundValues({});
+    f.dialog->setTypicalValues({});
+    f.dialog->setValues(f.options, {});
+    QCOMPARE(t.rowCount(), 3);
+    QCOMPARE(text(t, 2, 0), QStringLiteral("0+050"));
+    QCOMPARE(text(t, 1, 1), QStringLiteral("101.000"));
+}
+
+void TestSetTopElevGrid::clearGroundValuesKeepsRowsAndTypicalMaxima()
+{
+    SettingsFixture f;
+    const SetTopElevGridWidget &t = *f.dialog->gridTable();
+    f.dialog->setGroundValues(sections(3, 1.0));
+    f.dialog->setTypicalValues(sections(2));
+    f.dialog->clearGroundValues();
+    QCOMPARE(t.rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        for (int column : {0, 2, 3})
+            QCOMPARE(text(t, row, column), QStringLiteral("<none>"));
+    }
+    QCOMPARE(text(t, 1, 1), QStringLiteral("101.000"));
+    CrossSectionList ground = sections(3, 7.0);
+    f.dialog->getValues(ground);
+    QCOMPARE(ground[0]->paperPos()[2], 0.0);
+}
+
+// Column 1 and 2 texts as the table shows them; "-" for no cell.
+void TestSetTopElevGrid::automaticTopGrid_data()
+{
+    QTest::addColumn<QString>("typical");
+    QTest::addColumn<QString>("ground");
+    QTest::addColumn<QString>("topGrid");
+    QTest::newRow("typical higher") << "300.000" << "287.512" << "300";
+    QTest::newRow("just above a metre") << "300.001" << "287.512" << "301";
+    QTest::newRow("ground higher") << "100.000" << "287.512" << "288";
+    QTest::newRow("negative") << "-12.300" << "-15.000" << "-12";
+    QTest::newRow("no minus zero") << " -0.400" << " -0.900" << "0";
+    QTest::newRow("ground only") << "-" << " -5.250" << "0";
+    QTest::newRow("typical only") << "  7.100" << "-" << "8";
+    QTest::newRow("neither keeps") << "-" << "-" << "  42.0";
+    QTest::newRow("not a number") << "abc" << "-3.000" << "0";
+    QTest::newRow("infinite counts zero") << "inf" << "-3.000" << "0";
+    QTest::newRow("nan counts zero") << "nan" << "12.5" << "13";
+    QTest::newRow("beyond 64 bits") << "1e20" << "0" << "100000000000000000000";
+}
+
+void TestSetTopElevGrid::automaticTopGrid()
+{
+    QFETCH(QString, typical);
+    QFETCH(QString, ground);
+    QFETCH(QString, topGrid);
+    SettingsFixture f;
+    SetTopElevGridWidget &t = *f.dialog->gridTable();
+    t.setItem(1, 3, new QTableWidgetItem(QStringLiteral("  42.0")));
+    if (typical != QLatin1String("-"))
+        t.setItem(1, 1, new QTableWidgetItem(typical));
+    if (ground != QLatin1String("-"))
+        t.setItem(1, 2, new QTableWidgetItem(ground));
+    // The row above has a typical maximum of its own.
+    t.setItem(0, 1, new QTableWidgetItem(QStringLiteral("500.000")));
+    t.setAutoTopGridEelv();
+    QCOMPARE(text(t, 1, 3), topGrid);
+    QCOMPARE(text(t, 0, 3), QStringLiteral("500"));
+    QCOMPARE(text(t, 2, 3), QStringLiteral("<none>"));
+    if (topGrid != QLatin1String("  42.0"))
+        QCOMPARE(Qt::Alignment(t.item(1, 3)->textAlignment()), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TestSetTopElevGrid::automaticAskedFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("withRows");
+    QTest::addColumn<int>("emitted");
+    QTest::addColumn<QString>("topGrid");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true << 1 << "300";
+    QTest::newRow("no") << int(QMessageBox::No) << true << 0 << " 250.0";
+    QTest::newRow("yes on an empty table") << int(QMessageBox::Yes) << false << 1 << "<none>";
+}
+
+void TestSetTopElevGrid::automaticAskedFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, withRows);
+    QFETCH(int, emitted);
+    QFETCH(QString, topGrid);
+    SettingsFixture f;
+    if (withRows) {
+        f.dialog->setGroundValues({testsections::section("A", {0.0, 0.0, 250.0}, {{0.0, 287.512}})});
+        f.dialog->setTypicalValues({testsections::section("A", {0.0, 0.0, 0.0}, {{0.0, 300.0}})});
+    }
+    ScriptedDialogs seam;
+    seam.answerBox(QMessageBox::StandardButton(answer));
+    QSignalSpy spy(f.dialog.get(), &SectionSettingsDialog::needsaveevent);
+    f.dialog->show();
+    QTest::mouseClick(f.child<QPushButton>("btnauto"), Qt::LeftButton);
+    QCOMPARE(seam.boxes().size(), 1);
+    const MessageBoxRequest box = seam.boxes().first();
+    QCOMPARE(box.kind, MessageKind::Question);
+    QCOMPARE(box.title, QStringLiteral("Set top grid elevation automatically"));
+    QCOMPARE(box.text, QStringLiteral("Replace top grid elevation?"));
+    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.defaultButton, QMessageBox::No);
+    QCOMPARE(box.parent.data(), static_cast<QWidget *>(f.dialog.get()));
+    QCOMPARE(spy.count(), emitted);
+    QCOMPARE(text(*f.dialog->gridTable(), 0, 3), topGrid);
+}
+
+void TestSetTopElevGrid::getValuesWritesByIndex()
+{
+    SettingsFixture f;
+    SetTopElevGridWidget &t = *f.dialog->gridTable();
+    f.dialog->setGroundValues(sections(3, 1.0));
+    t.item(0, 3)->setText(QStringLiteral(" 12.5 "));
+    t.item(1, 3)->setText(QString());
+    t.item(2, 3)->setText(QStringLiteral("abc"));
+    CrossSectionList ground = sections(5, 99.0);
+    ground[4]->setPaperPos({3.0});
+    QSignalSpy spy(f.dialog.get(), &SectionSettingsDialog::needsaveevent);
+    const SectionSettingsValues values = f.dialog->getValues(ground);
+    QCOMPARE(&values.sections, &ground);
+    QCOMPARE(ground[0]->paperPos(), (PaperPosition{10.0, 20.0, 12.5}));
+    QCOMPARE(ground[1]->paperPos()[2], 0.0);
+    QCOMPARE(ground[2]->paperPos()[2], 0.0);
+    QCOMPARE(ground[3]->paperPos()[2], 0.0);
+    QCOMPARE(ground[4]->paperPos(), (PaperPosition{3.0, 0.0, 0.0}));
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(text(t, 2, 3), QStringLiteral("abc"));
+}
+
+void TestSetTopElevGrid::getValuesRoundTripsTheShownValues()
+{
+    SettingsFixture f;
+    const CrossSectionList loaded = {testsections::section("A", {1.0, 2.0, 300.0}, {{0.0, 1.0}}),
+                                     testsections::section("B", {1.0, 2.0, 0.0}, {{0.0, 1.0}})};
+    f.dialog->setValues(f.options, loaded);
+    // The main window collects fresh sections from its table, with 0.0 top grids.
+    CrossSectionList collected = {testsections::section("A", {1.0, 2.0, 0.0}, {{0.0, 1.0}}),
+                                  testsections::section("B", {1.0, 2.0, 0.0}, {{0.0, 1.0}})};
+    f.dialog->getValues(collected);
+    QCOMPARE(collected[0]->paperPos()[2], 300.0);
+    QCOMPARE(collected[1]->paperPos()[2], 0.0);
+}
+
+void TestSetTopElevGrid::topGridEditorTakesOneDecimalWithinLimits_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("one decimal") << 3 << "123.4" << "123.4";
+    QTest::newRow("second decimal refused") << 3 << "123.45" << "123.4";
+    QTest::newRow("negative limit") << 3 << "-10000" << "-10000";
+    QTest::newRow("above the limit") << 3 << "10001" << " 300.0";
+    QTest::newRow("below the limit") << 3 << "-20000" << " 300.0";
+    QTest::newRow("letters") << 3 << "abc" << " 300.0";
+    QTest::newRow("other column free") << 1 << "abc" << "abc";
+}
+
+void TestSetTopElevGrid::topGridEditorTakesOneDecimalWithinLimits()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    SettingsFixture f;
+    f.dialog->setGroundValues({testsections::section("A", {0.0, 0.0, 300.0}, {{0.0, 1.0}})});
+    f.dialog->setTypicalValues(sections(2));
+    SetTopElevGridWidget &t = *f.dialog->gridTable();
+    f.dialog->show();
+    f.child<QTabWidget>("tab_widget")->setCurrentIndex(3);
+    // Row 1 has no ground section: its cells take typing like any empty cell.
+    const int row = column == 3 ? 0 : 1;
+    if (column != 3)
+        delete t.takeItem(row, column);
+    t.setCurrentCell(row, column);
+    t.editItem(t.item(row, column));
+    if (!t.item(row, column))
+        t.edit(t.model()->index(row, column));
+    const QList<QLineEdit *> editors = t.viewport()->findChildren<QLineEdit *>();
+    QCOMPARE(editors.size(), 1);
+    QLineEdit *editor = editors.first();
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(text(t, row, column), cell);
+}
+
+QTEST_MAIN(TestSetTopElevGrid)
+#include "tst_settopelevgrid.moc"
