@@ -1,17 +1,20 @@
-# Two entry points: `make run` builds in release mode and starts Quillet,
-# `make test` builds with sanitizers and runs every test.
+# Entry points: `make run` builds the program in release mode and starts it,
+# `make test` builds with sanitizers (warnings are errors) and runs every test,
+# `make bench` builds the benchmarks in release mode and runs each of them.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/asan
+BENCH_DIR := build/bench
 
-.PHONY: run test deps build-release build-test
+.PHONY: run test bench deps build-release build-test build-bench
 
 deps:
 	@./tools/install-deps.sh debian-packages.txt
 
 build-release: deps
-	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DQUILLET_BUILD_TESTS=OFF -DQUILLET_BENCHMARKS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build-release
@@ -22,8 +25,20 @@ run: build-release
 	fi
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON \
+		-DQUILLET_BUILD_TESTS=ON -DQUILLET_BENCHMARKS=OFF -DQUILLET_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+build-bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DQUILLET_BUILD_TESTS=OFF -DQUILLET_BENCHMARKS=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+bench: build-bench
+	@set -e; for program in $$(find $(BENCH_DIR)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
+		echo "== $$program"; \
+		QT_QPA_PLATFORM=offscreen $$program; \
+	done

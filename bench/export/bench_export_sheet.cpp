@@ -1,3 +1,4 @@
+#include "base/printline.h"
 #include "export/doiexporter.h"
 #include "export/dxfserializer.h"
 #include "export/dxfsheetexport.h"
@@ -11,10 +12,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
-#include <cstdio>
-#include <fcntl.h>
-#include <iostream>
-#include <unistd.h>
 
 namespace {
 
@@ -104,19 +101,10 @@ void BM_ExportDOIWorkbook(benchmark::State &state)
     exporter.set_section_lines(sheet().ground);
     exporter.set_output_file(dir.filePath(QStringLiteral("sections.xlsx")));
     // The exporter reports each run on standard output; keep the benchmark table readable.
-    std::cout.flush();
-    std::fflush(stdout);
-    const int saved = dup(fileno(stdout));
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0)
-        dup2(null, fileno(stdout));
+    LineSink previous = setLineSink([](const QString &) {});
     for (auto _ : state)
         benchmark::DoNotOptimize(exporter.exportFile());
-    std::fflush(stdout);
-    dup2(saved, fileno(stdout));
-    close(saved);
-    if (null >= 0)
-        close(null);
+    setLineSink(std::move(previous));
     state.SetItemsProcessed(state.iterations() * SectionCount * PointsPerSection);
 }
 

@@ -1,6 +1,7 @@
 #include "import/compilexsfile.h"
 #include "import/importhecras.h"
 #include "base/numtext.h"
+#include "base/printline.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,14 +69,16 @@ void BM_SurveyTextFile(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath("survey.txt");
     writeFile(path, surveyText());
+    // The reader's check lines would bury the benchmark table.
+    LineSink previous = setLineSink([](const QString &) {});
     for (auto _ : state) {
         ProcessXSTextFile reader(path, 19);
-        reader.setDiagnosticStream(nullptr);
         const auto sections = reader.mainProcess();
         if (!sections || sections->size() != SurveyLines / PointsPerSection)
             state.SkipWithError("unexpected sections");
         benchmark::DoNotOptimize(sections);
     }
+    setLineSink(std::move(previous));
 }
 BENCHMARK(BM_SurveyTextFile)->Unit(benchmark::kMillisecond);
 

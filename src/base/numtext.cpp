@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/pyliteral.h"
+#include "base/pyspace.h"
 
 #include <array>
 #include <charconv>
@@ -41,11 +42,6 @@ QString padZeros(QString text, int width)
     return text;
 }
 
-bool isPythonSpace(char32_t codePoint)
-{
-    return (codePoint >= 0x1c && codePoint <= 0x1f) || QChar::isSpace(codePoint);
-}
-
 // Python first maps every Unicode space to ' ' and every Unicode decimal digit
 // (Thai digits among them) to its ASCII digit; anything else non-ASCII can never
 // be part of a number, so it becomes '?'.
@@ -56,7 +52,7 @@ std::string toAsciiNumberText(QStringView text)
     for (char32_t codePoint : pyliteral::codePoints(text)) {
         if (codePoint < 0x80)
             ascii += static_cast<char>(codePoint);
-        else if (isPythonSpace(codePoint))
+        else if (isPyNumberSpace(codePoint))
             ascii += ' ';
         else if (QChar::category(codePoint) == QChar::Number_DecimalDigit)
             ascii += static_cast<char>('0' + QChar::digitValue(codePoint));
@@ -70,8 +66,7 @@ bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isAsciiSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'
-        || (c >= 0x1c && c <= 0x1f);
+    return isPyNumberSpace(char32_t(static_cast<unsigned char>(c)));
 }
 
 std::string_view stripped(std::string_view text)
@@ -233,10 +228,20 @@ IntParse parseIntAscii(std::string text, std::int64_t *out)
     return IntParse::Ok;
 }
 
+// Python shows at most 200 characters of the quoted text: characters, so a pair of
+// UTF-16 units is kept or cut whole.
+QString quotedStart(QStringView text)
+{
+    const QString quoted = pyliteral::quote(text);
+    qsizetype end = 0;
+    for (int count = 0; end < quoted.size() && count < 200; ++count)
+        end += (quoted[end].isHighSurrogate() && end + 1 < quoted.size() && quoted[end + 1].isLowSurrogate()) ? 2 : 1;
+    return quoted.left(end);
+}
+
 QString intErrorText(QStringView text)
 {
-    // Python shows at most 200 characters of the quoted text.
-    return QStringLiteral("invalid literal for int() with base 10: ") + pyliteral::quote(text).left(200);
+    return QStringLiteral("invalid literal for int() with base 10: ") + quotedStart(text);
 }
 
 QString nonFiniteText(double value, bool upperCase)
@@ -529,7 +534,7 @@ std::int64_t parseInt(QStringView text)
     case IntParse::Ok:
         return value;
     case IntParse::OutOfRange:
-        throw OutOfRangeError(QStringLiteral("integer out of range: ") + pyliteral::quote(text).left(200));
+        throw OutOfRangeError(QStringLiteral("integer out of range: ") + quotedStart(text));
     case IntParse::Invalid:
         break;
     }

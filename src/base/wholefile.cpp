@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -15,12 +16,33 @@ bool isPermissionErrno(int code)
     return code == EACCES || code == EPERM;
 }
 
-[[noreturn]] void fail(const QSaveFile &file, int errnoCode)
+QString systemReason(int errnoCode, const QFileDevice &file)
+{
+    return errnoCode != 0 ? QString::fromLocal8Bit(std::strerror(errnoCode)) : file.errorString();
+}
+
+[[noreturn]] void failWrite(QSaveFile &file, int errnoCode)
 {
     const bool permission = file.error() == QFileDevice::PermissionsError || isPermissionErrno(errnoCode);
-    const QString description =
-        errnoCode != 0 ? QString::fromLocal8Bit(std::strerror(errnoCode)) : file.errorString();
+    const QString description = systemReason(errnoCode, file);
+    if (file.isOpen())
+        file.cancelWriting();
     throw FileError(description, permission);
+}
+
+[[noreturn]] void failRead(const QString &what, const QString &path, const QFile &file, int errnoCode)
+{
+    const bool permission = file.error() == QFileDevice::PermissionsError || isPermissionErrno(errnoCode);
+    throw FileError(QStringLiteral("Cannot %1 \"%2\": %3").arg(what, path, systemReason(errnoCode, file)),
+                    permission);
+}
+
+[[noreturn]] void throwTooLarge(const QString &path)
+{
+    throw FileError(QStringLiteral("Cannot read \"%1\": the file is larger than %2 MB, more than any "
+                                   "file this program reads.")
+                        .arg(path)
+                        .arg(MaxReadFileSize / (1024 * 1024)));
 }
 
 } // namespace
@@ -30,37 +52,59 @@ QByteArray readWholeFile(const QString &path)
     if (QFileInfo(path).isDir())
         throw FileError(QStringLiteral("Cannot read \"%1\": it is a folder.").arg(path));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open \"%1\": %2").arg(path, file.errorString()),
-                        file.error() == QFileDevice::PermissionsError);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot read \"%1\": %2").arg(path, file.errorString()),
-                        file.error() == QFileDevice::PermissionsError);
-    return bytes;
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        failRead(QStringLiteral("open"), path, file, errno);
+    // The size is checked first and the reading stops past the limit too, for a file
+    // that grows meanwhile or a device that reports no size.
+    if (file.size() > MaxReadFileSize)
+        throwTooLarge(path);
+    return readWithinMemory(path, [&] {
+        QByteArray bytes;
+        bytes.reserve(file.size() + 1);
+        char chunk[64 * 1024];
+        for (;;) {
+            errno = 0;
+            const qint64 count = file.read(chunk, sizeof chunk);
+            if (count < 0)
+                failRead(QStringLiteral("read"), path, file, errno);
+            if (count == 0)
+                return bytes;
+            if (bytes.size() + count > MaxReadFileSize)
+                throwTooLarge(path);
+            bytes.append(chunk, count);
+        }
+    });
 }
 
 void writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo target(path);
-    // QSaveFile reports an existing read-only file as a plain write error; the caller
-    // must tell it apart as a refused access.
-    if (target.exists() && !target.isDir() && !target.isWritable())
-        throw FileError(QString::fromLocal8Bit(std::strerror(EACCES)), true);
     if (target.isDir())
         throw FileError(QString::fromLocal8Bit(std::strerror(EISDIR)));
+    // QSaveFile refuses an existing file it may not write with a reason of its own;
+    // the system's answer tells a locked file from a read-only file system.
+    const QByteArray nativePath = QFile::encodeName(path);
+    if (target.exists() && ::access(nativePath.constData(), W_OK) != 0) {
+        const int code = errno;
+        throw FileError(QString::fromLocal8Bit(std::strerror(code)), isPermissionErrno(code));
+    }
 
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        fail(file, errno);
+        failWrite(file, errno);
     errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int code = errno;
-        file.cancelWriting();
-        fail(file, code);
-    }
+    // Small writes stay in the file's buffer: only the flush reaches the disk, and a
+    // full disk shows there. commit() would rename the short file into place anyway.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+        failWrite(file, errno);
     errno = 0;
     if (!file.commit())
-        fail(file, errno);
+        failWrite(file, errno);
+}
+
+void throwOutOfMemory(const QString &path)
+{
+    throw FileError(QStringLiteral("Cannot read \"%1\": there is not enough memory for it.").arg(path));
 }

@@ -219,18 +219,4 @@ const QStringList &TitleBlock_M926_Style()
     return script;
 }
 
-const QStringList &titleBlockScript(int index)
-{
-    switch (index) {
-    case 1:
-        return Standard_TitleBlock_NO_03();
-    case 2:
-        return Standard_TitleBlock_NO_04();
-    case 3:
-        return TitleBlock_M926_Style();
-    default:
-        return Standard_TitleBlock_NO_02();
-    }
-}
-
 } // namespace resources

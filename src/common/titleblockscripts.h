@@ -17,10 +17,6 @@ const QStringList &Standard_TitleBlock_NO_04();
 // Index 3, "Type No.4": a fixed 150 x 70 mm box in the bottom right corner.
 const QStringList &TitleBlock_M926_Style();
 
-// The script for a title-block index 0 to 3; any other index gives
-// Standard_TitleBlock_NO_02, as the title-block choice does.
-const QStringList &titleBlockScript(int index);
-
 // Number of built-in scripts.
 inline constexpr int NumBuiltInTitleBlocks = 4;
 

@@ -2,6 +2,7 @@
 
 #include "drawing/drawinginputerror.h"
 #include "base/numtext.h"
+#include "model/paperitem.h"
 #include "model/recordtype.h"
 #include "common/resources.h"
 #include "drawing/sectionframe.h"
@@ -183,10 +184,10 @@ QPair<QStringView, QStringView> CreateLinesTexts::setFormatDecimal(const RecordT
 std::shared_ptr<PolylineDCEntity> CreateLinesTexts::createDCPaperBorder(const RecordType &papersize) const
 {
     const auto dimension = [&papersize](int position, const char *name) {
-        const QVariant value = papersize.valueAt(position);
-        if (!numtext::isNumber(value))
+        const std::optional<double> number = paperItemNumber(papersize, position);
+        if (!number)
             throw DrawingInputError(QStringLiteral("The paper %1 is not a number").arg(QLatin1String(name)));
-        return SectionFrame::finite(value.toDouble(), QStringLiteral("paper %1").arg(QLatin1String(name)));
+        return SectionFrame::finite(*number, QStringLiteral("paper %1").arg(QLatin1String(name)));
     };
     const double W = dimension(1, "width");
     const double H = dimension(2, "height");

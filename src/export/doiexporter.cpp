@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/numtext.h"
+#include "base/printline.h"
 #include "base/wholefile.h"
 #include "common/geometry.h"
 #include "export/zipmemberrewrite.h"
@@ -23,12 +24,6 @@
 
 namespace {
 
-void say(const QString &line)
-{
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
-}
 
 // The workbook library prints its numbers with printf, which follows the locale Qt
 // takes from the environment: a decimal comma would corrupt the sheet. The C locale
@@ -302,9 +297,9 @@ bool DOIExporter::runExport()
     built.close();
     writeWholeFile(output, rewriteNumbers(bytes, m_number_cells));
 
-    say(QStringLiteral("✓ Export successful: ") + output);
-    say(QStringLiteral("  Total sections: ") + numtext::repr(m_total_sections));
-    say(QStringLiteral("  Total rows: ") + numtext::repr(m_total_rows));
+    printLine(QStringLiteral("✓ Export successful: ") + output);
+    printLine(QStringLiteral("  Total sections: ") + numtext::repr(m_total_sections));
+    printLine(QStringLiteral("  Total rows: ") + numtext::repr(m_total_rows));
     return true;
 }
 
@@ -312,23 +307,23 @@ bool DOIExporter::exportFile()
 {
     try {
         if (m_sections_data.isEmpty()) {
-            say(QStringLiteral("✗ Export failed: No sections data available"));
+            printLine(QStringLiteral("✗ Export failed: No sections data available"));
             return false;
         }
         if (get_output_file().isEmpty()) {
-            say(QStringLiteral("✗ Export failed: No output file specified"));
+            printLine(QStringLiteral("✗ Export failed: No output file specified"));
             return false;
         }
         return runExport();
     } catch (const QuilletError &error) {
         closeWorkbook();
-        say(QStringLiteral("✗ Export failed: ") + error.message());
+        printLine(QStringLiteral("✗ Export failed: ") + error.message());
     } catch (const std::exception &error) {
         closeWorkbook();
-        say(QStringLiteral("✗ Export failed: ") + QString::fromLocal8Bit(error.what()));
+        printLine(QStringLiteral("✗ Export failed: ") + QString::fromLocal8Bit(error.what()));
     } catch (...) {
         closeWorkbook();
-        say(QStringLiteral("✗ Export failed: unknown error"));
+        printLine(QStringLiteral("✗ Export failed: unknown error"));
     }
     return false;
 }

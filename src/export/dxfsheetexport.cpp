@@ -4,6 +4,7 @@
 #include "export/dxfserializer.h"
 #include "base/errors.h"
 #include "base/numtext.h"
+#include "model/paperitem.h"
 #include "model/recordtype.h"
 #include "common/resources.h"
 #include "common/titleblockchoice.h"
@@ -62,11 +63,10 @@ QPointF titlePoint(const std::optional<QPointF> &point, const char *field)
 
 double paperItem(const RecordType &papersize, int position)
 {
-    const QVariant value = papersize.valueAt(position);
-    if (!numtext::isNumber(value))
-        throw InvalidValueError(QStringLiteral("The paper size item %1 is not a number: %2")
-                                    .arg(numtext::repr(position), numtext::str(value)));
-    return value.toDouble();
+    if (const std::optional<double> number = paperItemNumber(papersize, position))
+        return *number;
+    throw InvalidValueError(QStringLiteral("The paper size item %1 is not a number: %2")
+                                .arg(numtext::repr(position), numtext::str(papersize.valueAt(position))));
 }
 
 // Standard metric ANSI31: lines at 45 degrees, 3.175 mm apart.

@@ -1,5 +1,10 @@
 #pragma once
 
+// Part of the files library's own sources, not of its interface.
+#ifndef QUILLET_FILES_INTERNAL
+#error "files/bytecursor.h is private to the files library"
+#endif
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>

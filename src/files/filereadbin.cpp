@@ -3,12 +3,13 @@
 #include "model/binarylayout.h"
 #include "files/bytecursor.h"
 #include "base/codepage.h"
+#include "base/printline.h"
+#include "base/pyspace.h"
 #include "base/errors.h"
 #include "base/numtext.h"
 #include "base/pyliteral.h"
 #include "base/wholefile.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -192,25 +193,6 @@ QByteArray stripBytes(const QByteArray &bytes)
     return bytes.mid(begin, end - begin);
 }
 
-bool isStripChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 0x09 && u <= 0x0D) || (u >= 0x1C && u <= 0x20) || u == 0x85 || u == 0xA0;
-}
-
-// Python's str.strip() for the characters the two single-byte decodings can yield.
-QString stripText(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isStripChar(text[begin]))
-        ++begin;
-    while (end > begin && isStripChar(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-
 QVariant convert(const Field &field, const QVariant &stored)
 {
     switch (field.into) {
@@ -252,26 +234,13 @@ QString numberText(double a)
     return numtext::format(u"{:8.3f}", a);
 }
 
-void printToStdout(const QString &line)
-{
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 OpenXSFile::OpenXSFile(const QString &filename, RecordTable &records)
-    : m_filename(filename), m_records(records), m_trace(printToStdout)
+    : m_filename(filename), m_records(records)
 {
 }
 
-
-void OpenXSFile::trace(const QString &line) const
-{
-    if (m_trace)
-        m_trace(line);
-}
 
 QStringList OpenXSFile::splitCount(const QString &s, int count)
 {
@@ -288,7 +257,7 @@ CaptionPairs OpenXSFile::buildMapLocaleList(const QString &mapeng, const QString
     const auto compact = [](const QString &text) {
         QStringList kept;
         for (const QString &slot : splitCount(text, 32)) {
-            const QString caption = stripText(slot);
+            const QString caption = pyStrip(slot);
             if (!caption.isEmpty())
                 kept.append(caption);
         }
@@ -304,41 +273,44 @@ CaptionPairs OpenXSFile::buildMapLocaleList(const QString &mapeng, const QString
 
 OpenXSFile::LoadResult OpenXSFile::loadFile()
 {
-    const QByteArray bytes = readWholeFile(m_filename);
-    ByteCursor f(bytes);
+    // Running out of memory on a huge or hostile file is a message, not a crash.
+    return readWithinMemory(m_filename, [&]() -> LoadResult {
+        const QByteArray bytes = readWholeFile(m_filename);
+        ByteCursor f(bytes);
 
-    LoadResult result;
-    const Assignments header = readHeader(f);
-    qint64 sectionType = -1;
-    for (const auto &[name, value] : header)
-        if (name == QLatin1String("SectionType"))
-            sectionType = value.toLongLong();
+        LoadResult result;
+        const Assignments header = readHeader(f);
+        qint64 sectionType = -1;
+        for (const auto &[name, value] : header)
+            if (name == QLatin1String("SectionType"))
+                sectionType = value.toLongLong();
 
-    Assignments information;
-    Assignments options;
-    if (sectionType == 1) {
-        information = readGInformations(f, result.maptexts);
-        options = readGSectionSettings(f);
-        result.sections = readSections(f, true);
-    } else if (sectionType == 0) {
-        result.sections = readSections(f, false);
-    }
+        Assignments information;
+        Assignments options;
+        if (sectionType == 1) {
+            information = readGInformations(f, result.maptexts);
+            options = readGSectionSettings(f);
+            result.sections = readSections(f, true);
+        } else if (sectionType == 0) {
+            result.sections = readSections(f, false);
+        }
 
-    // Everything is read and decoded: only now do the shared records change.
-    for (const auto &[name, value] : header)
-        m_records.QuilletAppHeaderRec.setValue(name, value);
-    for (const auto &[name, value] : information)
-        m_records.QuilletInformationRec.setValue(name, value);
-    for (const auto &[name, value] : options)
-        m_records.QuilletSectionOptionsRec.setValue(name, value);
+        // Everything is read and decoded: only now do the shared records change.
+        for (const auto &[name, value] : header)
+            m_records.QuilletAppHeaderRec.setValue(name, value);
+        for (const auto &[name, value] : information)
+            m_records.QuilletInformationRec.setValue(name, value);
+        for (const auto &[name, value] : options)
+            m_records.QuilletSectionOptionsRec.setValue(name, value);
 
-    result.success = true;
-    result.header = &m_records.QuilletAppHeaderRec;
-    if (sectionType == 1) {
-        result.sectinfos = &m_records.QuilletInformationRec;
-        result.sectopts = &m_records.QuilletSectionOptionsRec;
-    }
-    return result;
+        result.success = true;
+        result.header = &m_records.QuilletAppHeaderRec;
+        if (sectionType == 1) {
+            result.sectinfos = &m_records.QuilletInformationRec;
+            result.sectopts = &m_records.QuilletSectionOptionsRec;
+        }
+        return result;
+    });
 }
 
 OpenXSFile::Assignments OpenXSFile::readHeader(ByteCursor &f)
@@ -347,7 +319,7 @@ OpenXSFile::Assignments OpenXSFile::readHeader(ByteCursor &f)
     f.seek(binarylayout::kAppHeaderOffset);
     const FixedRecordType::Value raw =
         m_records.ReadAppHeaderBinRec.make(readBlock(f, binarylayout::appHeaderLayout(), layout));
-    trace(QStringLiteral(">>>>>>>>>>>>>>>>>>>>> App Name =  ")
+    printLine(QStringLiteral(">>>>>>>>>>>>>>>>>>>>> App Name =  ")
           + pyliteral::bytesLiteral(raw.value(QStringLiteral("FullAppName")).toByteArray()));
 
     // All three texts are decoded before either check.
@@ -360,13 +332,13 @@ OpenXSFile::Assignments OpenXSFile::readHeader(ByteCursor &f)
     const QString developer = converted[indexOf(layout, "Developer")].second.toString();
     if (appName != QLatin1String("Quillet for Windows")
         || developer != QLatin1String("By Korvid Anselm")) {
-        trace(QStringLiteral("Sorry, This file is not Quillet format"));
+        printLine(QStringLiteral("Sorry, This file is not Quillet format"));
         throw WrongFormatXSError(QStringLiteral("Open file is not Quillet format."));
     }
-    trace(QStringLiteral("Congratulation! This file is Quillet"));
-    trace(QStringLiteral("*** Read file checked variable ***"));
+    printLine(QStringLiteral("Congratulation! This file is Quillet"));
+    printLine(QStringLiteral("*** Read file checked variable ***"));
     for (int i = 0; i < layout.size(); ++i)
-        trace(labelled(layout[i].label, numtext::str(converted[i].second)));
+        printLine(labelled(layout[i].label, numtext::str(converted[i].second)));
 
     // The record takes the fields in this order.
     Assignments ordered;
@@ -382,8 +354,8 @@ OpenXSFile::Assignments OpenXSFile::readGInformations(ByteCursor &f, CaptionPair
     const BinaryBlockLayout &block = binarylayout::informationLayout();
     const FixedRecordType::Value raw = m_records.ReadInformationBinRec.make(readBlock(f, block, layout));
 
-    trace(QStringLiteral("*** This is XSG file ***"));
-    trace(QStringLiteral("*** Reading project information ***"));
+    printLine(QStringLiteral("*** This is XSG file ***"));
+    printLine(QStringLiteral("*** Reading project information ***"));
     QList<int> traceOrder;
     for (int i = 0; i < layout.size(); ++i)
         traceOrder.append(i);
@@ -400,7 +372,7 @@ OpenXSFile::Assignments OpenXSFile::readGInformations(ByteCursor &f, CaptionPair
             shown = pyliteral::bytesLiteral(stored.toByteArray());
         else
             shown = codepage::decodeIso8859_11(stored.toByteArray());
-        trace(labelled(field.label, shown));
+        printLine(labelled(field.label, shown));
     }
 
     maptexts = buildMapLocaleList(
@@ -422,7 +394,7 @@ OpenXSFile::Assignments OpenXSFile::readGSectionSettings(ByteCursor &f)
     const FixedRecordType::Value raw =
         m_records.ReadSectionOptionsBinRec.make(readBlock(f, block, layout));
 
-    trace(QStringLiteral("*** Settings of reading sections ***"));
+    printLine(QStringLiteral("*** Settings of reading sections ***"));
     QList<int> traceOrder;
     for (int i = 0; i < layout.size(); ++i)
         traceOrder.append(i);
@@ -432,7 +404,7 @@ OpenXSFile::Assignments OpenXSFile::readGSectionSettings(ByteCursor &f)
         if (!field.label)
             continue;
         const QVariant stored = raw.value(QLatin1String(field.name));
-        trace(labelled(field.label, isStoredBytes(block, i) ? pyliteral::bytesLiteral(stored.toByteArray())
+        printLine(labelled(field.label, isStoredBytes(block, i) ? pyliteral::bytesLiteral(stored.toByteArray())
                                                             : numtext::str(stored)));
     }
 
@@ -449,9 +421,9 @@ OpenXSFile::Assignments OpenXSFile::readGSectionSettings(ByteCursor &f)
 CrossSectionList OpenXSFile::readSections(ByteCursor &f, bool ground)
 {
     const qint64 count = f.readInt16();
-    trace(ground ? QStringLiteral("*** Reading section of Existing ground file ***")
+    printLine(ground ? QStringLiteral("*** Reading section of Existing ground file ***")
                  : QStringLiteral("*** Reading sections of Typical file ***"));
-    trace(QStringLiteral("Number of Total Sections =  ") + numtext::repr(std::int64_t(count)));
+    printLine(QStringLiteral("Number of Total Sections =  ") + numtext::repr(std::int64_t(count)));
     setNumSection(static_cast<int>(count));
 
     const int fixedPart = ground ? 90 : 58;
@@ -462,30 +434,30 @@ CrossSectionList OpenXSFile::readSections(ByteCursor &f, bool ground)
     for (qint64 i = 0; i < count; ++i) {
         const QByteArray storedName = f.readBytes(32);
         if (ground)
-            trace(QStringLiteral("Section Name = (%1)  %2")
+            printLine(QStringLiteral("Section Name = (%1)  %2")
                       .arg(numtext::repr(std::int64_t(i + 1)), pyliteral::bytesLiteral(storedName)));
         else
-            trace(QStringLiteral("Section Name =  ") + pyliteral::bytesLiteral(storedName));
+            printLine(QStringLiteral("Section Name =  ") + pyliteral::bytesLiteral(storedName));
 
         const double p0 = f.readFloat64();
         const double p1 = f.readFloat64();
         const double p2 = f.readFloat64();
         const PaperPosition position = {p1, p0, p2};
         if (ground) {
-            trace(QStringLiteral("Paper Position X = %1, Y = %2, Top Grid Elev = %3 ")
+            printLine(QStringLiteral("Paper Position X = %1, Y = %2, Top Grid Elev = %3 ")
                       .arg(numberText(position[0]), numberText(position[1]),
                            numberText(position[2])));
             const double spotStep = f.readFloat64();
-            trace(QStringLiteral("Spot Step =  ") + numtext::repr(spotStep));
+            printLine(QStringLiteral("Spot Step =  ") + numtext::repr(spotStep));
             const double c0 = f.readFloat64();
             const double c1 = f.readFloat64();
             const double c2 = f.readFloat64();
-            trace(QStringLiteral("Center Line Coordinates = %1 %2 %3")
+            printLine(QStringLiteral("Center Line Coordinates = %1 %2 %3")
                       .arg(numberText(c0), numberText(c1), numberText(c2)));
         }
 
         const qint64 numPoints = f.readInt16();
-        trace(QStringLiteral("Number of points =  ") + numtext::repr(std::int64_t(numPoints)));
+        printLine(QStringLiteral("Number of points =  ") + numtext::repr(std::int64_t(numPoints)));
         f.requireRecords(numPoints, 24, QStringLiteral("point"));
         SectionPoints points;
         points.reserve(numPoints);
@@ -499,8 +471,8 @@ CrossSectionList OpenXSFile::readSections(ByteCursor &f, bool ground)
         const QString name = codepage::decodeIso8859_11(stripBytes(storedName));
         auto section = std::make_shared<CrossSection>(static_cast<int>(i), name, position, points);
         sections.append(section);
-        trace(QStringLiteral("Section Name =  ") + section->sectionName());
+        printLine(QStringLiteral("Section Name =  ") + section->sectionName());
     }
-    trace(QStringLiteral("Length of Cross Sections =  ") + numtext::repr(std::int64_t(sections.size())));
+    printLine(QStringLiteral("Length of Cross Sections =  ") + numtext::repr(std::int64_t(sections.size())));
     return sections;
 }

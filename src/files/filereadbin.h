@@ -5,7 +5,6 @@
 #include "model/recordtable.h"
 
 #include <QString>
-#include <functional>
 
 class ByteCursor;
 
@@ -27,7 +26,6 @@ public:
         RecordType *sectopts = nullptr;   // QuilletSectionOptionsRec; null for a typical file
         CrossSectionList sections;
     };
-    using TraceSink = std::function<void(const QString &line)>;
 
     explicit OpenXSFile(const QString &filename, RecordTable &records = RecordTable::instance());
 
@@ -38,9 +36,6 @@ public:
     int getNumSection() const { return m_numSect; }
     void setNumSection(int numsec) { m_numSect = numsec; }
     int NumSection() const { return m_numSect; }
-
-    // The diagnostic trace goes to standard output unless a test redirects it.
-    void setTraceSink(TraceSink sink) { m_trace = std::move(sink); }
 
     // Consecutive pieces of count characters from the start of s; a shorter
     // remainder is dropped.
@@ -56,10 +51,8 @@ private:
     Assignments readGInformations(ByteCursor &f, CaptionPairs &maptexts);
     Assignments readGSectionSettings(ByteCursor &f);
     CrossSectionList readSections(ByteCursor &f, bool ground);
-    void trace(const QString &line) const;
 
     QString m_filename;
     RecordTable &m_records;
     int m_numSect = 0;
-    TraceSink m_trace;
 };

@@ -2,13 +2,13 @@
 
 #include "base/errors.h"
 #include "base/numtext.h"
+#include "base/printline.h"
 #include "files/recordvalues.h"
 #include "base/wholefile.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include <cstdio>
 
 namespace {
 
@@ -214,20 +214,23 @@ readWriteIniFile::readWriteIniFile(const QString &inifile, RecordTable &records)
 
 readWriteIniFile::Configuration readWriteIniFile::readConfiguration()
 {
-    if (!QFileInfo::exists(m_inifile))
-        return {};
-    const QByteArray bytes = readWholeFile(m_inifile);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (decoder.hasError())
-        throw DecodeError(QStringLiteral("The settings file \"%1\" is not UTF-8 text.").arg(m_inifile));
-    m_config.read(text);
+    // Running out of memory on a huge or hostile file is a message, not a crash.
+    return readWithinMemory(m_inifile, [&]() -> Configuration {
+        if (!QFileInfo::exists(m_inifile))
+            return {};
+        const QByteArray bytes = readWholeFile(m_inifile);
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder(bytes);
+        if (decoder.hasError())
+            throw DecodeError(QStringLiteral("The settings file \"%1\" is not UTF-8 text.").arg(m_inifile));
+        m_config.read(text);
 
-    Configuration result;
-    result.papersize = readConfigPaperSize(m_config);
-    result.maptexts = readConfigProjectInfo(m_config, &result.projinfo);
-    result.sectopts = readConfigSectionOptions(m_config);
-    return result;
+        Configuration result;
+        result.papersize = readConfigPaperSize(m_config);
+        result.maptexts = readConfigProjectInfo(m_config, &result.projinfo);
+        result.sectopts = readConfigSectionOptions(m_config);
+        return result;
+    });
 }
 
 RecordType *readWriteIniFile::readConfigPaperSize(const IniFile &config)
@@ -306,9 +309,8 @@ void readWriteIniFile::writeConfigProjectInfo(IniFile &config, const RecordType 
     if (anyCaptionHasComma(pairs)) {
         // The keys are comma-joined lists: written, such a caption would split and shift
         // every later one at the next start. The project file keeps the captions whole.
-        std::fputs("Settings file: a title-block caption holds a comma; the previous captions "
-                   "are kept in the settings file.\n", stdout);
-        std::fflush(stdout);
+        printLine(QStringLiteral("Settings file: a title-block caption holds a comma; the previous "
+                                 "captions are kept in the settings file."));
         return;
     }
     config.set(InfoSection, QStringLiteral("MapEngTexts"), joinCaptions(pairs, true));

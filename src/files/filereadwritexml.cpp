@@ -2,12 +2,12 @@
 
 #include "base/errors.h"
 #include "base/numtext.h"
+#include "base/printline.h"
 #include "common/paper.h"
 #include "files/recordvalues.h"
 #include "base/wholefile.h"
 #include "files/xmlelement.h"
 
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -275,24 +275,27 @@ void readWriteXMLFile::writeSections(XmlElement &root, const CrossSectionList &s
 
 readWriteXMLFile::LoadResult readWriteXMLFile::loadFile(const QString &fname)
 {
-    const std::unique_ptr<XmlElement> root = XmlElement::parse(readWholeFile(fname));
+    // Running out of memory on a huge or hostile file is a message, not a crash.
+    return readWithinMemory(fname, [&]() -> LoadResult {
+        const std::unique_ptr<XmlElement> root = XmlElement::parse(readWholeFile(fname));
 
-    LoadResult result;
-    const bool ours = readHeader(*root);
-    m_appheader = &m_records.ReadAppHeaderXMLRec;
-    result.appheader = m_appheader;
-    if (!ours)
+        LoadResult result;
+        const bool ours = readHeader(*root);
+        m_appheader = &m_records.ReadAppHeaderXMLRec;
+        result.appheader = m_appheader;
+        if (!ours)
+            return result;
+
+        if (m_records.ReadAppHeaderXMLRec.integer(QStringLiteral("SectionType")) == 1) {
+            result.maptexts = readGProjectInfo(*root);
+            result.projinfo = &m_records.ReadInformationXMLRec;
+            result.papersize = &readGPageSetup(*root);
+            result.sectops = &readGSectionOptions(*root);
+        }
+        result.sections = readSections(*root);
+        result.success = true;
         return result;
-
-    if (m_records.ReadAppHeaderXMLRec.integer(QStringLiteral("SectionType")) == 1) {
-        result.maptexts = readGProjectInfo(*root);
-        result.projinfo = &m_records.ReadInformationXMLRec;
-        result.papersize = &readGPageSetup(*root);
-        result.sectops = &readGSectionOptions(*root);
-    }
-    result.sections = readSections(*root);
-    result.success = true;
-    return result;
+    });
 }
 
 bool readWriteXMLFile::readHeader(const XmlElement &root)
@@ -466,7 +469,9 @@ QString readWriteXMLFile::prettify(const XmlElement &elem)
 
 void readWriteXMLFile::printxml(const XmlElement &root)
 {
-    const QByteArray bytes = prettify(root).toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
+    // The pretty text ends in its own line break.
+    QString text = prettify(root);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    printLine(text);
 }

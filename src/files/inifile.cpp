@@ -2,40 +2,16 @@
 
 #include "base/errors.h"
 #include "base/numtext.h"
+#include "base/pyspace.h"
 
 #include <QSet>
 
 namespace {
 
-// Python's str.isspace() for the characters a settings file can hold.
-bool isBlank(QChar c)
-{
-    return c.isSpace() || (c.unicode() >= 0x1C && c.unicode() <= 0x1F);
-}
-
-QString strip(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-QString rstrip(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && isBlank(text[end - 1]))
-        --end;
-    return text.left(end);
-}
-
 qsizetype indentOf(const QString &line)
 {
     qsizetype i = 0;
-    while (i < line.size() && isBlank(line[i]))
+    while (i < line.size() && isPySpace(line[i]))
         ++i;
     return i;
 }
@@ -59,10 +35,20 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+// The start of a text for a message: a damaged file can hold a line of any length.
+QString quoteStart(const QString &text)
+{
+    constexpr qsizetype maxQuoted = 80;
+    qsizetype end = 0;
+    for (qsizetype count = 0; end < text.size() && count < maxQuoted; ++count)
+        end += (text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate()) ? 2 : 1;
+    return end < text.size() ? text.left(end) + QStringLiteral("...") : text;
+}
+
 [[noreturn]] void fail(const QString &what, int lineNo, const QString &line)
 {
     throw InvalidValueError(QStringLiteral("Settings file, line %1: %2: %3")
-                                .arg(numtext::repr(lineNo), what, line));
+                                .arg(numtext::repr(lineNo), what, quoteStart(line)));
 }
 
 } // namespace
@@ -100,7 +86,7 @@ void IniFile::read(const QString &input)
     const QStringList lines = splitLines(text);
     for (int n = 0; n < lines.size(); ++n) {
         const QString &line = lines[n];
-        const QString value = strip(line);
+        const QString value = pyStrip(line);
         const int lineNo = n + 1;
         if (value.startsWith(QLatin1Char('#')) || value.startsWith(QLatin1Char(';')))
             continue;
@@ -120,7 +106,7 @@ void IniFile::read(const QString &input)
         if (value.startsWith(QLatin1Char('[')) && close > 1) {
             const QString name = value.mid(1, close - 1);
             if (sectionNames.contains(name))
-                fail(QStringLiteral("section \"%1\" appears twice").arg(name), lineNo, line);
+                fail(QStringLiteral("section \"%1\" appears twice").arg(quoteStart(name)), lineNo, line);
             sectionNames.insert(name);
             parsed.append({name, {}, {}});
             current = &parsed.last();
@@ -136,20 +122,20 @@ void IniFile::read(const QString &input)
                 sign = i;
                 break;
             }
-        const QString key = rstrip(value.left(sign)).toLower();
+        const QString key = pyRstrip(value.left(sign)).toLower();
         if (sign < 0 || key.isEmpty())
             fail(QStringLiteral("not a key line"), lineNo, line);
         if (current->keys.contains(key))
-            fail(QStringLiteral("key \"%1\" appears twice").arg(key), lineNo, line);
+            fail(QStringLiteral("key \"%1\" appears twice").arg(quoteStart(key)), lineNo, line);
         current->keys.insert(key);
-        current->entries.append({key, {strip(value.mid(sign + 1))}});
+        current->entries.append({key, {pyStrip(value.mid(sign + 1))}});
         currentKey = current->entries.size() - 1;
     }
 
     for (const Parsed &p : parsed) {
         addSection(p.name);
         for (const auto &[key, parts] : p.entries)
-            set(p.name, key, rstrip(parts.join(QLatin1Char('\n'))));
+            set(p.name, key, pyRstrip(parts.join(QLatin1Char('\n'))));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cstring>
 
 namespace {
 
@@ -72,6 +73,54 @@ void writeElement(QXmlStreamWriter &writer, const XmlElement &element)
                                       numtext::repr(std::int64_t(reader.columnNumber())), why));
 }
 
+// Qt's reader takes time quadratic in the attributes of one start tag. The section
+// files put at most two on an element; a tag with far more is refused by a linear
+// scan before parsing. Comments, CDATA, instructions and quoted values may hold any
+// characters and are stepped over; declarations and end tags carry no attributes.
+void refuseCrowdedStartTags(const QByteArray &bytes)
+{
+    constexpr int maxAttributes = 64;
+    const auto skipPast = [&bytes](qsizetype from, const char *end) {
+        const qsizetype at = bytes.indexOf(end, from);
+        return at < 0 ? bytes.size() : at + qsizetype(std::strlen(end));
+    };
+    qsizetype i = 0;
+    const qsizetype size = bytes.size();
+    while ((i = bytes.indexOf('<', i)) >= 0) {
+        ++i;
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(i);
+        if (rest.startsWith("!--")) {
+            i = skipPast(i + 3, "-->");
+        } else if (rest.startsWith("![CDATA[")) {
+            i = skipPast(i + 8, "]]>");
+        } else if (rest.startsWith("?")) {
+            i = skipPast(i + 1, "?>");
+        } else if (!rest.startsWith("!") && !rest.startsWith("/")) {
+            int attributes = 0;
+            char quote = 0;
+            for (; i < size; ++i) {
+                const char c = bytes[i];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=' && ++attributes > maxAttributes) {
+                    throw WrongFormatXSError(
+                        QStringLiteral("The file is not a readable XML document (line %1): an element "
+                                       "carries more than %2 attributes")
+                            .arg(numtext::repr(std::int64_t(bytes.left(i).count('\n') + 1)),
+                                 numtext::repr(std::int64_t(maxAttributes))));
+                } else if (c == '>') {
+                    break;
+                }
+            }
+        }
+        if (i >= size)
+            break;
+    }
+}
+
 } // namespace
 
 void XmlElement::setAttribute(const QString &name, const QString &value)
@@ -135,6 +184,7 @@ std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
     // The section files nest five levels deep. Far deeper trees are refused: tearing
     // one down (and writing it) recurses once per level and would exhaust the stack.
     constexpr qsizetype maxDepth = 256;
+    refuseCrowdedStartTags(bytes);
     QXmlStreamReader reader(bytes);
     std::unique_ptr<XmlElement> root;
     QList<XmlElement *> open;

@@ -42,7 +42,8 @@ public:
 
     // Throws WrongFormatXSError for text that is not a well-formed XML document, or one
     // with a document type declaration, an unresolved entity reference or elements
-    // nested more than 256 levels deep.
+    // nested more than 256 levels deep, or a start tag with more than 64 attributes (far
+    // more than any section file holds; Qt takes quadratic time over them).
     static std::unique_ptr<XmlElement> parse(const QByteArray &bytes);
 
     // The element as UTF-8 text, pretty printed, without an XML declaration. Characters

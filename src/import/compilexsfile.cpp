@@ -2,6 +2,7 @@
 
 #include "import/centerlineinterpolation.h"
 #include "base/errors.h"
+#include "base/printline.h"
 #include "base/numtext.h"
 #include "import/textfilelines.h"
 
@@ -128,7 +129,7 @@ std::pair<int, LayoutRow> ProcessXSTextFile::checkFormatPatternFromName(const QS
         if (found.first >= 0)
             return found;
     }
-    writeDiagnostic(QStringLiteral(">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> Not found >>>>>>>>>>>>"));
+    printLine(QStringLiteral(">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> Not found >>>>>>>>>>>>"));
     return {-1, LayoutRow()};
 }
 
@@ -171,17 +172,9 @@ QList<SectionLine> ProcessXSTextFile::transferPoints2SectionLinesABC(const Secti
 void ProcessXSTextFile::printCheckSectionLines(const QList<SectionLine> &sectlines) const
 {
     for (const SectionLine &section : sectlines) {
-        writeDiagnostic(QStringLiteral(">>>>>>>>>>>>>>>>>> section name =  ") + section.sectionName());
-        writeDiagnostic(QStringLiteral("<<<<<<<<<<<<<<<<<< points =  ") + pointListText(section.sectionPoints()));
+        printLine(QStringLiteral(">>>>>>>>>>>>>>>>>> section name =  ") + section.sectionName());
+        printLine(QStringLiteral("<<<<<<<<<<<<<<<<<< points =  ") + pointListText(section.sectionPoints()));
     }
-}
-
-void ProcessXSTextFile::writeDiagnostic(const QString &line) const
-{
-    if (!m_diagnostics)
-        return;
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_diagnostics);
 }
 
 SectionPoint ProcessXSTextFile::takePoint(bool withSign) const
@@ -538,7 +531,7 @@ bool ProcessXSTextFile::processMainPatternC(int k, const QString &sline, const Q
     else if (isOffsetCode(title))
         m_point.x = convertScaled(title, token);
     else if (title != u"DT" && title != u"DD" && title != u"NUMP" && title != u"NUL") {
-        writeDiagnostic(QStringLiteral(
+        printLine(QStringLiteral(
             "++++++++++++++++++++++++++++++++++++ Switch to Fixed pattern ++++++++++++++++"));
         processFixedSpacePatternC(k, sline, pattern, npoints);
         return false;

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QString>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -35,9 +34,6 @@ public:
     // The layout row of the last read.
     const resources::LayoutRow &importedformat() const { return m_importedformat; }
 
-    // Where the check lines go; standard output unless set.
-    void setDiagnosticStream(std::FILE *stream) { m_diagnostics = stream; }
-
 private:
     // The working point; x and y stay unset until a field sets them, as the group
     // reading keeps them from line to line.
@@ -53,7 +49,6 @@ private:
                                                          QString resources::LayoutRow::*attr, const QString &value);
     QList<SectionLine> transferPoints2SectionLinesABC(const SectionPoints &npoints) const;
     void printCheckSectionLines(const QList<SectionLine> &sectlines) const;
-    void writeDiagnostic(const QString &line) const;
     SectionPoint takePoint(bool withSign) const;
     void resetOneLinePoint();
 
@@ -102,5 +97,4 @@ private:
     int m_formatindex;
     int m_signeddir = 1;
     WorkingPoint m_point;
-    std::FILE *m_diagnostics = stdout;
 };

@@ -30,21 +30,3 @@ QStringList readTextLines(const QString &path)
         lines.append(text.mid(start));
     return lines;
 }
-
-bool isPySpace(QChar c)
-{
-    const char16_t u = c.unicode();
-    // The information separators 0x1C-0x1F count as white space for Python but not for Qt.
-    return c.isSpace() || (u >= 0x1C && u <= 0x1F);
-}
-
-QString pyStrip(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isPySpace(text.at(begin)))
-        ++begin;
-    while (end > begin && isPySpace(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin).toString();
-}

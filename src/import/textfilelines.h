@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/pyspace.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +12,3 @@
 // Throws FileError when the file cannot be opened or read, DecodeError when its
 // bytes are not UTF-8.
 QStringList readTextLines(const QString &path);
-
-// Python's str.isspace for one character, as the readers' splitting and stripping use it.
-bool isPySpace(QChar c);
-
-// Python's str.strip(): white space removed at both ends.
-QString pyStrip(QStringView text);

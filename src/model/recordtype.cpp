@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/numtext.h"
 #include "base/pyliteral.h"
+#include "base/pyspace.h"
 
 #include <QSet>
 #include <array>
@@ -26,19 +27,12 @@ bool isReservedWord(const QString &name)
     return false;
 }
 
-// Python's str.split(): blanks, tabs, line ends and the other Unicode spaces.
-bool isSplitSpace(QChar c)
-{
-    const char16_t u = c.unicode();
-    return c.isSpace() || (u >= 0x1C && u <= 0x1F);
-}
-
 QStringList splitFieldNames(const QString &text)
 {
     QStringList names;
     QString current;
     for (QChar c : text) {
-        if (c == QLatin1Char(',') || isSplitSpace(c)) {
+        if (c == QLatin1Char(',') || isPySpace(c)) {
             if (!current.isEmpty())
                 names << current;
             current.clear();

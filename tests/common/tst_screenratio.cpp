@@ -5,29 +5,18 @@
 #include "common/version.h"
 
 #include <QGuiApplication>
-#include <QTemporaryFile>
 #include <QTest>
 
-#include <cstdio>
-#include <unistd.h>
+#include "capturedlines.h"
 
 namespace {
 
-// Runs f with standard output sent to a temporary file and returns what it printed.
+// Runs f and returns what it printed.
 template <typename F> QByteArray captureStdout(F &&f)
 {
-    QTemporaryFile file;
-    if (!file.open())
-        return QByteArray("<no temporary file>");
-    std::fflush(stdout);
-    const int saved = dup(fileno(stdout));
-    dup2(file.handle(), fileno(stdout));
+    const CapturedLines printed;
     f();
-    std::fflush(stdout);
-    dup2(saved, fileno(stdout));
-    close(saved);
-    file.seek(0);
-    return file.readAll();
+    return printed.bytes();
 }
 
 } // namespace

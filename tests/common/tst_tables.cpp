@@ -17,8 +17,6 @@ private slots:
     void scriptShape();
     void scriptRecordLines_data();
     void scriptRecordLines();
-    void titleBlockChoice_data();
-    void titleBlockChoice();
     void m926DuplicateNames();
 
     void knownFormatsFindOneRowEach();
@@ -150,26 +148,6 @@ void TestTables::scriptRecordLines()
     QFETCH(int, lineNumber);
     QFETCH(QString, line);
     QCOMPARE(factsOf(index).script->at(lineNumber - 1), line);
-}
-
-void TestTables::titleBlockChoice_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("0") << 0 << 0;
-    QTest::newRow("1") << 1 << 1;
-    QTest::newRow("2") << 2 << 2;
-    QTest::newRow("3") << 3 << 3;
-    QTest::newRow("-1") << -1 << 0;
-    QTest::newRow("4") << 4 << 0;
-    QTest::newRow("99") << 99 << 0;
-}
-
-void TestTables::titleBlockChoice()
-{
-    QFETCH(int, index);
-    QFETCH(int, expected);
-    QCOMPARE(&titleBlockScript(index), factsOf(expected).script);
 }
 
 void TestTables::m926DuplicateNames()

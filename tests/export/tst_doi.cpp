@@ -3,6 +3,8 @@
 #include "exportfixture.h"
 #include "base/numtext.h"
 #include "export/zipmemberrewrite.h"
+#include "capturedlines.h"
+#include "decimalcommalocale.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -18,42 +20,8 @@ using namespace exportfixture;
 
 namespace {
 
-// Catches what the exporter prints on standard output while it lives.
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        m_file.open();
-        std::fflush(stdout);
-        m_saved = dup(fileno(stdout));
-        dup2(m_file.handle(), fileno(stdout));
-    }
-    ~StdoutCapture() { restore(); }
-
-    QStringList lines()
-    {
-        restore();
-        m_file.seek(0);
-        QStringList out = QString::fromUtf8(m_file.readAll()).split(QLatin1Char('\n'));
-        if (!out.isEmpty() && out.last().isEmpty())
-            out.removeLast();
-        return out;
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stdout);
-        dup2(m_saved, fileno(stdout));
-        close(m_saved);
-        m_saved = -1;
-    }
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
+// Catches what the exporter prints while it lives.
+using StdoutCapture = CapturedLines;
 
 CrossSectionPtr sectionOf(std::initializer_list<std::pair<double, double>> points)
 {
@@ -427,21 +395,10 @@ private slots:
 
     void numbersIgnoreTheLocale()
     {
-        // A locale with a decimal comma, built for this test when the machine has none.
-        const char *german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-        const QByteArray savedLocPath = qgetenv("LOCPATH");
-        if (!german) {
-            const QString dir = outputDir("doi/locales");
-            QProcess localedef;
-            localedef.start(QStringLiteral("localedef"),
-                            {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                             QStringLiteral("UTF-8"), dir + QStringLiteral("/de_DE.UTF-8")});
-            localedef.waitForFinished(60000);
-            qputenv("LOCPATH", QFile::encodeName(dir));
-            german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-        }
-        if (!german)
-            QSKIP("no locale with a decimal comma on this machine");
+        const QString failure = testlocale::buildDecimalCommaLocale(outputDir("doi/locales"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const char *german = std::setlocale(LC_NUMERIC, testlocale::DecimalCommaLocale);
+        QVERIFY(german);
         char probe[16];
         std::snprintf(probe, sizeof probe, "%.1f", 1.5);
         QCOMPARE(QByteArray(probe), QByteArray("1,5"));
@@ -453,10 +410,6 @@ private slots:
         StdoutCapture out;
         const bool ok = exporter.exportFile();
         std::setlocale(LC_NUMERIC, "C");
-        if (savedLocPath.isNull())
-            qunsetenv("LOCPATH");
-        else
-            qputenv("LOCPATH", savedLocPath);
         QVERIFY(ok);
         READ_ROWS(rows, path);
         QCOMPARE(rows, (QList<QStringList>{{"X-1", "-2.5", "10.25", "", "", "", "X-1"},

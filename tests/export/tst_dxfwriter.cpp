@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "exportfixture.h"
 #include "base/numtext.h"
+#include "unwritable.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,6 +17,8 @@
 #include <limits>
 
 using namespace exportfixture;
+using testfiles::makeUnwritable;
+using testfiles::makeWritable;
 
 namespace {
 
@@ -75,27 +78,6 @@ DxfDocument oneOfEach()
     hatch.patternLines = {{45.0, {0.0, 0.0}, {-2.2450640303, 2.2450640303}, {}}};
     doc.add(hatch);
     return doc;
-}
-
-// Makes a file or folder refuse writing, also to root (immutable attribute); false
-// when this machine cannot.
-bool makeUnwritable(const QString &path)
-{
-    QFile::setPermissions(path, QFileInfo(path).isDir() ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                         : QFileDevice::ReadOwner);
-    if (!QFileInfo(path).isWritable())
-        return true;
-    return QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
-}
-
-void makeWritable(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return;
-    QProcess chattr;
-    chattr.start(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
-    chattr.waitForFinished();
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace

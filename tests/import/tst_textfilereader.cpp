@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include "capturedlines.h"
 #include "testfiles.h"
 
 class TestTextFileReader : public QObject
@@ -80,7 +81,7 @@ QString normalise(const QString &expected)
 std::optional<QList<SectionLine>> readQuietly(const QString &path, int index)
 {
     ProcessXSTextFile reader(path, index);
-    reader.setDiagnosticStream(nullptr);
+    const CapturedLines quiet;
     return reader.mainProcess();
 }
 
@@ -151,7 +152,7 @@ void TestTextFileReader::layoutFixtures()
     QFETCH(int, index);
     QFETCH(QString, expected);
     ProcessXSTextFile reader(fixture(file), index);
-    reader.setDiagnosticStream(nullptr);
+    const CapturedLines quiet;
     const auto sections = reader.mainProcess();
     QVERIFY(sections.has_value());
     QCOMPARE(describe(*sections), normalise(expected));
@@ -196,7 +197,7 @@ void TestTextFileReader::nothingFits()
     QFETCH(QString, file);
     QFETCH(int, index);
     ProcessXSTextFile reader(fixture(file), index);
-    reader.setDiagnosticStream(nullptr);
+    const CapturedLines quiet;
     QVERIFY(!reader.mainProcess().has_value());
     QVERIFY(reader.sectionLines().isEmpty());
 }
@@ -215,7 +216,7 @@ void TestTextFileReader::badNumberEndsTheRead()
     QFETCH(QString, file);
     QFETCH(int, index);
     ProcessXSTextFile reader(fixture(file), index);
-    reader.setDiagnosticStream(nullptr);
+    const CapturedLines quiet;
     QVERIFY_THROWS_EXCEPTION(InvalidValueError, reader.mainProcess());
     QVERIFY(reader.sectionLines().isEmpty());
     QVERIFY(reader.points().isEmpty());
@@ -237,17 +238,10 @@ void TestTextFileReader::unreadableFiles()
 
 void TestTextFileReader::hecRasIndexIsNotFound()
 {
-    QTemporaryDir dir;
-    const QString log = dir.filePath("log.txt");
-    std::FILE *stream = std::fopen(log.toLocal8Bit().constData(), "w");
-    QVERIFY(stream);
     ProcessXSTextFile reader(fixture("intra.txt"), resources::HecRasFormatIndex);
-    reader.setDiagnosticStream(stream);
+    const CapturedLines printed;
     QVERIFY(!reader.mainProcess().has_value());
-    std::fclose(stream);
-    QFile file(log);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray(">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> Not found >>>>>>>>>>>>\n"));
+    QCOMPARE(printed.lines(), QStringList{">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>> Not found >>>>>>>>>>>>"});
 }
 
 void TestTextFileReader::lineEnds_data()
@@ -314,18 +308,11 @@ void TestTextFileReader::directionSignCarriesBetweenLines()
 
 void TestTextFileReader::checkLines()
 {
-    QTemporaryDir dir;
-    const QString log = dir.filePath("log.txt");
-    std::FILE *stream = std::fopen(log.toLocal8Bit().constData(), "w");
-    QVERIFY(stream);
     ProcessXSTextFile reader(fixture("intra.txt"), 8);
-    reader.setDiagnosticStream(stream);
+    const CapturedLines printed;
     QVERIFY(reader.mainProcess().has_value());
-    std::fclose(stream);
-    QFile file(log);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray(">>>>>>>>>>>>>>>>>> section name =  550.0\n"
-                                        "<<<<<<<<<<<<<<<<<< points =  [[-50.0, -1.688, 550.0], [0.0, -1.6, 550.0]]\n"));
+    QCOMPARE(printed.bytes(), QByteArray(">>>>>>>>>>>>>>>>>> section name =  550.0\n"
+                                         "<<<<<<<<<<<<<<<<<< points =  [[-50.0, -1.688, 550.0], [0.0, -1.6, 550.0]]\n"));
 }
 
 QTEST_GUILESS_MAIN(TestTextFileReader)

@@ -11,7 +11,7 @@ using tbfixture::Compilation;
 
 namespace {
 
-constexpr double kTol = 5e-5; // the worked figures are rounded to four decimals
+constexpr double kTol = 5e-5; // the expected positions below are given to four decimals
 
 bool near(double a, double b) { return std::abs(a - b) <= kTol; }
 

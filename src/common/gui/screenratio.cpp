@@ -1,13 +1,13 @@
 #include "common/gui/screenratio.h"
 
 #include "base/numtext.h"
+#include "base/printline.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -15,13 +15,6 @@ std::optional<double> &ratioOverride()
 {
     static std::optional<double> value;
     return value;
-}
-
-void printLine(const QString &line)
-{
-    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
-    std::fflush(stdout);
 }
 
 } // namespace

@@ -243,6 +243,8 @@ void TestBaseNumtext::parseFloatAccepted_data()
     QTest::newRow("blanks and underscore") << " 1_000.5 " << 1000.5;
     QTest::newRow("tabs and newline") << "\t-2.25\n" << -2.25;
     QTest::newRow("unicode blanks") << QStringLiteral("\u00a01.5\u2003") << 1.5;
+    QTest::newRow("vertical tab, form feed, line separators")
+        << QStringLiteral("\v\f\u2028\u00851.5\u3000\r") << 1.5;
     QTest::newRow("plus upper exponent") << "+1E5" << 1e5;
     QTest::newRow("negative exponent") << "25e-1" << 2.5;
     QTest::newRow("underscore in exponent") << "1e1_0" << 1e10;
@@ -289,6 +291,11 @@ void TestBaseNumtext::parseFloatRefused_data()
     for (const char *text : refused)
         QTest::newRow(text) << QString::fromLatin1(text);
     QTest::newRow("letter") << QStringLiteral("1\u0e01");
+    // str.strip() takes the information separators as blanks, float() does not.
+    for (char16_t separator = 0x1c; separator <= 0x1f; ++separator) {
+        QTest::addRow("separator %x before", unsigned(separator)) << QString(QChar(separator)) + QStringLiteral("1.5");
+        QTest::addRow("separator %x after", unsigned(separator)) << QStringLiteral("1.5") + QChar(separator);
+    }
     QTest::newRow("nul inside") << QString(QStringLiteral("1")).append(QChar(0)).append(u'2');
 }
 
@@ -332,6 +339,9 @@ void TestBaseNumtext::parseIntRefused_data()
                              "1 000", "- 1", "0x10", "inf", "nan", "+", "1.", "12a"};
     for (const char *text : refused)
         QTest::newRow(text) << QString::fromLatin1(text);
+    for (char16_t separator = 0x1c; separator <= 0x1f; ++separator)
+        QTest::addRow("separator %x around", unsigned(separator))
+            << QString(QChar(separator)) + QStringLiteral("12") + QChar(separator);
 }
 
 void TestBaseNumtext::parseIntRefused()
@@ -369,6 +379,12 @@ void TestBaseNumtext::errorMessagesQuoteAsPython_data()
     QTest::newRow("int empty") << true << "" << "invalid literal for int() with base 10: ''";
     QTest::newRow("int long text") << true << QString(300, u'x')
                                    << "invalid literal for int() with base 10: '" + QString(199, u'x');
+    // 200 characters, not UTF-16 units: the cut never halves a pair.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("int long text of pairs") << true << emoji.repeated(300)
+                                            << "invalid literal for int() with base 10: '" + emoji.repeated(199);
+    QTest::newRow("int separator") << true << QStringLiteral("\u001c1")
+                                   << "invalid literal for int() with base 10: '\\x1c1'";
 }
 
 void TestBaseNumtext::errorMessagesQuoteAsPython()
@@ -388,4 +404,4 @@ void TestBaseNumtext::errorMessagesQuoteAsPython()
 }
 
 QTEST_APPLESS_MAIN(TestBaseNumtext)
-#include "test_base_numtext.moc"
+#include "tst_numtext.moc"

@@ -289,4 +289,4 @@ void TestRecordTable::fillLeavesOtherFields()
 }
 
 QTEST_GUILESS_MAIN(TestRecordTable)
-#include "test_recordtable.moc"
+#include "tst_recordtable.moc"

@@ -9,9 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
-
 #include "testfiles.h"
+#include "unwritable.h"
 
 using testfiles::readBytes;
 using testfiles::writeBytes;
@@ -91,12 +90,12 @@ void TestSave::refusedTargets()
 
 void TestSave::readOnlyFileKeptIntact()
 {
-    if (::geteuid() == 0)
-        QSKIP("root may write a read-only file");
     const QString path = m_temp->filePath(QStringLiteral("sheet.gxml"));
     const QByteArray old = "<root>old</root>\n";
     QVERIFY(writeBytes(path, old));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    testfiles::UnwritableGuard locked(path);
+    if (!locked.locked())
+        QSKIP("root cannot lock a file on this file system (no immutable attribute)");
     try {
         saveXml(path);
         QFAIL("no error");
@@ -105,7 +104,6 @@ void TestSave::readOnlyFileKeptIntact()
     }
     QVERIFY_THROWS_EXCEPTION(FileError, saveIni(path));
     QCOMPARE(readBytes(path), old);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void TestSave::unwritableInputKeepsOldFile()
@@ -141,5 +139,5 @@ void TestSave::successfulSaveReplacesWholeFile()
 }
 
 QTEST_GUILESS_MAIN(TestSave)
-#include "test_files_save.moc"
+#include "tst_savefiles.moc"
 #include "base/wholefile.h"

@@ -51,6 +51,8 @@ private slots:
     void byteOrderMarkAccepted();
     void malformedTextRefused_data();
     void malformedTextRefused();
+    void longMalformedLineQuotedShort_data();
+    void longMalformedLineQuotedShort();
     void missingKeyIsAnError();
     void numberWithNoValueNeverWritten();
     void notUtf8IsAnError();
@@ -376,6 +378,37 @@ void TestIni::malformedTextRefused()
     QVERIFY(!t.PaperSizeRec.has(QStringLiteral("Size")));
 }
 
+void TestIni::longMalformedLineQuotedShort_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("quoted");
+    const QByteArray digits = QByteArray("0123456789").repeated(200000);
+    QTest::newRow("line of digits") << "[PaperSize]\n" + digits + "\n" << QString::fromLatin1(digits.left(80)) + "...";
+    QTest::newRow("long section twice") << "[" + digits + "]\n[" + digits + "]\n" << "[" + QString::fromLatin1(digits.left(79)) + "...";
+    // Eighty characters, not UTF-16 units: no pair is cut in half.
+    const QString thai = QString(100, QChar(0x0E01));
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(100);
+    QTest::newRow("Thai") << "[PaperSize]\n" + thai.toUtf8() + "\n" << thai.left(80) + "...";
+    QTest::newRow("pairs") << "[PaperSize]\n" + emoji.toUtf8() + "\n" << emoji.left(160) + "...";
+    QTest::newRow("short line whole") << QByteArray("[PaperSize]\nsize 2\n") << QStringLiteral("size 2");
+}
+
+// A damaged file can hold a line of any length; the message quotes its start only.
+void TestIni::longMalformedLineQuotedShort()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, quoted);
+    QVERIFY(writeBytes(m_path, text));
+    RecordTable t;
+    try {
+        readWriteIniFile(m_path, t).readConfiguration();
+        QFAIL("no InvalidValueError");
+    } catch (const InvalidValueError &e) {
+        QVERIFY2(e.message().endsWith(QStringLiteral(": ") + quoted), qPrintable(e.message().left(300)));
+        QVERIFY(e.message().size() < 400);
+    }
+}
+
 void TestIni::missingKeyIsAnError()
 {
     QVERIFY(writeBytes(m_path, "[PaperSize]\nsize = 2\nwidth = 817\n"));
@@ -419,4 +452,4 @@ void TestIni::notUtf8IsAnError()
 }
 
 QTEST_GUILESS_MAIN(TestIni)
-#include "test_files_ini.moc"
+#include "tst_inifile.moc"

@@ -71,6 +71,8 @@ private slots:
     void controlCharactersLeftOut();
     void textAcrossCommentsAndInstructions();
     void dateCreatedForm();
+    void attributeCount_data();
+    void attributeCount();
 
 private:
     void fillDefaults(RecordTable &t)
@@ -514,5 +516,39 @@ void TestXml::dateCreatedForm()
              QStringLiteral("0999-12-31 23:59:58.007000"));
 }
 
+void TestXml::attributeCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QByteArray>("around");
+    QTest::addColumn<bool>("accepted");
+    // Quoted values, comments and CDATA may hold '=' and '>' without counting.
+    const QByteArray noise = "<!-- a=1 b=2 > --><![CDATA[ x=\"1\" > ]]><?pi y=2?>";
+    QTest::newRow("64 attributes") << 64 << QByteArray() << true;
+    QTest::newRow("64 attributes among noise") << 64 << noise << true;
+    QTest::newRow("65 attributes") << 65 << QByteArray() << false;
+    QTest::newRow("100000 attributes") << 100000 << noise << false;
+}
+
+void TestXml::attributeCount()
+{
+    QFETCH(int, count);
+    QFETCH(QByteArray, around);
+    QFETCH(bool, accepted);
+    QByteArray tag = "<Point";
+    for (int i = 0; i < count; ++i)
+        tag += " a" + QByteArray::number(i) + "=\"v=>'" + QByteArray::number(i) + "\"";
+    const QByteArray text = "<?xml version=\"1.0\"?><root version=\"1.0\">" + around + tag + "/>" + around + "</root>";
+    if (accepted) {
+        QCOMPARE(XmlElement::parse(text)->child(around.isEmpty() ? 0 : 1).attributes().size(), count);
+        return;
+    }
+    try {
+        XmlElement::parse(text);
+        QFAIL("no WrongFormatXSError");
+    } catch (const WrongFormatXSError &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("more than 64 attributes")), qPrintable(e.message()));
+    }
+}
+
 QTEST_GUILESS_MAIN(TestXml)
-#include "test_files_xml.moc"
+#include "tst_xmlfile.moc"

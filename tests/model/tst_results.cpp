@@ -166,4 +166,4 @@ void TestResults::needSaveSignal()
 }
 
 QTEST_GUILESS_MAIN(TestResults)
-#include "test_results.moc"
+#include "tst_results.moc"

@@ -180,4 +180,4 @@ void TestCrossSection::sectionLine()
 }
 
 QTEST_GUILESS_MAIN(TestCrossSection)
-#include "test_crosssection.moc"
+#include "tst_crosssection.moc"

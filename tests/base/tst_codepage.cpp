@@ -141,4 +141,4 @@ void TestBaseCodepage::cp874RoundTrips()
 }
 
 QTEST_APPLESS_MAIN(TestBaseCodepage)
-#include "test_base_codepage.moc"
+#include "tst_codepage.moc"

@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "model/paperitem.h"
 #include "base/numtext.h"
 #include "model/recordtype.h"
 
@@ -24,6 +25,7 @@ private slots:
     void equality_data();
     void equality();
     void restoreStateOfWrongLength();
+    void paperItemAsNumber();
 };
 
 void TestRecordType::creation_data()
@@ -292,5 +294,18 @@ void TestRecordType::restoreStateOfWrongLength()
     QVERIFY(!rec.has(QStringLiteral("b")));
 }
 
+void TestRecordType::paperItemAsNumber()
+{
+    RecordType paper(QStringLiteral("PaperSizeRec"), QStringLiteral("Size, Width, Height"));
+    paper.setValue(QStringLiteral("Size"), 2);
+    paper.setValue(QStringLiteral("Width"), 817);
+    paper.setValue(QStringLiteral("Height"), 570.5);
+    QCOMPARE(paperItemNumber(paper, 1), std::optional<double>(817.0));
+    QCOMPARE(paperItemNumber(paper, 2), std::optional<double>(570.5));
+    paper.setValue(QStringLiteral("Height"), QStringLiteral("570"));
+    QCOMPARE(paperItemNumber(paper, 2), std::nullopt);
+    QVERIFY_THROWS_EXCEPTION(OutOfRangeError, paperItemNumber(paper, 3));
+}
+
 QTEST_GUILESS_MAIN(TestRecordType)
-#include "test_recordtype.moc"
+#include "tst_recordtype.moc"

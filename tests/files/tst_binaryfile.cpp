@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
+#include "capturedlines.h"
 #include "testfiles.h"
 
 using testfiles::writeBytes;
@@ -94,9 +96,11 @@ private:
     OpenXSFile::LoadResult load(RecordTable &t, QStringList *trace = nullptr)
     {
         OpenXSFile reader(m_path, t);
-        reader.setTraceSink([trace](const QString &line) {
+        const CapturedLines printed;
+        // The lines printed before a refusal count too.
+        auto keep = qScopeGuard([&] {
             if (trace)
-                trace->append(line);
+                *trace = printed.lines();
         });
         return reader.loadFile();
     }
@@ -165,7 +169,7 @@ void TestBinary::groundFileRead()
     t.QuilletSectionOptionsRec.setValue(QStringLiteral("PaperWidth"), 1.5);
     t.QuilletSectionOptionsRec.setValue(QStringLiteral("Reserved1"), 7.0);
     OpenXSFile reader(m_path, t);
-    reader.setTraceSink({});
+    const CapturedLines quiet;
     QCOMPARE(reader.NumSection(), 0);
     const auto result = reader.loadFile();
     QVERIFY(result.success);
@@ -240,7 +244,7 @@ void TestBinary::typicalFileRead()
     RecordTable t;
     markRecords(t);
     OpenXSFile reader(m_path, t);
-    reader.setTraceSink({});
+    const CapturedLines quiet;
     const auto result = reader.loadFile();
     QVERIFY(result.success);
     QVERIFY(!result.sectinfos && !result.sectopts && result.maptexts.isEmpty());
@@ -263,7 +267,7 @@ void TestBinary::otherSectionTypeReadsHeaderOnly()
     QVERIFY(writeBytes(m_path, header.bytes()));
     RecordTable t;
     OpenXSFile reader(m_path, t);
-    reader.setTraceSink({});
+    const CapturedLines quiet;
     const auto result = reader.loadFile();
     QVERIFY(result.success);
     QCOMPARE(result.header, &t.QuilletAppHeaderRec);
@@ -363,4 +367,4 @@ void TestBinary::splitCountDropsRemainder()
 }
 
 QTEST_GUILESS_MAIN(TestBinary)
-#include "test_files_binary.moc"
+#include "tst_binaryfile.moc"
