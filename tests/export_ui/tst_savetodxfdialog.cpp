@@ -1,7 +1,7 @@
 #include "export_ui/savetodxfdialog.h"
 
 #include "common/icons/images_rc.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "dxfgroupreader.h"
 #include "exportfixture.h"
 #include "scripteddialogs.h"
@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 using exportfixture::SheetFixture;
 using windowchecks::iconIs;
@@ -55,12 +58,14 @@ int borderCount(const QList<DxfRecord> &entities)
     return count;
 }
 
+// Title-block entities: the rest of the layer "Titleblock" (the drawing spells every
+// layer name as its table entry does).
 int titleBlockCount(const QList<DxfRecord> &entities)
 {
     int count = 0;
     for (const DxfRecord &e : entities)
-        count += e.value(8) == QLatin1String("TITLEBLOCK");
-    return count;
+        count += e.value(8) == QLatin1String("Titleblock");
+    return count - borderCount(entities);
 }
 
 CrossSectionList groundSections(int count)
@@ -305,7 +310,10 @@ private slots:
             const MessageBoxRequest box = seam.boxes().first();
             QCOMPARE(box.kind, MessageKind::Warning);
             QCOMPARE(box.title, QStringLiteral("Permission Error"));
-            QCOMPARE(box.text, QStringLiteral("Cannot write to file %1:\nPermission denied.").arg(path));
+            // The file is immutable: the system refuses replacing it with EPERM, and the
+            // message gives the system's reason.
+            QCOMPARE(box.text, QStringLiteral("Cannot write to file %1:\n%2.")
+                                   .arg(path, QString::fromLocal8Bit(std::strerror(EPERM))));
             QCOMPARE(box.textFormat, Qt::PlainText);
             QCOMPARE(exportfixture::readBytes(path), old);
         }

@@ -3,7 +3,7 @@
 // set) it shows real windows and takes the screen's own picture of each.
 
 #include "common/icons/images_rc.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "export_ui/doiexportdialog.h"
 #include "export_ui/savetodxfdialog.h"
 #include "import/compilexsfile.h"
@@ -11,6 +11,7 @@
 #include "import_ui/openchecktextfiledialog.h"
 #include "model/recorddefaults.h"
 #include "model/recordtable.h"
+#include "capturedlines.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 #include "titleblock/titleblockfields.h"
@@ -147,10 +148,11 @@ private slots:
 
         // The review lists the sections of the survey under Thai station names.
         ProcessXSTextFile reader(m_survey, 19);
-        std::FILE *quiet = std::fopen("/dev/null", "w");
-        reader.setDiagnosticStream(quiet);
-        QList<SectionLine> read = reader.mainProcess().value_or(QList<SectionLine>());
-        std::fclose(quiet);
+        QList<SectionLine> read;
+        {
+            const CapturedLines quiet;
+            read = reader.mainProcess().value_or(QList<SectionLine>());
+        }
         QCOMPARE(read.size(), 12);
         for (int i = 0; i < read.size(); ++i)
             read[i].setSectionName(kThaiName.arg(QStringLiteral("%1+%2").arg(1).arg(25 * i, 3, 10, QLatin1Char('0'))));
