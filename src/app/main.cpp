@@ -1,7 +1,7 @@
 #include "app/mainapp.h"
 #include "app/startup.h"
 #include "common/icons/images_rc.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "base/numtext.h"
 #include "base/printline.h"
 #include "common/geometry.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "common/version.h"
 #include "export_ui/doiexportdialog.h"
 #include "export_ui/savetodxfdialog.h"

@@ -1,6 +1,6 @@
 #include "app/sectiontabwidget.h"
 
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "ui/ratioicons.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/mainapp.h"
 #include "app/sectiontabwidget.h"
 #include "common/icons/images_rc.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "files/filereadwritexml.h"
 #include "model/recorddefaults.h"
 #include "model/recordtable.h"
