@@ -353,15 +353,18 @@ private slots:
         QTableWidget *table = w->ttable;
         table->item(1, 0)->setText(QStringLiteral("12.5"));
         table->setFocus();
-        table->setCurrentCell(1, 0);
+        // The keys are clicked with Ctrl held: each cell is chosen with its own selection.
+        table->setCurrentCell(1, 0, QItemSelectionModel::ClearAndSelect);
         QApplication::clipboard()->clear();
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text().trimmed(), QStringLiteral("12.5"));
-        table->setCurrentCell(2, 0);
+        ScriptedDialogs seam;
+        table->setCurrentCell(2, 0, QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(seam.requests().isEmpty());
         QCOMPARE(table->item(2, 0)->text(), QStringLiteral("12.5"));
         QCOMPARE(w->undoStack->count(), 1);
-        table->setCurrentCell(1, 0);
+        table->setCurrentCell(1, 0, QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(table, Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(table->item(1, 0)->text(), QString());
         QCOMPARE(w->undoStack->count(), 2);
@@ -369,7 +372,7 @@ private slots:
         // The Edit menu's entries do the same on the sheet in the current tab.
         w->tabs->setCurrentIndex(1);
         w->gtable->item(0, 0)->setText(QStringLiteral("0+100"));
-        w->gtable->setCurrentCell(0, 0);
+        w->gtable->setCurrentCell(0, 0, QItemSelectionModel::ClearAndSelect);
         w->copyEditAction->trigger();
         QCOMPARE(QApplication::clipboard()->text().trimmed(), QStringLiteral("0+100"));
     }
