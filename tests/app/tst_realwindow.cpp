@@ -1,6 +1,7 @@
 #include "appfixture.h"
 
 #include "layout/settitleblockdialog.h"
+#include "windowchecks.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -57,21 +58,8 @@ private slots:
         // The Thai section name is drawn with a font that has Thai.
         const QString thai = w->gtable->item(0, 0)->text();
         QCOMPARE(thai, QStringLiteral("กม. 0+000"));
-        QTextLayout layout(thai, w->gtable->item(0, 0)->font());
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        bool thaiDrawn = false;
-        for (const QGlyphRun &run : layout.glyphRuns()) {
-            const QRawFont font = run.rawFont();
-            if (!font.supportsCharacter(QChar(0x0E01)))
-                continue;
-            QVERIFY2(QFontDatabase::writingSystems(font.familyName()).contains(QFontDatabase::Thai),
-                     qPrintable(font.familyName()));
-            QVERIFY(!run.glyphIndexes().contains(0));
-            thaiDrawn = true;
-        }
-        QVERIFY2(thaiDrawn, "no glyph run of the Thai name uses a Thai font");
+        const QString why = windowchecks::thaiDrawnWithThaiFont(thai, w->gtable->item(0, 0)->font());
+        QVERIFY2(why.isEmpty(), qPrintable(why));
         w->fGDirty = false;
         w->fTDirty = false;
     }

@@ -14,6 +14,7 @@
 #include "capturedlines.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
+#include "windowchecks.h"
 #include "titleblock/titleblockfields.h"
 
 #include <QDir>
@@ -199,21 +200,8 @@ private:
     {
         QListWidget *list = review.lstFoundXS;
         const QString text = list->item(0)->text();
-        QTextLayout layout(text, list->font());
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        bool thaiDrawn = false;
-        for (const QGlyphRun &run : layout.glyphRuns()) {
-            const QRawFont font = run.rawFont();
-            if (!font.supportsCharacter(QChar(0x0E01)))
-                continue;
-            QVERIFY2(QFontDatabase::writingSystems(font.familyName()).contains(QFontDatabase::Thai),
-                     qPrintable(font.familyName()));
-            QVERIFY(!run.glyphIndexes().contains(0));
-            thaiDrawn = true;
-        }
-        QVERIFY2(thaiDrawn, "no glyph run of the Thai name uses a Thai font");
+        const QString why = windowchecks::thaiDrawnWithThaiFont(text, list->font());
+        QVERIFY2(why.isEmpty(), qPrintable(why));
 
         const QRect row = list->visualItemRect(list->item(0))
                               .intersected(list->viewport()->rect())

@@ -2,10 +2,15 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QImage>
+#include <QRawFont>
 #include <QString>
 #include <QTemporaryFile>
+#include <QTextLayout>
 
 #include <cstdio>
 #include <unistd.h>
@@ -31,6 +36,29 @@ inline bool titleAndCloseOnly(Qt::WindowFlags flags)
     return flags.testFlag(Qt::WindowTitleHint) && flags.testFlag(Qt::WindowCloseButtonHint) &&
            !flags.testFlag(Qt::WindowMinimizeButtonHint) && !flags.testFlag(Qt::WindowMaximizeButtonHint) &&
            !flags.testFlag(Qt::WindowContextHelpButtonHint);
+}
+
+// Whether a text holding Thai is laid out with a font that really draws Thai: every
+// glyph run that covers U+0E01 comes from a font of the Thai writing system and has
+// no missing glyph. An empty answer means yes; otherwise it says what went wrong.
+inline QString thaiDrawnWithThaiFont(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool thaiDrawn = false;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont rawFont = run.rawFont();
+        if (!rawFont.supportsCharacter(QChar(0x0E01)))
+            continue;
+        if (!QFontDatabase::writingSystems(rawFont.familyName()).contains(QFontDatabase::Thai))
+            return QStringLiteral("font without Thai: ") + rawFont.familyName();
+        if (run.glyphIndexes().contains(0))
+            return QStringLiteral("missing glyphs in ") + rawFont.familyName();
+        thaiDrawn = true;
+    }
+    return thaiDrawn ? QString() : QStringLiteral("no glyph run of the text uses a Thai font");
 }
 
 // Catches what the code under test prints on standard output meanwhile.
