@@ -3,7 +3,7 @@
 // Peak memory is read from /proc (VmHWM), reset before each benchmark.
 #include "common/geometry.h"
 #include "common/icons/images_rc.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "model/recorddefaults.h"
 #include "model/recordtable.h"
 #include "viewer/sectionviewerdialog.h"

@@ -9,7 +9,10 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double OnSegmentTolerance = 1e-13;
+// A point lies on a segment when its distances to the two ends add up to the
+// segment's length within this bound per metre of length (at least one metre): the
+// rounding of those distances grows with the segment.
+constexpr double OnSegmentTolerancePerMetre = 1e-13;
 constexpr double LevelTolerance = 1e-13;
 constexpr double ProbeTop = 500000.0;
 constexpr double ProbeBottom = -500000.0;
@@ -38,6 +41,11 @@ double azimuth(XY a, XY b)
     if (az < 0.0)
         az += 2.0 * Pi;
     return az;
+}
+
+bool onSegment(double toStart, double toEnd, double length)
+{
+    return std::abs(toStart + toEnd - length) <= OnSegmentTolerancePerMetre * std::max(1.0, length);
 }
 
 // The crossing of segment p1-p2 with segment p3-p4, if any.
@@ -69,7 +77,7 @@ std::optional<XY> intersect(XY p1, XY p2, XY p3, XY p4)
     const double d2 = distance(p2, candidate);
     const double d3 = distance(p3, candidate);
     const double d4 = distance(p4, candidate);
-    if (std::abs(d1 + d2 - d12) <= OnSegmentTolerance && std::abs(d3 + d4 - d34) <= OnSegmentTolerance)
+    if (onSegment(d1, d2, d12) && onSegment(d3, d4, d34))
         return candidate;
     return std::nullopt;
 }
@@ -119,34 +127,38 @@ void checkIndex(qsizetype index, qsizetype size, const char *what)
         throw OutOfRangeError(QStringLiteral("%1 index out of range").arg(QLatin1String(what)));
 }
 
-// The probe offsets of one section, or none when the spacing is unusable or the
-// section would need more than MaxIntervalTargetsPerSection of them.
+// The probe offsets of one section: the multiples of d within its offset range, left
+// to right, or none when the spacing is unusable or the range holds more than
+// MaxIntervalTargetsPerSection of them. A multiple outside the range meets no segment.
 QList<double> intervalTargets(const QList<XY> &points, double d)
 {
-    if (!(d > 0.0) || !std::isfinite(d))
+    if (!(d > 0.0) || !std::isfinite(d) || points.isEmpty())
         return {};
-    double xmin = 0.0;
-    double xmax = 0.0;
+    double xmin = points.first().x;
+    double xmax = points.first().x;
     for (const XY &p : points) {
         if (!std::isfinite(p.x))
             return {};
         xmin = std::min(xmin, p.x);
         xmax = std::max(xmax, p.x);
     }
-    const double left = std::floor(std::abs(xmin) / d) + 1.0;
-    const double right = std::floor(std::abs(xmax) / d) + 1.0;
-    if (!std::isfinite(left) || !std::isfinite(right) || left + 1.0 + right > MaxIntervalTargetsPerSection)
+    // One multiple of margin on each side, so rounding of xmin / d cannot drop an end.
+    const double first = std::floor(xmin / d) - 1.0;
+    const double last = std::ceil(xmax / d) + 1.0;
+    constexpr double ExactWholeNumbers = 9007199254740992.0; // 2^53
+    if (!(std::abs(first) < ExactWholeNumbers && std::abs(last) < ExactWholeNumbers)
+        || last - first + 1.0 > MaxIntervalTargetsPerSection + 4.0)
         return {};
-    const int numLeft = static_cast<int>(left);
-    const int numRight = static_cast<int>(right);
 
     QList<double> targets;
-    targets.reserve(numLeft + 1 + numRight);
-    for (int i = numLeft; i >= 1; --i)
-        targets.append(-(i * d));
-    targets.append(0.0);
-    for (int i = 1; i <= numRight; ++i)
-        targets.append(i * d);
+    targets.reserve(qsizetype(last - first + 1.0));
+    for (double i = first; i <= last; i += 1.0) {
+        const double t = i * d;
+        if (xmin <= t && t <= xmax)
+            targets.append(t);
+    }
+    if (targets.size() > MaxIntervalTargetsPerSection)
+        return {};
     return targets;
 }
 

@@ -6,15 +6,18 @@
 class RecordType;
 
 // Section geometry in section coordinates: [offset, elevation] in metres, offset
-// negative to the left. Further values of a point are ignored. The operation order
-// follows the documented formulas exactly: at a shared vertex it decides which
-// segment answers.
+// negative to the left. Further values of a point are ignored. Keep the order of the
+// operations as it is: at a shared vertex it decides which segment answers.
 
 // sqrt((y2 - y1)^2 + (x2 - x1)^2).
 double findDistance(const QList<double> &pt1, const QList<double> &pt2);
 // atan2(x2 - x1, y2 - y1) in [0, 2*pi): 0 straight up, pi/2 level to the right.
 double findAzimuth(const QList<double> &pt1, const QList<double> &pt2);
-// The crossing [x, y] of segment pt1-pt2 with segment pt3-pt4, or an empty list.
+// Offsets closer to the centre line than this count as lying on it.
+inline constexpr double CenterlineTolerance = 0.0001;
+
+// The crossing [x, y] of segment pt1-pt2 with segment pt3-pt4, or an empty list. A
+// point counts as on a segment within a bound that grows with the segment's length.
 // The first segment gets a tolerant level test, the second an exact one: callers
 // pass the ground segment first.
 OffsetElevation findIntersectionFrom4Points(const QList<double> &pt1, const QList<double> &pt2,
@@ -34,8 +37,8 @@ GroundTypicalIntersectionList createSectionCutFillArea(const GroundTypicalInters
                                                        const CrossSectionList &gsections,
                                                        const CrossSectionList &tsections);
 
-// Most probe offsets tried for one section; a section that would need more (a tiny
-// IntervalDist against a wide section) gets no interval points.
+// Most multiples of IntervalDist within one section's offset range; a section that
+// holds more (a tiny IntervalDist against a wide section) gets no interval points.
 inline constexpr int MaxIntervalTargetsPerSection = 100000;
 
 // One new section per ground section (key = its index, the ground section's name and

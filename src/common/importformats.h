@@ -1,17 +1,48 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
-#include <QVariantMap>
+
+#include <optional>
 
 // The survey text layouts that the section import knows, and one example file of
 // each. Read-only data; accessors instead of global objects so that no static
 // initialisation order matters to a caller.
 namespace resources {
 
-// One layout: key text to value (a QString or an int), as the import reader looks
-// them up by name. Flags such as DontFixDecimal are the texts "True"/"False".
-using LayoutRow = QVariantMap;
+// One layout. The fields of another family are absent (std::nullopt): a reader
+// that needs an absent field raises MissingFieldError (importpattern::required).
+// Every field has its default written out, so a table row names only what it sets.
+struct LayoutRow
+{
+    QString ImportName = QString();
+    QString PatternName = QString(); // "ONELINEONEPOINT", "ONELINEMANYPOINTS" or "GROUP"
+    int Header = 0;                  // lines to skip before the data
+
+    // One-line families.
+    std::optional<int> MaxPointsPerLine = std::nullopt;
+    std::optional<int> MinimumPatterns = std::nullopt;
+    std::optional<QString> Pattern = std::nullopt;
+    std::optional<QString> RepeatedPattern = std::nullopt;
+    std::optional<QString> RepeatSta = std::nullopt;
+    std::optional<QString> Example = std::nullopt; // one data line, for the token count
+
+    // The group family.
+    std::optional<int> MaxTokensOfMainPattern = std::nullopt;
+    std::optional<QString> MainPattern = std::nullopt;
+    std::optional<int> MaxTokensOfSubPattern = std::nullopt;
+    std::optional<QString> SubPattern = std::nullopt;
+    std::optional<QString> DD = std::nullopt; // the marker of a DD field, where a pattern has one
+    std::optional<QString> DT = std::nullopt; // the marker of a DT field, where a pattern has one
+    std::optional<bool> DontFixDecimal = std::nullopt;
+    std::optional<int> NumStaDecimal = std::nullopt;
+    std::optional<int> NumOffsetDecimal = std::nullopt;
+    std::optional<int> NumElevDecimal = std::nullopt;
+    std::optional<int> NumPointsDecimal = std::nullopt;
+    std::optional<int> NumLineDecimal = std::nullopt;
+    std::optional<int> NumRowToStore = std::nullopt;
+};
 
 // The 26 layout names; a name's position is the format index (25 is HEC-RAS).
 const QStringList &KNOWNFORMATS();

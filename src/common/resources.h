@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <Qt>
 
@@ -8,10 +7,9 @@
 // scripts and compiler, the page layout, the section drawing and the export.
 // Every value is bound once and never written.
 
-// Screen colours.
+// Screen colour of the grid (the fill colour of cut and fill areas, a QColor, is in
+// common/gui/fillcolor.h).
 inline constexpr Qt::GlobalColor GRID_FCOLOR = Qt::gray;
-// Translucent brush of cut and fill areas.
-inline const QColor FILL_BCOLOR{142, 155, 207, 100};
 
 inline const QString THAI_FONT_NAME = QStringLiteral("Arial");
 inline constexpr int THAI_FONT_SIZE = 12;

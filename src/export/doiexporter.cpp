@@ -4,7 +4,8 @@
 #include "base/numtext.h"
 #include "base/printline.h"
 #include "base/wholefile.h"
-#include "export/ziparchive.h"
+#include "common/geometry.h"
+#include "export/zipmemberrewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +24,6 @@
 
 namespace {
 
-// A point this close to the centre line is the centre-line row.
-constexpr double CenterLineTolerance = 0.0001;
 
 // The workbook library prints its numbers with printf, which follows the locale Qt
 // takes from the environment: a decimal comma would corrupt the sheet. The C locale
@@ -107,17 +106,8 @@ QByteArray withFullPrecisionNumbers(const QByteArray &sheetXml, const QHash<QByt
 
 QByteArray rewriteNumbers(const QByteArray &workbook, const QHash<QByteArray, double> &numbers)
 {
-    QList<ZipMember> members = ZipArchive::read(workbook);
-    bool sheetFound = false;
-    for (ZipMember &member : members) {
-        if (member.name == "xl/worksheets/sheet1.xml") {
-            member.data = withFullPrecisionNumbers(member.data, numbers);
-            sheetFound = true;
-        }
-    }
-    if (!sheetFound)
-        throw QuilletError(QStringLiteral("The workbook has no sheet"));
-    return ZipArchive::write(members);
+    return rewriteZipMember(workbook, "xl/worksheets/sheet1.xml",
+                            [&](const QByteArray &sheet) { return withFullPrecisionNumbers(sheet, numbers); });
 }
 
 // Offsets in ascending order; a NaN sorts last so the order stays strict and weak.
@@ -244,7 +234,7 @@ void DOIExporter::_write_section(const QString &station_id, const QList<QPair<do
             text(6, id.constData());
         number(1, offset);
         number(2, elevation);
-        if (std::fabs(offset) < CenterLineTolerance) {
+        if (std::fabs(offset) < CenterlineTolerance) {
             text(3, "CL.");
             number(4, chainage);
             text(6, "CL.");

@@ -366,15 +366,24 @@ private:
         endSection();
     }
 
+    // A name as its table entry spells it: tables compare names without regard to
+    // case, but not every reader does, and a reader that compares exactly would
+    // lose the entry's colour and line type. A name without an entry stays as given.
+    template <typename Entry>
+    static const QString &tableSpelling(const Entry *entry, const QString &name)
+    {
+        return entry ? entry->name : name;
+    }
+
     void beginEntity(const char *type, const QString &handle, const DxfEntityStyle &style)
     {
         m_w.ascii(0, type);
         m_w.text(5, handle);
         m_w.text(330, m_h.modelRecord);
         m_w.ascii(100, "AcDbEntity");
-        m_w.text(8, style.layer);
+        m_w.text(8, tableSpelling(m_doc.findLayer(style.layer), style.layer));
         if (!style.linetype.isEmpty())
-            m_w.text(6, style.linetype);
+            m_w.text(6, tableSpelling(m_doc.findLineType(style.linetype), style.linetype));
         if (style.color)
             m_w.integer(62, *style.color);
     }
@@ -406,7 +415,7 @@ private:
         m_w.text(1, text.text);
         m_w.real(50, text.rotation);
         m_w.real(41, text.widthFactor);
-        m_w.text(7, text.textStyle);
+        m_w.text(7, tableSpelling(m_doc.findTextStyle(text.textStyle), text.textStyle));
         m_w.integer(72, text.halign);
         m_w.point(11, text.align);
         m_w.ascii(100, "AcDbText");

@@ -1,7 +1,7 @@
 #include "export_ui/savetodxfdialog.h"
 
 #include "base/errors.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "ui/dialogseam.h"
 #include "ui/ratioicons.h"
 

@@ -1,6 +1,7 @@
 #include "import/centerlineinterpolation.h"
 
 #include "base/errors.h"
+#include "common/geometry.h"
 
 #include <cmath>
 

@@ -89,7 +89,7 @@ std::optional<QList<SectionLine>> ProcessXSTextFile::mainProcess()
         return std::nullopt;
     m_importedformat = row;
 
-    const QString family = rowText(row, QStringLiteral("PatternName"));
+    const QString family = row.PatternName;
     const QString wrongFormat =
         QStringLiteral("Cannot open file \"%1\" it doesn't appear to be a valid format of %2.").arg(m_filename, name);
     SectionPoints points;
@@ -125,7 +125,7 @@ std::pair<int, LayoutRow> ProcessXSTextFile::checkFormatPatternFromName(const QS
 {
     for (const QList<LayoutRow> *table :
          {&resources::OneLineOnePointPatterns(), &resources::OneLineManyPointsPatterns(), &resources::GroupPatterns()}) {
-        auto found = getindex(*table, QStringLiteral("ImportName"), name);
+        auto found = getindex(*table, &LayoutRow::ImportName, name);
         if (found.first >= 0)
             return found;
     }
@@ -133,12 +133,11 @@ std::pair<int, LayoutRow> ProcessXSTextFile::checkFormatPatternFromName(const QS
     return {-1, LayoutRow()};
 }
 
-std::pair<int, LayoutRow> ProcessXSTextFile::getindex(const QList<LayoutRow> &seq, const QString &attr,
+std::pair<int, LayoutRow> ProcessXSTextFile::getindex(const QList<LayoutRow> &seq, QString LayoutRow::*attr,
                                                       const QString &value)
 {
     for (qsizetype i = 0; i < seq.size(); ++i) {
-        const auto it = seq.at(i).constFind(attr);
-        if (it != seq.at(i).constEnd() && it.value().toString() == value)
+        if (seq.at(i).*attr == value)
             return {int(i), seq.at(i)};
     }
     return {-1, LayoutRow()};
@@ -201,15 +200,15 @@ void ProcessXSTextFile::resetOneLinePoint()
 
 PatternAnalysis ProcessXSTextFile::identifyPatternsA(const LayoutRow &imp) const
 {
-    return getDeepPatternsAB(rowText(imp, QStringLiteral("Pattern")).split(u','));
+    return getDeepPatternsAB(required(imp.Pattern, "Pattern").split(u','));
 }
 
 SectionPoints ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, const LayoutRow &imp,
                                                      const PatternAnalysis &pattern)
 {
     const QStringList lines = readTextLines(sfilename);
-    const int header = rowInt(imp, QStringLiteral("Header"));
-    const qsizetype exampleTokens = tokens(rowText(imp, QStringLiteral("Example"))).size();
+    const int header = imp.Header;
+    const qsizetype exampleTokens = tokens(required(imp.Example, "Example")).size();
     SectionPoints result;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i < header)
@@ -287,9 +286,9 @@ int ProcessXSTextFile::processFixedSpacePatternA(int start, const QString &piece
 
 QStringList ProcessXSTextFile::getQuickPatternB(const LayoutRow &imp) const
 {
-    QStringList items = rowText(imp, QStringLiteral("Pattern")).split(u',');
-    const QStringList repeated = rowText(imp, QStringLiteral("RepeatedPattern")).split(u',');
-    const int maxPoints = rowInt(imp, QStringLiteral("MaxPointsPerLine"));
+    QStringList items = required(imp.Pattern, "Pattern").split(u',');
+    const QStringList repeated = required(imp.RepeatedPattern, "RepeatedPattern").split(u',');
+    const int maxPoints = required(imp.MaxPointsPerLine, "MaxPointsPerLine");
     for (int i = 1; i < maxPoints; ++i)
         items += repeated;
     return items;
@@ -304,8 +303,8 @@ SectionPoints ProcessXSTextFile::readOneLineManyPoints(const QString &sfilename,
                                                        const PatternAnalysis &pattern)
 {
     const QStringList lines = readTextLines(sfilename);
-    const int header = rowInt(imp, QStringLiteral("Header"));
-    const int minimum = rowInt(imp, QStringLiteral("MinimumPatterns"));
+    const int header = imp.Header;
+    const int minimum = required(imp.MinimumPatterns, "MinimumPatterns");
     if (pattern.separators.isEmpty())
         throw OutOfRangeError(QStringLiteral("the layout's pattern has no separator"));
     const bool fixedWidth = pattern.separators.first() == kNoSpace;
@@ -394,8 +393,8 @@ void ProcessXSTextFile::processFixedSpacePatternB(SectionPoints &npoints, const 
 
 ProcessXSTextFile::GroupPatternPair ProcessXSTextFile::identifyPatternsC(const LayoutRow &impgrp) const
 {
-    const QStringList mainItems = rowText(impgrp, QStringLiteral("MainPattern")).split(u',');
-    const QStringList subItems = rowText(impgrp, QStringLiteral("SubPattern")).split(u',');
+    const QStringList mainItems = required(impgrp.MainPattern, "MainPattern").split(u',');
+    const QStringList subItems = required(impgrp.SubPattern, "SubPattern").split(u',');
     return {getActionsPatternC(impgrp, mainItems), getActionsPatternC(impgrp, subItems)};
 }
 
@@ -403,7 +402,7 @@ SectionPoints ProcessXSTextFile::readGroups(const QString &sfilename, const Layo
                                            const GroupPatternPair &patterns)
 {
     const QStringList lines = readTextLines(sfilename);
-    const int header = rowInt(impgrp, QStringLiteral("Header"));
+    const int header = impgrp.Header;
     double station = 0.0;
     SectionPoints result;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -443,7 +442,7 @@ bool isPointCount(const QString &token)
 bool ProcessXSTextFile::checkMainPatternC(const LayoutRow &imp, const QStringList &lineTokens,
                                           const FieldActions &mactions)
 {
-    if (lineTokens.isEmpty() || lineTokens.size() > rowInt(imp, QStringLiteral("MaxTokensOfMainPattern")))
+    if (lineTokens.isEmpty() || lineTokens.size() > required(imp.MaxTokensOfMainPattern, "MaxTokensOfMainPattern"))
         return false;
     for (qsizetype i = 0; i < mactions.size() && i < lineTokens.size(); ++i) {
         const FieldAction &action = mactions.at(i);
@@ -453,11 +452,11 @@ bool ProcessXSTextFile::checkMainPatternC(const LayoutRow &imp, const QStringLis
         if (title == u"DD")
             ok = action.DD && token == *action.DD;
         else if (isStationCode(title))
-            ok = isfloat(token) && decimalCount(token) == rowInt(imp, QStringLiteral("NumStaDecimal"));
+            ok = isfloat(token) && decimalCount(token) == required(imp.NumStaDecimal, "NumStaDecimal");
         else if (isElevationCode(title))
-            ok = decimalsFit(token, rowInt(imp, QStringLiteral("NumElevDecimal")));
+            ok = decimalsFit(token, required(imp.NumElevDecimal, "NumElevDecimal"));
         else if (isOffsetCode(title))
-            ok = decimalsFit(token, rowInt(imp, QStringLiteral("NumOffsetDecimal")));
+            ok = decimalsFit(token, required(imp.NumOffsetDecimal, "NumOffsetDecimal"));
         else if (title == u"NUMP")
             ok = isPointCount(token);
         if (!ok)
@@ -469,9 +468,9 @@ bool ProcessXSTextFile::checkMainPatternC(const LayoutRow &imp, const QStringLis
 bool ProcessXSTextFile::checkSubPatternC(const LayoutRow &impgrp, const QStringList &lineTokens,
                                          const FieldActions &sactions)
 {
-    if (lineTokens.isEmpty() || lineTokens.size() > rowInt(impgrp, QStringLiteral("MaxTokensOfSubPattern")))
+    if (lineTokens.isEmpty() || lineTokens.size() > required(impgrp.MaxTokensOfSubPattern, "MaxTokensOfSubPattern"))
         return false;
-    const bool anyDecimals = rowText(impgrp, QStringLiteral("DontFixDecimal")) == u"True";
+    const bool anyDecimals = required(impgrp.DontFixDecimal, "DontFixDecimal");
     for (qsizetype i = 0; i < sactions.size(); ++i) {
         if (i >= lineTokens.size())
             return false;
@@ -482,11 +481,11 @@ bool ProcessXSTextFile::checkSubPatternC(const LayoutRow &impgrp, const QStringL
         if (title == u"DT")
             ok = action.DT && token == *action.DT;
         else if (isElevationCode(title))
-            ok = anyDecimals || decimalsFit(token, rowInt(impgrp, QStringLiteral("NumElevDecimal")));
+            ok = anyDecimals || decimalsFit(token, required(impgrp.NumElevDecimal, "NumElevDecimal"));
         else if (isOffsetCode(title))
-            ok = anyDecimals || decimalsFit(token, rowInt(impgrp, QStringLiteral("NumOffsetDecimal")));
+            ok = anyDecimals || decimalsFit(token, required(impgrp.NumOffsetDecimal, "NumOffsetDecimal"));
         else if (isStationCode(title))
-            ok = isfloat(token) && decimalCount(token) == rowInt(impgrp, QStringLiteral("NumStaDecimal"));
+            ok = isfloat(token) && decimalCount(token) == required(impgrp.NumStaDecimal, "NumStaDecimal");
         else if (title == u"NUMP")
             ok = isPointCount(token);
         if (!ok)
@@ -498,7 +497,7 @@ bool ProcessXSTextFile::checkSubPatternC(const LayoutRow &impgrp, const QStringL
 double ProcessXSTextFile::processPatternGetPointsC(const LayoutRow &imp, double doldsta, const QString &line,
                                                    SectionPoints &npoints, const PatternAnalysis &pattern)
 {
-    int threshold = rowInt(imp, QStringLiteral("NumRowToStore"));
+    int threshold = required(imp.NumRowToStore, "NumRowToStore");
     int count = 0;
     double station = doldsta;
     m_point.z = doldsta;

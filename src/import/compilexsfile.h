@@ -45,8 +45,8 @@ private:
     };
 
     std::pair<int, resources::LayoutRow> checkFormatPatternFromName(const QString &name);
-    static std::pair<int, resources::LayoutRow> getindex(const QList<resources::LayoutRow> &seq, const QString &attr,
-                                                         const QString &value);
+    static std::pair<int, resources::LayoutRow> getindex(const QList<resources::LayoutRow> &seq,
+                                                         QString resources::LayoutRow::*attr, const QString &value);
     QList<SectionLine> transferPoints2SectionLinesABC(const SectionPoints &npoints) const;
     void printCheckSectionLines(const QList<SectionLine> &sectlines) const;
     SectionPoint takePoint(bool withSign) const;

@@ -5,6 +5,7 @@
 #include "import/textfilelines.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -34,6 +35,41 @@ QString shortened(const QString &text)
         end -= pair ? 2 : 1;
     }
     return text.left(end);
+}
+
+// The number of a text, if it is one.
+std::optional<double> numberOf(const QString &text)
+{
+    double value = 0.0;
+    if (!numtext::tryParseFloat(text, &value))
+        return std::nullopt;
+    return value;
+}
+
+// The first surface point whose x and y each lie within 0.01 of the cut point's.
+std::optional<int> firstPointNear(const ParseHecRasFile::PointTexts &cut, const ParseHecRasFile::LineTexts &surface)
+{
+    constexpr double Near = 0.01;
+    const std::optional<double> x = numberOf(cut.at(0));
+    const std::optional<double> y = numberOf(cut.at(1));
+    if (!x || !y)
+        return std::nullopt;
+    for (qsizetype no = 0; no < surface.size(); ++no) {
+        const std::optional<double> sx = numberOf(surface.at(no).at(0));
+        const std::optional<double> sy = numberOf(surface.at(no).at(1));
+        if (sx && sy && std::abs(*sx - *x) <= Near && std::abs(*sy - *y) <= Near)
+            return int(no);
+    }
+    return std::nullopt;
+}
+
+// The station's number: the text without the "*" that marks an interpolated section.
+double stationNumber(const QString &station)
+{
+    QString text = station;
+    if (text.endsWith(u'*'))
+        text.chop(1);
+    return numtext::parseFloat(text);
 }
 
 } // namespace
@@ -91,7 +127,11 @@ void ParseHecRasFile::parseHecRas(const QString &filename)
         m_streamcoors.append(splitExactly(nameAndFields.at(1), u',', 4));
     }
 
-    // Pass 4: stations, cut lines and surface lines, as texts.
+    // Pass 4: stations, cut lines and surface lines, as texts. A block ends at an
+    // empty line or at a marker line other than its own (exports write the next
+    // marker straight after the last point); its own marker again continues it.
+    const QStringList closingMarkers{kCutLine, kSurfaceLine, kCrossSection, QStringLiteral("END:")};
+    const auto closes = [&](const QString &line) { return line.isEmpty() || closingMarkers.contains(line); };
     int phase = 0;
     int block = 0;
     LineTexts cutline;
@@ -102,12 +142,8 @@ void ParseHecRasFile::parseHecRas(const QString &filename)
             if (parts.size() == 2 && parts.at(0) == u"STATION")
                 m_stations.append(pyStrip(parts.at(1)));
         }
-        if (line == kCrossSection)
-            phase = 1;
-        if (phase == 1 && line == kCutLine) {
-            block = 1;
-        } else if (block == 1 && line != kCutLine) {
-            if (line.isEmpty()) {
+        if (block == 1 && line != kCutLine) {
+            if (closes(line)) {
                 block = 0;
                 phase = 2;
                 m_cutlines.append(cutline);
@@ -115,11 +151,8 @@ void ParseHecRasFile::parseHecRas(const QString &filename)
             } else {
                 cutline.append(splitExactly(line, u',', 2));
             }
-        }
-        if (phase == 2 && line == kSurfaceLine) {
-            block = 2;
         } else if (block == 2 && line != kSurfaceLine) {
-            if (line.isEmpty()) {
+            if (closes(line)) {
                 block = 0;
                 phase = 0;
                 m_surfaces.append(surface);
@@ -128,6 +161,12 @@ void ParseHecRasFile::parseHecRas(const QString &filename)
                 surface.append(splitExactly(line, u',', 3));
             }
         }
+        if (line == kCrossSection)
+            phase = 1;
+        if (phase == 1 && line == kCutLine)
+            block = 1;
+        if (phase == 2 && line == kSurfaceLine)
+            block = 2;
     }
 }
 
@@ -152,6 +191,15 @@ QMap<QString, int> ParseHecRasFile::findMatchCutLineCoordinates(const LineTexts 
             }
         }
     }
+    // Cut-line vertices carry more decimals than the surface points, so the text test
+    // misses a vertex whose rounding went up: then the nearest numbers answer.
+    for (int c = 0; c < 3; ++c) {
+        if (!searching[c])
+            continue;
+        const std::optional<int> near = firstPointNear(cutline.at(c), surfline);
+        if (near)
+            matches.insert(names.at(c), *near);
+    }
     return matches;
 }
 
@@ -175,7 +223,7 @@ bool ParseHecRasFile::progressOffset()
         const int centre = matches.value(QStringLiteral("match_center"));
         const double ecValue = numtext::parseFloat(ec);
         const double ncValue = numtext::parseFloat(nc);
-        const double station = numtext::parseFloat(st);
+        const double station = stationNumber(st);
         double sign = -1.0;
         SectionPoints points;
         for (qsizetype i = 0; i < sps.size(); ++i) {

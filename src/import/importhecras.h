@@ -11,6 +11,9 @@
 // whole read: it checks the block markers, collects each cross-section's station,
 // cut line and surface line as the texts of the file, then turns every surface point
 // into [signed plan distance from the cut line's middle point, elevation, station].
+// A block of points ends at an empty line or at the next marker line. The station
+// of an interpolated cross-section ("840.*") keeps its "*" in the section's name;
+// its number is read without it.
 //
 // Throws WrongFormatXSError when a block marker or every "CUT LINE:" is missing,
 // InvalidValueError (DecodeError) for a line with the wrong number of fields, a cut
@@ -36,8 +39,10 @@ public:
 
     // Where each of the cut line's three points is first found on the surface line,
     // under "match_left", "match_center" and "match_right"; a point not found has no
-    // entry. The test is textual: the cut text less its last three characters must
-    // occur anywhere in the surface text, for x and for y.
+    // entry. The test is textual first: the cut text less its last three characters
+    // must occur anywhere in the surface text, for x and for y. A cut point that no
+    // surface point matches so takes the first surface point whose x and y numbers
+    // each lie within 0.01 of its own.
     static QMap<QString, int> findMatchCutLineCoordinates(const LineTexts &cutline, const LineTexts &surfline);
 
 private:

@@ -154,29 +154,29 @@ PatternAnalysis getActionsPatternC(const resources::LayoutRow &row, const QStrin
             analysis.separators.append(item);
         } else if (isStationCode(item)) {
             analysis.actions.append(createActionDictPatternC(item, true, true, 24, true, true,
-                                                             rowInt(row, "NumStaDecimal")));
+                                                             required(row.NumStaDecimal, "NumStaDecimal")));
         } else if (isOffsetCode(item)) {
             analysis.actions.append(createActionDictPatternC(item, false, true, 16, true, true,
-                                                             rowInt(row, "NumOffsetDecimal")));
+                                                             required(row.NumOffsetDecimal, "NumOffsetDecimal")));
         } else if (isElevationCode(item)) {
             analysis.actions.append(createActionDictPatternC(item, false, true, 16, true, true,
-                                                             rowInt(row, "NumElevDecimal")));
+                                                             required(row.NumElevDecimal, "NumElevDecimal")));
         } else if (item == u"NO" || item == u"EA") {
             analysis.actions.append(createActionDictPatternC(item, false, true, 16, true));
         } else if (item == u"DIR" || item == u"STAPLUS") {
             analysis.actions.append(createActionDictPatternC(item, true, true, 16, true));
         } else if (item == u"DD") {
             analysis.actions.append(createActionDictPatternC(item, false, false, 16, false, std::nullopt,
-                                                             std::nullopt, rowText(row, "DD")));
+                                                             std::nullopt, required(row.DD, "DD")));
         } else if (item == u"DT") {
             analysis.actions.append(createActionDictPatternC(item, false, true, 16, true, std::nullopt,
-                                                             std::nullopt, std::nullopt, rowText(row, "DT")));
+                                                             std::nullopt, std::nullopt, required(row.DT, "DT")));
         } else if (item == u"NUL") {
             analysis.actions.append(createActionDictPatternC(item, false, false, 16, true, true,
-                                                             rowInt(row, "NumLineDecimal")));
+                                                             required(row.NumLineDecimal, "NumLineDecimal")));
         } else if (item == u"NUMP") {
             analysis.actions.append(createActionDictPatternC(item, false, false, 16, true, true,
-                                                             rowInt(row, "NumPointsDecimal")));
+                                                             required(row.NumPointsDecimal, "NumPointsDecimal")));
         }
     }
     return analysis;
@@ -233,26 +233,6 @@ int directionSign(QStringView text)
 {
     const QString side = pyStrip(text);
     return side == u"LT" || side == u"L" ? -1 : 1;
-}
-
-int rowInt(const resources::LayoutRow &row, const QString &key)
-{
-    const auto it = row.constFind(key);
-    if (it == row.constEnd())
-        throw MissingFieldError(key);
-    bool ok = false;
-    const int value = it.value().toInt(&ok);
-    if (!ok)
-        throw InvalidValueError(QStringLiteral("layout key %1 holds no integer").arg(key));
-    return value;
-}
-
-QString rowText(const resources::LayoutRow &row, const QString &key)
-{
-    const auto it = row.constFind(key);
-    if (it == row.constEnd())
-        throw MissingFieldError(key);
-    return it.value().toString();
 }
 
 } // namespace importpattern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/errors.h"
 #include "common/importformats.h"
 
 #include <QList>
@@ -79,8 +80,13 @@ double convertScaled(const QString &title, QStringView text);
 // The side sign of a DIR field: -1 for "LT" or "L", +1 otherwise (text trimmed).
 int directionSign(QStringView text);
 
-// Row look-ups without defaults: a missing key is a MissingFieldError.
-int rowInt(const resources::LayoutRow &row, const QString &key);
-QString rowText(const resources::LayoutRow &row, const QString &key);
+// A layout field that the reading needs; absent, it is a MissingFieldError naming it.
+template <typename T>
+const T &required(const std::optional<T> &field, const char *name)
+{
+    if (!field)
+        throw MissingFieldError(QLatin1String(name));
+    return *field;
+}
 
 } // namespace importpattern

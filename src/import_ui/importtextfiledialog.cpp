@@ -3,7 +3,7 @@
 #include "base/errors.h"
 #include "base/numtext.h"
 #include "common/importformats.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "import/compilexsfile.h"
 #include "import/importhecras.h"
 #include "import/textfilelines.h"

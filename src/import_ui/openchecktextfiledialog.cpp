@@ -2,7 +2,7 @@
 
 #include "base/errors.h"
 #include "common/importformats.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "import/textfilelines.h"
 #include "import_ui/importlook.h"
 #include "ui/dialogseam.h"

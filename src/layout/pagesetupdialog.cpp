@@ -1,7 +1,7 @@
 #include "layout/pagesetupdialog.h"
 
 #include "base/numtext.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "ui/dialogseam.h"
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"

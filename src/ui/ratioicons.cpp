@@ -1,6 +1,6 @@
 #include "ui/ratioicons.h"
 
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 
 #include <cmath>
 #include <limits>

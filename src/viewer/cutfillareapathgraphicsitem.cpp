@@ -1,6 +1,6 @@
 #include "viewer/cutfillareapathgraphicsitem.h"
 
-#include "common/resources.h"
+#include "common/gui/fillcolor.h"
 
 #include <QPen>
 

@@ -1,6 +1,6 @@
 #include "viewer/polylinepathgraphicsitem.h"
 
-#include "common/strokepath.h"
+#include "common/gui/strokepath.h"
 
 #include <algorithm>
 

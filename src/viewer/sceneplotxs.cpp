@@ -1,7 +1,7 @@
 #include "viewer/sceneplotxs.h"
 
 #include "common/paper.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "viewer/cutfillareapathgraphicsitem.h"
 #include "viewer/fontweight.h"
 #include "viewer/polylinepathgraphicsitem.h"

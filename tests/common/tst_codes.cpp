@@ -1,3 +1,4 @@
+#include "common/gui/fillcolor.h"
 #include "common/resources.h"
 
 #include <QTest>

@@ -70,6 +70,8 @@ private slots:
     void segmentCrossing();
     void levelGroundSegmentIsRecognisedWithTolerance();
     void nearlyLevelTypicalSegmentTakesGeneralCase();
+    void longSegmentCrossings_data();
+    void longSegmentCrossings();
 
     void crossingsOfSectionPairs_data();
     void crossingsOfSectionPairs();
@@ -84,6 +86,8 @@ private slots:
 
     void intervalPoints_data();
     void intervalPoints();
+    void intervalPointsOnLongSegments_data();
+    void intervalPointsOnLongSegments();
     void intervalCrossingLiesRightOfTarget();
     void intervalSectionCarriesGroundIdentity();
     void unusableIntervalGivesNoPoints_data();
@@ -177,6 +181,60 @@ void TestGeometry::nearlyLevelTypicalSegmentTakesGeneralCase()
     QVERIFY(std::abs(crossing.at(0) - 5.0) <= Tol);
     QVERIFY(crossing.at(1) != 100.0);
     QVERIFY(std::abs(crossing.at(1) - 100.0) < 1e-12);
+}
+
+void TestGeometry::longSegmentCrossings_data()
+{
+    // Survey segments of hundreds of metres: the distances along them round to more
+    // than 1e-13, which must not hide a crossing nor invent one just past an end.
+    QTest::addColumn<Points2>("segments");
+    QTest::addColumn<bool>("crosses");
+    QTest::newRow("500 m ground, steep typical")
+        << Points2{{0, 100}, {500, 101}, {132, 90}, {134, 110}} << true;
+    QTest::newRow("500 m ground, typical drawn downwards")
+        << Points2{{0, 100}, {500, 101}, {134, 110}, {132, 90}} << true;
+    QTest::newRow("500 m ground drawn leftwards")
+        << Points2{{500, 101}, {0, 100}, {132, 90}, {134, 110}} << true;
+    QTest::newRow("2 km falling floodplain")
+        << Points2{{-1000.25, 250.5}, {1000.75, 180.125}, {300.3, 150.7}, {310.9, 260.1}} << true;
+    QTest::newRow("level 1 km ground") << Points2{{-500, 100}, {500, 100}, {-20, 95}, {-10, 105}} << true;
+    QTest::newRow("long typical over short ground")
+        << Points2{{10, 100}, {12, 101}, {-400, 92.28}, {600, 112.28}} << true;
+    QTest::newRow("both long, shallow angle")
+        << Points2{{-800, 50}, {900, 80}, {-700, 70}, {850, 40}} << true;
+    QTest::newRow("typical 1.5 mm past the ground's end")
+        << Points2{{0, 100}, {500, 101}, {500.001, 90}, {500.002, 110}} << false;
+    QTest::newRow("typical 1.5 mm before the ground's start")
+        << Points2{{0, 100}, {500, 101}, {-0.002, 90}, {-0.001, 110}} << false;
+    QTest::newRow("lines cross beyond the typical's end")
+        << Points2{{0, 100}, {500, 101}, {132, 101}, {134, 110}} << false;
+}
+
+void TestGeometry::longSegmentCrossings()
+{
+    QFETCH(Points2, segments);
+    QFETCH(bool, crosses);
+    const OffsetElevation crossing =
+        findIntersectionFrom4Points(segments.at(0), segments.at(1), segments.at(2), segments.at(3));
+    if (!crosses) {
+        QVERIFY(crossing.isEmpty());
+        return;
+    }
+    QCOMPARE(crossing.size(), 2);
+    // The crossing of the two lines by Cramer's rule.
+    const QList<double> &a = segments.at(0);
+    const QList<double> &b = segments.at(1);
+    const QList<double> &c = segments.at(2);
+    const QList<double> &d = segments.at(3);
+    const double rx = b[0] - a[0], ry = b[1] - a[1], sx = d[0] - c[0], sy = d[1] - c[1];
+    const double t = ((c[0] - a[0]) * sy - (c[1] - a[1]) * sx) / (rx * sy - ry * sx);
+    comparePoints({crossing}, {{a[0] + t * rx, a[1] + t * ry}});
+
+    // The same pair as sections: the crossing is found and starts a record.
+    const GroundTypicalIntersectionList records = findIntersectionGroundTypical(
+        options(1.0), {section(0, QStringLiteral("G"), segments.mid(0, 2))},
+        {section(0, QStringLiteral("T"), segments.mid(2, 2))});
+    QCOMPARE(records.first()->numintpoint(), 1);
 }
 
 void TestGeometry::crossingsOfSectionPairs_data()
@@ -283,6 +341,22 @@ void TestGeometry::exactResults_data()
            "5.000000000061321,97.66666666667484 10.00000000006114,98.20000000000489 "
            "15.000000000061029,98.60000000000488 20.00000000006125,99.00000000000612 "
            "25.000000000061256,99.50000000000612";
+
+    // Segments shorter than a metre, as a detailed survey has them.
+    QTest::newRow("sub-metre segments")
+        << Points2{{-0.6, 10.13}, {-0.2, 10.41}, {0.15, 10.02}, {0.55, 10.37}, {0.9, 10.05}}
+        << Points2{{-0.7, 10.5}, {-0.1, 10.1}, {0.3, 10.3}, {0.8, 10.2}} << 0.1
+        << "-0.3780487804878032,10.285365853658538 0.02300884955752086,10.161504424778762 "
+           "0.43837209302325597,10.272325581395348 0.7180000000000017,10.216399999999998"
+        << "0.055970861213036294 -0.04983926733895849 0.01677767441860567"
+        << "-0.49999999993877087,10.200000000042861 -0.3999999999387703,10.270000000042861 "
+           "-0.2999999999387697,10.340000000042862 -0.19999999993876807,10.40999999993177 "
+           "-0.09999999993876761,10.298571428503198 "
+           "6.123127005430717e-11,10.187142857074628 0.10000000006123172,10.075714285646056 "
+           "0.20000000006122975,10.063750000053576 0.3000000000612323,10.151250000053578 "
+           "0.4000000000612308,10.238750000053576 0.5000000000612314,10.326250000053577 "
+           "0.6000000000612291,10.324285714229733 0.7000000000612288,10.232857142801162 "
+           "0.8000000000612304,10.14142857137259";
 }
 
 void TestGeometry::exactResults()
@@ -435,6 +509,49 @@ void TestGeometry::intervalPoints()
     if (QByteArray(QTest::currentDataTag()) == "level ground") {
         for (const SectionPoint &p : points)
             QCOMPARE(p.at(1), 100.0);
+    }
+}
+
+void TestGeometry::intervalPointsOnLongSegments_data()
+{
+    QTest::addColumn<Points2>("ground");
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one 500 m segment") << Points2{{-250.5, 100.3}, {250.5, 101.7}} << 1.0 << -250.0 << 501;
+    QTest::newRow("three 500 m segments")
+        << Points2{{-750.3, 12.5}, {-250, 14.125}, {250, 9.75}, {750.3, 11.0}} << 0.5 << -750.0 << 3001;
+    QTest::newRow("2 km river bank") << Points2{{-1000.3, 12.345}, {1000.7, 8.123}} << 1.0 << -1000.0 << 2001;
+    QTest::newRow("narrow section far right of the centre line")
+        << Points2{{200000.5, 100}, {200010.5, 101}} << 1.0 << 200001.0 << 10;
+    QTest::newRow("narrow section far left of the centre line")
+        << Points2{{-200010.5, 101}, {-200000.5, 100}} << 1.0 << -200010.0 << 10;
+    QTest::newRow("range of exactly the most targets")
+        << Points2{{0.5, 7}, {100000.4, 7}} << 1.0 << 1.0 << MaxIntervalTargetsPerSection;
+    QTest::newRow("range of one target more") << Points2{{0.5, 7}, {100001.4, 7}} << 1.0 << 0.0 << 0;
+}
+
+void TestGeometry::intervalPointsOnLongSegments()
+{
+    // Every multiple of the interval inside the section gets its point, on the ground line.
+    QFETCH(Points2, ground);
+    QFETCH(double, interval);
+    QFETCH(double, first);
+    QFETCH(int, count);
+    const CrossSectionList result =
+        createIntervalOffsetElevations(options(interval), {section(0, QStringLiteral("G"), ground)});
+    const SectionPoints &points = result.first()->sectionPoints();
+    QCOMPARE(points.size(), count);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const double x = first + double(i) * interval;
+        QVERIFY2(std::abs(points.at(i).at(0) - x) <= Tol, qPrintable(numtext::repr(x)));
+        qsizetype k = 0;
+        while (ground.at(k + 1).at(0) < x)
+            ++k;
+        const QList<double> &a = ground.at(k);
+        const QList<double> &b = ground.at(k + 1);
+        const double y = a.at(1) + (x - a.at(0)) * (b.at(1) - a.at(1)) / (b.at(0) - a.at(0));
+        QVERIFY2(std::abs(points.at(i).at(1) - y) <= Tol, qPrintable(numtext::repr(x)));
     }
 }
 

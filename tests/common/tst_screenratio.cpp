@@ -1,5 +1,5 @@
-#include "common/screenratio.h"
-#include "common/strokepath.h"
+#include "common/gui/screenratio.h"
+#include "common/gui/strokepath.h"
 #include "common/titleblockchoice.h"
 #include "common/titleblockscripts.h"
 #include "common/version.h"

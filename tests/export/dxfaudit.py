@@ -17,6 +17,9 @@ result = {
     "styles": [style.dxf.name for style in doc.styles],
     "entities": [e.dxftype() for e in msp],
     "texts": [e.dxf.text for e in msp if e.dxftype() == "TEXT"],
+    "entitylayers": sorted({e.dxf.layer for e in msp}),
+    "entitylinetypes": sorted({e.dxf.linetype for e in msp if e.dxf.hasattr("linetype")}),
+    "textstyles": sorted({e.dxf.style for e in msp if e.dxftype() == "TEXT"}),
     "hatchpatterns": [e.dxf.pattern_name for e in msp if e.dxftype() == "HATCH"],
 }
 print(json.dumps(result, ensure_ascii=True))

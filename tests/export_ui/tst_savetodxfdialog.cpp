@@ -1,7 +1,7 @@
 #include "export_ui/savetodxfdialog.h"
 
 #include "common/icons/images_rc.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "dxfgroupreader.h"
 #include "exportfixture.h"
 #include "scripteddialogs.h"
@@ -55,12 +55,14 @@ int borderCount(const QList<DxfRecord> &entities)
     return count;
 }
 
+// Title-block entities: the rest of the layer "Titleblock" (the drawing spells every
+// layer name as its table entry does).
 int titleBlockCount(const QList<DxfRecord> &entities)
 {
     int count = 0;
     for (const DxfRecord &e : entities)
-        count += e.value(8) == QLatin1String("TITLEBLOCK");
-    return count;
+        count += e.value(8) == QLatin1String("Titleblock");
+    return count - borderCount(entities);
 }
 
 CrossSectionList groundSections(int count)

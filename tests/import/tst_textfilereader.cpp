@@ -157,7 +157,7 @@ void TestTextFileReader::layoutFixtures()
     QVERIFY(sections.has_value());
     QCOMPARE(describe(*sections), normalise(expected));
     QCOMPARE(describe(reader.sectionLines()), describe(*sections));
-    QCOMPARE(reader.importedformat().value("ImportName").toString(), resources::KNOWNFORMATS().at(index));
+    QCOMPARE(reader.importedformat().ImportName, resources::KNOWNFORMATS().at(index));
 }
 
 void TestTextFileReader::examplesReadWithTheirLayout_data()

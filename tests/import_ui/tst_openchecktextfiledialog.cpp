@@ -2,7 +2,7 @@
 
 #include "common/icons/images_rc.h"
 #include "common/importformats.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 #include "windowchecks.h"

@@ -3,7 +3,7 @@
 // set) it shows real windows and takes the screen's own picture of each.
 
 #include "common/icons/images_rc.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "export_ui/doiexportdialog.h"
 #include "export_ui/savetodxfdialog.h"
 #include "import/compilexsfile.h"

@@ -1,6 +1,6 @@
 #include "base/numtext.h"
 #include "common/icons/images_rc.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "layout/pagesetupdialog.h"
 #include "model/recordtable.h"
 

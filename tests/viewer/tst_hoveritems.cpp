@@ -1,6 +1,6 @@
 // The line and area items: pens, brushes, the cut-or-fill decision, hit shapes, and
 // the highlight while the pointer rests on them in a shown view.
-#include "common/resources.h"
+#include "common/gui/fillcolor.h"
 #include "viewer/cutfillareapathgraphicsitem.h"
 #include "viewer/polylinepathgraphicsitem.h"
 #include "viewer/viewplotxs.h"

@@ -1,7 +1,7 @@
 // What a showing of the viewer builds and how the user moves through it: scenes per
 // section, paging, zoom kept per section, and the failures a showing survives.
 #include "common/icons/images_rc.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "scripteddialogs.h"
 #include "viewer/sceneplotxs.h"
 #include "viewer/sectiontextitem.h"

@@ -1,7 +1,7 @@
 // One section's entities become scene items: dispatch, paper-to-picture mapping, pens,
 // fonts, text placement, and the light text item against QGraphicsTextItem.
 #include "common/paper.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "viewer/cutfillareapathgraphicsitem.h"
 #include "viewer/fontweight.h"
 #include "viewer/polylinepathgraphicsitem.h"

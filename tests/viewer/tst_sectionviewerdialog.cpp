@@ -1,7 +1,7 @@
 // The viewer window as built: icons and sizes by ratio, toolbar, flags, fonts, tips,
 // and pictures of the whole window with real sections.
 #include "common/icons/images_rc.h"
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 #include "scripteddialogs.h"
 #include "viewer/sectionviewerdialog.h"
 #include "viewerfixture.h"

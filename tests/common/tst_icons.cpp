@@ -222,4 +222,4 @@ void TestCommonIcons::contactSheet()
 }
 
 QTEST_MAIN(TestCommonIcons)
-#include "test_common_icons.moc"
+#include "tst_icons.moc"

@@ -173,53 +173,56 @@ void TestTables::knownFormatsFindOneRowEach()
     QList<LayoutRow> all = OneLineOnePointPatterns() + OneLineManyPointsPatterns() + GroupPatterns();
     QSet<QString> names;
     for (const LayoutRow &row : all)
-        names.insert(row.value(QStringLiteral("ImportName")).toString());
+        names.insert(row.ImportName);
     QCOMPARE(names.size(), 25);
     for (int i = 0; i < NumKnownFormats; ++i) {
         int hits = 0;
         for (const LayoutRow &row : all)
-            hits += row.value(QStringLiteral("ImportName")).toString() == KNOWNFORMATS().at(i) ? 1 : 0;
+            hits += row.ImportName == KNOWNFORMATS().at(i) ? 1 : 0;
         QCOMPARE(hits, i == HecRasFormatIndex ? 0 : 1);
     }
-    QCOMPARE(GroupPatterns().at(5).value(QStringLiteral("ImportName")).toString(), KNOWNFORMATS().at(4));
-    QCOMPARE(GroupPatterns().at(0).value(QStringLiteral("ImportName")).toString(), KNOWNFORMATS().at(15));
+    QCOMPARE(GroupPatterns().at(5).ImportName, KNOWNFORMATS().at(4));
+    QCOMPARE(GroupPatterns().at(0).ImportName, KNOWNFORMATS().at(15));
 }
 
 void TestTables::rowsCarryTheirFamilyKeys()
 {
-    const QStringList common{QStringLiteral("ImportName"), QStringLiteral("PatternName"), QStringLiteral("Header")};
-    const QList<std::pair<const QList<LayoutRow> *, QStringList>> families{
-        {&OneLineOnePointPatterns(),
-         common + QStringList{"Pattern", "Example", "MaxPointsPerLine", "RepeatSta"}},
-        {&OneLineManyPointsPatterns(),
-         common + QStringList{"Pattern", "RepeatedPattern", "MaxPointsPerLine", "MinimumPatterns", "RepeatSta"}},
-        {&GroupPatterns(),
-         common + QStringList{"MainPattern", "SubPattern", "MaxTokensOfMainPattern", "MaxTokensOfSubPattern",
-                              "NumStaDecimal", "NumOffsetDecimal", "NumElevDecimal", "NumPointsDecimal",
-                              "NumLineDecimal", "DontFixDecimal", "NumRowToStore"}},
+    // Each family's rows hold exactly the fields the family reads, so no reading
+    // of a built-in layout can meet a missing field.
+    const auto oneLine = [](const LayoutRow &r) {
+        return QList<bool>{r.MaxPointsPerLine.has_value(), r.Pattern.has_value(), r.RepeatSta.has_value()};
     };
-    const QStringList familyNames{"ONELINEONEPOINT", "ONELINEMANYPOINTS", "GROUP"};
-    const QStringList textKeys{"ImportName", "PatternName", "Pattern", "Example", "RepeatSta", "RepeatedPattern",
-                               "MainPattern", "SubPattern", "DontFixDecimal", "DD", "DT"};
-    for (int f = 0; f < families.size(); ++f) {
-        for (const LayoutRow &row : *families.at(f).first) {
-            const QString name = row.value("ImportName").toString();
-            for (const QString &key : families.at(f).second)
-                QVERIFY2(row.contains(key), qPrintable(name + " lacks " + key));
-            QCOMPARE(row.value("PatternName").toString(), familyNames.at(f));
-            for (auto it = row.cbegin(); it != row.cend(); ++it) {
-                const bool isText = textKeys.contains(it.key());
-                QCOMPARE(it.value().typeId(), isText ? QMetaType::QString : QMetaType::Int);
-            }
-            // A DD or DT field in a group pattern needs the row's marker.
-            if (f == 2) {
-                const QString patterns = row.value("MainPattern").toString() + "," + row.value("SubPattern").toString();
-                const QStringList items = patterns.split(',');
-                QCOMPARE(row.contains("DD"), items.contains("DD"));
-                if (items.contains("DT"))
-                    QVERIFY(row.contains("DT"));
-            }
-        }
+    const auto group = [](const LayoutRow &r) {
+        return QList<bool>{r.MaxTokensOfMainPattern.has_value(), r.MainPattern.has_value(),
+                           r.MaxTokensOfSubPattern.has_value(), r.SubPattern.has_value(),
+                           r.DontFixDecimal.has_value(), r.NumStaDecimal.has_value(),
+                           r.NumOffsetDecimal.has_value(), r.NumElevDecimal.has_value(),
+                           r.NumPointsDecimal.has_value(), r.NumLineDecimal.has_value(),
+                           r.NumRowToStore.has_value()};
+    };
+    const QList<bool> allOneLine(3, true), noOneLine(3, false), allGroup(11, true), noGroup(11, false);
+    for (const LayoutRow &row : OneLineOnePointPatterns()) {
+        QCOMPARE(row.PatternName, QStringLiteral("ONELINEONEPOINT"));
+        QCOMPARE(oneLine(row), allOneLine);
+        QVERIFY2(row.Example && !row.MinimumPatterns && !row.RepeatedPattern, qPrintable(row.ImportName));
+        QCOMPARE(group(row), noGroup);
+    }
+    for (const LayoutRow &row : OneLineManyPointsPatterns()) {
+        QCOMPARE(row.PatternName, QStringLiteral("ONELINEMANYPOINTS"));
+        QCOMPARE(oneLine(row), allOneLine);
+        QVERIFY2(!row.Example && row.MinimumPatterns && row.RepeatedPattern, qPrintable(row.ImportName));
+        QCOMPARE(group(row), noGroup);
+    }
+    for (const LayoutRow &row : GroupPatterns()) {
+        QCOMPARE(row.PatternName, QStringLiteral("GROUP"));
+        QCOMPARE(oneLine(row), noOneLine);
+        QVERIFY2(!row.Example && !row.MinimumPatterns && !row.RepeatedPattern, qPrintable(row.ImportName));
+        QCOMPARE(group(row), allGroup);
+        // A DD or DT field in a group pattern needs the row's marker.
+        const QStringList items = (*row.MainPattern + "," + *row.SubPattern).split(',');
+        QCOMPARE(row.DD.has_value(), items.contains("DD"));
+        if (items.contains("DT"))
+            QVERIFY(row.DT.has_value());
     }
 }
 
@@ -228,30 +231,26 @@ void TestTables::tableValues()
     auto row = [](const QString &name) {
         for (const QList<LayoutRow> *table : {&OneLineOnePointPatterns(), &OneLineManyPointsPatterns(), &GroupPatterns()})
             for (const LayoutRow &r : *table)
-                if (r.value("ImportName").toString() == name)
+                if (r.ImportName == name)
                     return r;
         return LayoutRow();
     };
-    QCOMPARE(row("MossGenio").value("NumRowToStore").toInt(), 2);
-    QCOMPARE(row("North Dakota D.O.T. Diginetic").value("NumRowToStore").toInt(), 3);
-    QCOMPARE(row("WSPro").value("NumOffsetDecimal").toInt(), 4);
-    QCOMPARE(row("WSPro").value("NumElevDecimal").toInt(), 3);
-    QCOMPARE(row("WSPro").value("DT").toString(), QStringLiteral("GR"));
-    QCOMPARE(row("HydroNav").value("Header").toInt(), 10);
-    QCOMPARE(row("HydroNav").value("MaxPointsPerLine").toInt(), 500);
-    QCOMPARE(row("Ragan Smith").value("RepeatedPattern").toString(), QStringLiteral("/OSx10[6]/ELx10[5]/DD[20]"));
-    QCOMPARE(row("Wild Cip Grid").value("Example").toString(),
-             QStringLiteral("      300.00000000000000600.000000000000-1.4377169672145"));
-    QCOMPARE(row("Rds").value("Example").toString(), QStringLiteral("       4    550003R   -163-163 5000"));
-    QCOMPARE(row("Geodimeter").value("Example").toString().size(), 62);
+    QCOMPARE(row("MossGenio").NumRowToStore, 2);
+    QCOMPARE(row("North Dakota D.O.T. Diginetic").NumRowToStore, 3);
+    QCOMPARE(row("WSPro").NumOffsetDecimal, 4);
+    QCOMPARE(row("WSPro").NumElevDecimal, 3);
+    QCOMPARE(row("WSPro").DT, QStringLiteral("GR"));
+    QCOMPARE(row("HydroNav").Header, 10);
+    QCOMPARE(row("HydroNav").MaxPointsPerLine, 500);
+    QCOMPARE(row("Ragan Smith").RepeatedPattern, QStringLiteral("/OSx10[6]/ELx10[5]/DD[20]"));
+    QCOMPARE(row("Wild Cip Grid").Example, QStringLiteral("      300.00000000000000600.000000000000-1.4377169672145"));
+    QCOMPARE(row("Rds").Example, QStringLiteral("       4    550003R   -163-163 5000"));
+    QCOMPARE(row("Geodimeter").Example->size(), 62);
     int dontFix = 0;
-    for (const LayoutRow &r : GroupPatterns()) {
-        const QString flag = r.value("DontFixDecimal").toString();
-        QVERIFY(flag == "True" || flag == "False");
-        dontFix += flag == "True" ? 1 : 0;
-    }
+    for (const LayoutRow &r : GroupPatterns())
+        dontFix += *r.DontFixDecimal ? 1 : 0;
     QCOMPARE(dontFix, 1);
-    QCOMPARE(row("Dotsoft Mapworks").value("DontFixDecimal").toString(), QStringLiteral("True"));
+    QCOMPARE(row("Dotsoft Mapworks").DontFixDecimal, true);
 }
 
 void TestTables::examplesShape_data()
@@ -350,4 +349,4 @@ void TestTables::examplesShowTheirLayout()
 }
 
 QTEST_GUILESS_MAIN(TestTables)
-#include "test_tables.moc"
+#include "tst_tables.moc"

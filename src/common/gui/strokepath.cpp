@@ -1,4 +1,4 @@
-#include "common/strokepath.h"
+#include "common/gui/strokepath.h"
 
 #include <QPainterPathStroker>
 

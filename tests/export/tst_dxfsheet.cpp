@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(types, (QStringList{"LWPOLYLINE", "LINE", "LWPOLYLINE", "TEXT", "HATCH"}));
 
         QCOMPARE(e[0].value(8), QStringLiteral("Titleblock"));
-        QCOMPARE(e[0].value(6), QStringLiteral("CONTINUOUS"));
+        QCOMPARE(e[0].value(6), QStringLiteral("Continuous"));
         QCOMPARE(e[0].integer(90), 5);
         QCOMPARE(e[0].integer(70), 0);
         QCOMPARE(e[0].values(10), (QStringList{"0.0", "817.0", "817.0", "0.0", "0.0"}));
@@ -222,7 +222,7 @@ private slots:
 
         const DxfRecord &hatch = e[4];
         QCOMPARE(hatch.value(8), QStringLiteral("CutFillArea"));
-        QCOMPARE(hatch.value(6), QStringLiteral("CONTINUOUS"));
+        QCOMPARE(hatch.value(6), QStringLiteral("Continuous"));
         QCOMPARE(hatch.integer(62), 7);
         QCOMPARE(hatch.value(2), QStringLiteral("ANSI31"));
         QCOMPARE(hatch.integer(70), 0);
@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(e.size(), 2);
         QCOMPARE(e[0].type, QStringLiteral("LWPOLYLINE"));
         QCOMPARE(e[0].value(8), QStringLiteral("TITLEBLOCK"));
-        QCOMPARE(e[0].value(6), QStringLiteral("CONTINUOUS"));
+        QCOMPARE(e[0].value(6), QStringLiteral("Continuous"));
         QCOMPARE(e[0].integer(90), 2);
         QCOMPARE(e[0].integer(70), 0);
         QVERIFY(!e[0].has(62));
@@ -415,14 +415,14 @@ private slots:
         bool thai = false;
         for (qsizetype i = 0; i < e.size(); ++i) {
             QCOMPARE(e[i].type, i < lines ? QStringLiteral("LWPOLYLINE") : QStringLiteral("TEXT"));
-            QCOMPARE(e[i].value(8), QStringLiteral("TITLEBLOCK"));
+            QCOMPARE(e[i].value(8), QStringLiteral("Titleblock"));
             if (i < lines) {
                 QCOMPARE(e[i].integer(90), 2);
                 QVERIFY(!e[i].has(62));
             } else {
                 const ACadTextEntity &source = compiler->get_textents().at(i - lines);
                 QCOMPARE(e[i].value(1), DxfDocument::cleanText(source.primarytext));
-                QCOMPARE(e[i].value(7), QStringLiteral("TITLEBLOCKSTYLE"));
+                QCOMPARE(e[i].value(7), QStringLiteral("TitleBlockStyle"));
                 QCOMPARE(e[i].integer(62), source.entitycolor);
                 QVERIFY(e[i].integer(73) >= 1 && e[i].integer(73) <= 3);
                 QCOMPARE(e[i].value(10), e[i].value(11));
@@ -590,6 +590,22 @@ private slots:
         layers.removeAll(QStringLiteral("Defpoints"));
         QCOMPARE(layers, namesOf(DxfGroupReader(readBytes(path)).tableEntries("LAYER")));
         QCOMPARE(layers.size(), 15);
+        // ezdxf compares names exactly: every entity names a layer, line type and
+        // style as the tables spell them.
+        const auto names = [&](const char *key) {
+            QStringList list;
+            for (const QJsonValue &name : result.json.value(QLatin1String(key)).toArray())
+                list.append(name.toString());
+            return list;
+        };
+        for (const QString &layer : names("entitylayers"))
+            QVERIFY2(layers.contains(layer), qPrintable(layer));
+        for (const QString &linetype : names("entitylinetypes"))
+            QVERIFY2(names("linetypes").contains(linetype), qPrintable(linetype));
+        for (const QString &style : names("textstyles"))
+            QVERIFY2(names("styles").contains(style), qPrintable(style));
+        QVERIFY(names("entitylayers").contains(QStringLiteral("Titleblock")));
+        QVERIFY(names("textstyles").contains(QStringLiteral("TitleBlockStyle")));
 
         const QList<DxfRecord> own = DxfGroupReader(readBytes(path)).entities();
         QCOMPARE(result.json.value("entities").toArray().size(), own.size());
@@ -604,4 +620,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDxfSheet)
-#include "test_export_dxfsheet.moc"
+#include "tst_dxfsheet.moc"

@@ -2,7 +2,7 @@
 #include "base/errors.h"
 #include "exportfixture.h"
 #include "base/numtext.h"
-#include "export/ziparchive.h"
+#include "export/zipmemberrewrite.h"
 #include "capturedlines.h"
 #include "decimalcommalocale.h"
 
@@ -42,26 +42,51 @@ QString cellText(const QJsonValue &cell)
     return value.toString();
 }
 
-QList<QStringList> readRows(const QString &path)
+// The cells openpyxl reads, row by row, or why it could not read them.
+struct SheetRows
+{
+    QList<QStringList> rows;
+    QString failure;
+};
+
+SheetRows readRows(const QString &path)
 {
     const ScriptResult result = runReader("xlsxread.py", path);
-    if (result.exitCode != 0) {
-        qWarning("%s", qPrintable(result.errors));
-        return {};
-    }
-    QList<QStringList> rows;
+    if (result.exitCode != 0 || !result.json.contains(QLatin1String("rows")))
+        return {{}, QStringLiteral("openpyxl could not read %1 (exit code %2): %3")
+                        .arg(path, numtext::repr(result.exitCode), result.errors)};
+    SheetRows sheet;
     for (const QJsonValue &row : result.json.value("rows").toArray()) {
         QStringList cells;
         for (const QJsonValue &cell : row.toArray())
             cells.append(cellText(cell));
-        rows.append(cells);
+        sheet.rows.append(cells);
     }
-    return rows;
+    return sheet;
 }
+
+// Reads the sheet into `rows`, failing the test with the reader's output when it cannot.
+#define READ_ROWS(name, path)                                                                                \
+    const SheetRows name##Sheet = readRows(path);                                                            \
+    QVERIFY2(name##Sheet.failure.isEmpty(), qPrintable(name##Sheet.failure));                                \
+    const QList<QStringList> &name = name##Sheet.rows
 
 QString outPath(const QString &name)
 {
     return outputDir("doi") + QLatin1Char('/') + name;
+}
+
+// The bytes of a workbook of the two example sections.
+QByteArray exampleWorkbook()
+{
+    const QString path = outPath("archive.xlsx");
+    DOIExporter exporter;
+    exporter.set_section_lines(example());
+    exporter.set_output_file(path);
+    StdoutCapture out;
+    if (!exporter.exportFile())
+        qFatal("the example workbook was not written");
+    return readBytes(path);
 }
 
 } // namespace
@@ -103,7 +128,7 @@ private slots:
         QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
         QCOMPARE(result.json.value("sheets").toArray(), QJsonArray{"Cross Sections"});
         QCOMPARE(result.json.value("active").toString(), QStringLiteral("Cross Sections"));
-        const QList<QStringList> rows = readRows(path);
+        READ_ROWS(rows, path);
         const QList<QStringList> expected{
             {"X-1", "-5.0", "10.2", "", "", "", "X-1"},
             {"", "0.0", "9.8", "CL.", "0.0", "", "CL."},
@@ -159,7 +184,8 @@ private slots:
             {"6", "-3.0", "6.0", "", "", "", "6"},
             {"", "0.0", "5.0", "CL.", "175.0", "", "CL."},
         };
-        QCOMPARE(readRows(path), expected);
+        READ_ROWS(rows, path);
+        QCOMPARE(rows, expected);
         QCOMPARE(exporter.get_total_rows(), 12);
 
         exporter.set_section_lines(sections);
@@ -180,7 +206,7 @@ private slots:
         exporter.set_output_file(path);
         StdoutCapture out;
         QVERIFY(exporter.exportFile());
-        const QList<QStringList> rows = readRows(path);
+        READ_ROWS(rows, path);
         QCOMPARE(rows.size(), 12);
         QCOMPARE(rows.at(2), (QStringList{"X-3", "-1.0000000000000002", "100.00000000000001", "", "", "", "X-3"}));
         QCOMPARE(rows.at(3), (QStringList{"", "0.0", "1.0", "CL.", "0.2", "", "CL."}));
@@ -281,7 +307,8 @@ private slots:
         // openpyxl reads only by the xlsx name; the content is the second export from row 1.
         const QString copy = outPath("survey-copy.xlsx");
         QVERIFY(writeBytes(copy, bytes));
-        QCOMPARE(readRows(copy), (QList<QStringList>{{"X-1", "1.0", "2.0", "", "", "", "X-1"}}));
+        READ_ROWS(rows, copy);
+        QCOMPARE(rows, (QList<QStringList>{{"X-1", "1.0", "2.0", "", "", "", "X-1"}}));
         QCOMPARE(exporter.get_total_rows(), 1);
 
         const QString bare = outPath("survey");
@@ -290,36 +317,63 @@ private slots:
         QVERIFY(readBytes(bare).startsWith("PK"));
     }
 
+    void workbookMemberIsRewrittenInPlace()
+    {
+        const QByteArray book = exampleWorkbook();
+        const char *sheet = "xl/worksheets/sheet1.xml";
+        const auto member = [](const QByteArray &archive, const char *name) {
+            QByteArray seen;
+            rewriteZipMember(archive, name, [&](const QByteArray &data) { return seen = data; });
+            return seen;
+        };
+        const QByteArray changed =
+            rewriteZipMember(book, sheet, [](const QByteArray &data) { return data + "<!-- rewritten -->"; });
+        QCOMPARE(member(changed, sheet), member(book, sheet) + "<!-- rewritten -->");
+        QVERIFY(member(book, sheet).contains("<sheetData>"));
+        QCOMPARE(member(changed, "[Content_Types].xml"), member(book, "[Content_Types].xml"));
+        QCOMPARE(member(changed, "xl/workbook.xml"), member(book, "xl/workbook.xml"));
+        QVERIFY_THROWS_EXCEPTION(QuilletError, rewriteZipMember(book, "xl/worksheets/sheet9.xml",
+                                                                 [](const QByteArray &data) { return data; }));
+    }
+
     void damagedWorkbookArchiveIsADecodeError_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("whole") << "none";
         QTest::newRow("cut short") << "truncate";
-        QTest::newRow("member data changed") << "flip";
+        QTest::newRow("sheet data changed") << "flip";
         QTest::newRow("directory offset beyond the end") << "offset";
+        QTest::newRow("not an archive") << "text";
     }
 
     void damagedWorkbookArchiveIsADecodeError()
     {
         QFETCH(QString, damage);
-        const QList<ZipMember> members{{"a.xml", QByteArray(5000, 'a')}, {"empty", QByteArray()}, {"b", "<v>1</v>"}};
-        QByteArray archive = ZipArchive::write(members);
-        if (damage == QLatin1String("truncate"))
+        QByteArray archive = exampleWorkbook();
+        if (damage == QLatin1String("truncate")) {
             archive.chop(30);
-        else if (damage == QLatin1String("flip"))
-            archive[36] = char(archive[36] ^ 0x55); // inside the first member's data
-        else if (damage == QLatin1String("offset"))
+        } else if (damage == QLatin1String("flip")) {
+            // Inside the sheet's compressed data, past its local header.
+            const qsizetype name = archive.indexOf("xl/worksheets/sheet1.xml");
+            QVERIFY(name > 0);
+            const qsizetype at = name + qsizetype(sizeof "xl/worksheets/sheet1.xml") + 40;
+            archive[at] = char(archive[at] ^ 0x55);
+        } else if (damage == QLatin1String("offset")) {
             archive[archive.size() - 5] = char(0x7f); // high byte of the directory offset
-        if (damage == QLatin1String("none")) {
-            const QList<ZipMember> back = ZipArchive::read(archive);
-            QCOMPARE(back.size(), 3);
-            for (qsizetype i = 0; i < back.size(); ++i) {
-                QCOMPARE(back[i].name, members[i].name);
-                QCOMPARE(back[i].data, members[i].data);
-            }
         } else {
-            QVERIFY_THROWS_EXCEPTION(DecodeError, ZipArchive::read(archive));
+            archive = "the workbook of yesterday";
         }
+        QVERIFY_THROWS_EXCEPTION(DecodeError, rewriteZipMember(archive, "xl/worksheets/sheet1.xml",
+                                                                [](const QByteArray &data) { return data; }));
+    }
+
+    void readerFailureIsReported()
+    {
+        const QString path = outPath("not-a-book.xlsx");
+        QVERIFY(writeBytes(path, "the workbook of yesterday"));
+        const SheetRows sheet = readRows(path);
+        QVERIFY(sheet.rows.isEmpty());
+        QVERIFY2(sheet.failure.contains(QStringLiteral("openpyxl could not read")) && sheet.failure.contains(QStringLiteral("zip")),
+                 qPrintable(sheet.failure));
     }
 
     void exportSectionsOneCallForm()
@@ -330,9 +384,12 @@ private slots:
         StdoutCapture out;
         // An empty list keeps the sections held.
         QVERIFY(exporter.export_sections({}, path, 5.0, 10.0));
-        QCOMPARE(readRows(path).at(1).at(4), QStringLiteral("5.0"));
+        READ_ROWS(first, path);
+        QCOMPARE(first.size(), 6);
+        QCOMPARE(first.at(1).at(4), QStringLiteral("5.0"));
         QVERIFY(exporter.export_sections({{QStringLiteral("A"), {{0.0, 1.0}}}}, path));
-        QCOMPARE(readRows(path), (QList<QStringList>{{"A", "0.0", "1.0", "CL.", "0.0", "", "CL."}}));
+        READ_ROWS(second, path);
+        QCOMPARE(second, (QList<QStringList>{{"A", "0.0", "1.0", "CL.", "0.0", "", "CL."}}));
         QCOMPARE(exporter.get_total_sections(), 1);
     }
 
@@ -354,10 +411,11 @@ private slots:
         const bool ok = exporter.exportFile();
         std::setlocale(LC_NUMERIC, "C");
         QVERIFY(ok);
-        QCOMPARE(readRows(path), (QList<QStringList>{{"X-1", "-2.5", "10.25", "", "", "", "X-1"},
+        READ_ROWS(rows, path);
+        QCOMPARE(rows, (QList<QStringList>{{"X-1", "-2.5", "10.25", "", "", "", "X-1"},
                                                       {"", "0.0", "9.75", "CL.", "0.0", "", "CL."}}));
     }
 };
 
 QTEST_GUILESS_MAIN(TestDoi)
-#include "test_export_doi.moc"
+#include "tst_doi.moc"

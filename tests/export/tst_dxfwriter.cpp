@@ -166,7 +166,7 @@ private slots:
     {
         const QList<DxfRecord> entities = DxfGroupReader(DxfSerializer::toBytes(oneOfEach())).entities();
         QCOMPARE(typesOf(entities), (QStringList{"LINE", "LWPOLYLINE", "TEXT", "HATCH"}));
-        QCOMPARE(body(entities[0]), (QStringList{"100=AcDbEntity", "8=TITLEBLOCK", "6=CONTINUOUS", "100=AcDbLine",
+        QCOMPARE(body(entities[0]), (QStringList{"100=AcDbEntity", "8=Titleblock", "6=Continuous", "100=AcDbLine",
                                                  "10=1.5", "20=2.0", "30=0.0", "11=3.0", "21=4.25", "31=0.0"}));
         QCOMPARE(body(entities[1]), (QStringList{"100=AcDbEntity", "8=Titleblock", "100=AcDbPolyline", "90=3",
                                                  "70=0", "10=0.0", "20=0.0", "10=817.0", "20=0.0", "10=817.0",
@@ -174,15 +174,39 @@ private slots:
         QCOMPARE(body(entities[2]),
                  (QStringList{"100=AcDbEntity", "8=Titleblock", "62=1", "100=AcDbText", "10=100.0", "20=50.0",
                               "30=0.0", "40=2.5", "1=เจ้าของโครงการ \\U+00e9", "50=90.0", "41=0.8",
-                              "7=TITLEBLOCKSTYLE", "72=2", "11=100.0", "21=50.0", "31=0.0", "100=AcDbText",
+                              "7=TitleBlockStyle", "72=2", "11=100.0", "21=50.0", "31=0.0", "100=AcDbText",
                               "73=2"}));
         QCOMPARE(body(entities[3]),
-                 (QStringList{"100=AcDbEntity", "8=Titleblock", "6=CONTINUOUS", "62=7", "100=AcDbHatch", "10=0.0",
+                 (QStringList{"100=AcDbEntity", "8=Titleblock", "6=Continuous", "62=7", "100=AcDbHatch", "10=0.0",
                               "20=0.0", "30=0.0", "210=0.0", "220=0.0", "230=1.0", "2=ANSI31", "70=0", "71=0",
                               "91=1", "92=3", "72=0", "73=1", "93=4", "10=0.0", "20=0.0", "10=10.0", "20=0.0",
                               "10=10.0", "20=10.0", "10=0.0", "20=0.0", "97=0", "75=1", "76=1", "52=0.0", "41=1.0",
                               "77=0", "78=1", "53=45.0", "43=0.0", "44=0.0", "45=-2.2450640303",
                               "46=2.2450640303", "79=0", "98=0"}));
+    }
+
+    void entitiesSpellNamesAsTheirTables()
+    {
+        // Entities name their layer, line type and style in any case; the drawing
+        // spells each as its table entry does. A name without an entry stays.
+        DxfDocument doc = oneOfEach();
+        doc.add(DxfLine{{QStringLiteral("Notes"), QStringLiteral("bylayer"), std::nullopt}, {0, 0}, {1, 1}});
+        DxfText text;
+        text.style.layer = QStringLiteral("titleBLOCK");
+        text.text = QStringLiteral("x");
+        text.textStyle = QStringLiteral("standard");
+        doc.add(text);
+        const QList<DxfRecord> entities = DxfGroupReader(DxfSerializer::toBytes(doc)).entities();
+        QCOMPARE(entities.size(), 6);
+        QStringList layers, linetypes, styles;
+        for (const DxfRecord &entity : entities) {
+            layers.append(entity.value(8));
+            linetypes.append(entity.value(6));
+            styles.append(entity.value(7));
+        }
+        QCOMPARE(layers, (QStringList{"Titleblock", "Titleblock", "Titleblock", "Titleblock", "Notes", "Titleblock"}));
+        QCOMPARE(linetypes, (QStringList{"Continuous", "", "", "Continuous", "ByLayer", ""}));
+        QCOMPARE(styles, (QStringList{"", "", "TitleBlockStyle", "", "", "Standard"}));
     }
 
     void tableNamesCompareWithoutCase_data()
@@ -432,10 +456,14 @@ private slots:
         QVERIFY2(result.json.value("fixes").toArray().isEmpty(),
                  QJsonDocument(result.json.value("fixes").toArray()).toJson().constData());
         QCOMPARE(result.json.value("entities").toArray().size(), 4);
+        // ezdxf compares names exactly: each entity's names are those of table entries.
+        QCOMPARE(result.json.value("entitylayers").toArray(), QJsonArray{"Titleblock"});
+        QCOMPARE(result.json.value("entitylinetypes").toArray(), QJsonArray{"Continuous"});
+        QCOMPARE(result.json.value("textstyles").toArray(), QJsonArray{"TitleBlockStyle"});
         // ezdxf decodes the code page; the escape of a character outside it stays as written.
         QCOMPARE(result.json.value("texts").toArray().at(0).toString(), QStringLiteral("เจ้าของโครงการ \\U+00e9"));
     }
 };
 
 QTEST_GUILESS_MAIN(TestDxfWriter)
-#include "test_export_dxfwriter.moc"
+#include "tst_dxfwriter.moc"

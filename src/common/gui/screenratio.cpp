@@ -1,4 +1,4 @@
-#include "common/screenratio.h"
+#include "common/gui/screenratio.h"
 
 #include "base/numtext.h"
 #include "base/printline.h"

@@ -1,2 +1,0 @@
-quillet_add_test(test_common_screenratio SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_screenratio.cpp LIBS quillet_common)
-quillet_add_test(test_common_codes SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_codes.cpp LIBS quillet_common)
