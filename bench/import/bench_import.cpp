@@ -70,7 +70,7 @@ void BM_SurveyTextFile(benchmark::State &state)
     const QString path = dir.filePath("survey.txt");
     writeFile(path, surveyText());
     // The reader's check lines would bury the benchmark table.
-    LineSink previous = setLineSink([](const QString &) {});
+    setLinesDiscarded(true);
     for (auto _ : state) {
         ProcessXSTextFile reader(path, 19);
         const auto sections = reader.mainProcess();
@@ -78,7 +78,7 @@ void BM_SurveyTextFile(benchmark::State &state)
             state.SkipWithError("unexpected sections");
         benchmark::DoNotOptimize(sections);
     }
-    setLineSink(std::move(previous));
+    setLinesDiscarded(false);
 }
 BENCHMARK(BM_SurveyTextFile)->Unit(benchmark::kMillisecond);
 

@@ -49,7 +49,15 @@ std::string toAsciiNumberText(QStringView text)
 {
     std::string ascii;
     ascii.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t codePoint : pyliteral::codePoints(text)) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit.unicode() < 0x80) {
+            ascii += static_cast<char>(unit.unicode());
+            continue;
+        }
+        char32_t codePoint = unit.unicode();
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            codePoint = QChar::surrogateToUcs4(unit, text[++i]);
         if (codePoint < 0x80)
             ascii += static_cast<char>(codePoint);
         else if (isPyNumberSpace(codePoint))
