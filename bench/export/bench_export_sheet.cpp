@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
@@ -17,6 +18,19 @@ namespace {
 
 constexpr int SectionCount = 200;
 constexpr int PointsPerSection = 100;
+
+// `make bench` hands the peers the very inputs measured here: with QUILLET_BENCH_INPUTS
+// set, the file is copied into that folder under `name`.
+void keepInput(const QString &path, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QUILLET_BENCH_INPUTS");
+    if (folder.isEmpty())
+        return;
+    const QString target = folder + QLatin1Char('/') + name;
+    QFile::remove(target);
+    if (!QFile::copy(path, target))
+        qFatal("cannot keep %s", qPrintable(target));
+}
 
 // A full sheet: 200 ground sections of 100 points, each with a channel cut into it.
 struct Sheet
@@ -90,6 +104,7 @@ void BM_SaveSheetDrawing(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("sheet.dxf"));
     for (auto _ : state)
         DxfSerializer::saveAs(drawing, path);
+    keepInput(path, QStringLiteral("sheet.dxf"));
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
     state.counters["entities"] = double(drawing.modelspace().size());
 }
