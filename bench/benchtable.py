@@ -21,6 +21,7 @@ ROWS = [
     ("project XML load", ("files/bench_files_xml", ["BM_LoadGroundXml"]), "xml_load.py"),
     ("project XML save", ("files/bench_files_xml", ["BM_SaveGroundXml"]), "xml_save.py"),
     ("DOI workbook", ("export/bench_export_sheet", ["BM_ExportDOIWorkbook"]), "doi.py"),
+    ("DOI workbook, 3,200 sections", ("export/bench_export_sheet", ["BM_ExportDOIWorkbook3200"]), "doi.py 3200"),
     ("DXF sheet, build + save", ("export/bench_export_sheet", ["BM_BuildSheetDrawing", "BM_SaveSheetDrawing"]),
      "dxf.py"),
     ("crossings, areas, interval points",
@@ -54,7 +55,8 @@ def ours(build, program, names, runs, env):
 
 
 def peer(script, inputs, runs, env):
-    output, memory = run([PYTHON, os.path.join(HERE, "peers", script), inputs, str(runs)], env)
+    name, *extra = script.split()
+    output, memory = run([PYTHON, os.path.join(HERE, "peers", name), inputs, str(runs)] + extra, env)
     return json.loads(output.strip().splitlines()[-1])["ms"], memory
 
 

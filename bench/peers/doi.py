@@ -1,4 +1,5 @@
-"""The DOI workbook: 200 sections of 100 points, seven columns, every number written
+"""The DOI workbook: 200 sections of 100 points (or the count given third, the
+sheet's 200 repeated), seven columns, every number written
 as a number cell with xlsxwriter."""
 import math
 import os
@@ -16,6 +17,8 @@ for s in range(200):
         offset = -49.5 + p
         points.append((offset, 10.0 + 0.5 * math.sin(0.3 * p + s) + 0.002 * offset * offset))
     SECTIONS.append(("กม. %d" % s, 25.0 * s, points))
+if len(sys.argv) > 3:
+    SECTIONS = [SECTIONS[i % 200] for i in range(int(sys.argv[3]))]
 TARGET = os.path.join(tempfile.mkdtemp(), "sections.xlsx")
 
 
