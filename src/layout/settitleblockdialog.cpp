@@ -1,7 +1,7 @@
 #include "layout/settitleblockdialog.h"
 
 #include "base/numtext.h"
-#include "layout/storecommand.h"
+#include "ui/storecommand.h"
 #include "layout/titlecaptiontable.h"
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"

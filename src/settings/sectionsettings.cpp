@@ -2,7 +2,7 @@
 
 #include "base/numtext.h"
 #include "settings/settopelevgridwidget.h"
-#include "settings/storecommand.h"
+#include "ui/storecommand.h"
 #include "table/editcolumndoubledelegate.h"
 #include "ui/dialogseam.h"
 #include "ui/programlook.h"

@@ -1,24 +1,10 @@
 #pragma once
 
-#include <QPointer>
-#include <QUndoCommand>
-
-class QLineEdit;
+#include "table/commandspinstep.h"
 
 // The half of an add or remove step that raises the section count field by numsec.
-class CommandSpinIncrease : public QUndoCommand
+class CommandSpinIncrease : public CommandSpinStep
 {
 public:
-    // Reads the field's whole number now; a field without one counts as 0.
-    CommandSpinIncrease(QLineEdit *lineWidget, int numsec);
-    void redo() override;
-    void undo() override;
-
-    int oldnumsecs() const { return m_oldnumsecs; }
-    int newnumsecs() const { return m_newnumsecs; }
-
-private:
-    QPointer<QLineEdit> m_lineWidget;
-    int m_oldnumsecs = 0;
-    int m_newnumsecs = 0;
+    CommandSpinIncrease(QLineEdit *lineWidget, int numsec) : CommandSpinStep(lineWidget, +numsec) {}
 };

@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using exportfixture::SheetFixture;
 using windowchecks::iconIs;
 
@@ -307,7 +310,10 @@ private slots:
             const MessageBoxRequest box = seam.boxes().first();
             QCOMPARE(box.kind, MessageKind::Warning);
             QCOMPARE(box.title, QStringLiteral("Permission Error"));
-            QCOMPARE(box.text, QStringLiteral("Cannot write to file %1:\nPermission denied.").arg(path));
+            // The file is immutable: the system refuses replacing it with EPERM, and the
+            // message gives the system's reason.
+            QCOMPARE(box.text, QStringLiteral("Cannot write to file %1:\n%2.")
+                                   .arg(path, QString::fromLocal8Bit(std::strerror(EPERM))));
             QCOMPARE(box.textFormat, Qt::PlainText);
             QCOMPARE(exportfixture::readBytes(path), old);
         }

@@ -11,6 +11,7 @@
 #include "import_ui/openchecktextfiledialog.h"
 #include "model/recorddefaults.h"
 #include "model/recordtable.h"
+#include "capturedlines.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 #include "titleblock/titleblockfields.h"
@@ -147,10 +148,11 @@ private slots:
 
         // The review lists the sections of the survey under Thai station names.
         ProcessXSTextFile reader(m_survey, 19);
-        std::FILE *quiet = std::fopen("/dev/null", "w");
-        reader.setDiagnosticStream(quiet);
-        QList<SectionLine> read = reader.mainProcess().value_or(QList<SectionLine>());
-        std::fclose(quiet);
+        QList<SectionLine> read;
+        {
+            const CapturedLines quiet;
+            read = reader.mainProcess().value_or(QList<SectionLine>());
+        }
         QCOMPARE(read.size(), 12);
         for (int i = 0; i < read.size(); ++i)
             read[i].setSectionName(kThaiName.arg(QStringLiteral("%1+%2").arg(1).arg(25 * i, 3, 10, QLatin1Char('0'))));

@@ -2,7 +2,7 @@
 
 #include "common/icons/images_rc.h"
 #include "scripteddialogs.h"
-#include "settings/storecommand.h"
+#include "ui/storecommand.h"
 
 #include "base/numtext.h"
 

@@ -1,25 +1,25 @@
-#include "table/commandspinincrease.h"
+#include "table/commandspinstep.h"
 
 #include "base/numtext.h"
 
 #include <QLineEdit>
 
-CommandSpinIncrease::CommandSpinIncrease(QLineEdit *lineWidget, int numsec)
+CommandSpinStep::CommandSpinStep(QLineEdit *lineWidget, int delta)
     : m_lineWidget(lineWidget)
 {
     std::int64_t shown = 0;
     if (lineWidget && numtext::tryParseInt(lineWidget->text(), &shown))
         m_oldnumsecs = int(shown);
-    m_newnumsecs = m_oldnumsecs + numsec;
+    m_newnumsecs = m_oldnumsecs + delta;
 }
 
-void CommandSpinIncrease::redo()
+void CommandSpinStep::redo()
 {
     if (m_lineWidget)
         m_lineWidget->setText(numtext::repr(m_newnumsecs));
 }
 
-void CommandSpinIncrease::undo()
+void CommandSpinStep::undo()
 {
     if (m_lineWidget)
         m_lineWidget->setText(numtext::repr(m_oldnumsecs));

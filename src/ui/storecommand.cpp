@@ -1,4 +1,4 @@
-#include "layout/storecommand.h"
+#include "ui/storecommand.h"
 
 #include <QLineEdit>
 

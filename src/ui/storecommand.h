@@ -6,8 +6,8 @@
 
 class QLineEdit;
 
-// The text a line edit held when its edit finished. Redo puts that text back; undo
-// does nothing, since nothing in the program undoes the settings dialog's edits.
+// The text a line edit held when its editing finished, pushed on a dialog's own undo
+// stack; undo and redo both put that text back.
 class StoreCommand : public QUndoCommand
 {
 public:
@@ -16,8 +16,8 @@ public:
     void undo() override;
     void redo() override;
 
-    QLineEdit *field() const { return m_field; }
     const QString &text() const { return m_text; }
+    QLineEdit *field() const { return m_field; }
 
 private:
     QPointer<QLineEdit> m_field;
