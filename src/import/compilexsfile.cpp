@@ -217,6 +217,7 @@ SectionPoints ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, c
     for (const QString &sep : seps)
         allFixed = allFixed && sep == kNoSpace;
     SectionPoints result;
+    result.reserve(text.count(u'\n') + 1);
     QList<QStringView> pieces;
     QString fixedLine;
     qsizetype index = 0;
