@@ -19,11 +19,7 @@ build-release: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build-release
-	@if [ -x $(RELEASE_DIR)/src/app/quillet ]; then \
-		cd $(CURDIR) && $(RELEASE_DIR)/src/app/quillet; \
-	else \
-		echo "The libraries are built; the program itself comes with the main window."; \
-	fi
+	cd $(CURDIR) && $(RELEASE_DIR)/src/app/quillet
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON \

@@ -22,6 +22,14 @@ public:
     using QuilletError::QuilletError;
 };
 
+// A file of the program's own format that is damaged (cut short, an impossible count,
+// not well-formed): callers tell it from a file of another program by its type.
+class DamagedFileError : public WrongFormatXSError
+{
+public:
+    using WrongFormatXSError::WrongFormatXSError;
+};
+
 // A named field or key that holds no value.
 class MissingFieldError : public QuilletError
 {

@@ -10,7 +10,7 @@ namespace {
 
 [[noreturn]] void throwShort(qsizetype wanted, qsizetype position, qsizetype available)
 {
-    throw WrongFormatXSError(
+    throw DamagedFileError(
         QStringLiteral("The file is cut short: %1 more bytes were expected at offset %2, "
                        "%3 are left.")
             .arg(numtext::repr(std::int64_t(wanted)), numtext::repr(std::int64_t(position)),
@@ -70,10 +70,10 @@ double ByteCursor::readFloat64()
 void ByteCursor::requireRecords(qint64 count, qint64 recordSize, const QString &what) const
 {
     if (count < 0)
-        throw WrongFormatXSError(QStringLiteral("The file is damaged: the %1 count is negative (%2).")
+        throw DamagedFileError(QStringLiteral("The file is damaged: the %1 count is negative (%2).")
                                      .arg(what, numtext::repr(std::int64_t(count))));
     if (recordSize > 0 && count > remaining() / recordSize)
-        throw WrongFormatXSError(
+        throw DamagedFileError(
             QStringLiteral("The file is damaged: %1 %2 records cannot fit in the %3 bytes left.")
                 .arg(numtext::repr(std::int64_t(count)), what, numtext::repr(std::int64_t(remaining()))));
 }

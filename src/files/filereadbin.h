@@ -30,7 +30,8 @@ public:
     explicit OpenXSFile(const QString &filename, RecordTable &records = RecordTable::instance());
 
     // Throws FileError (cannot open or read), WrongFormatXSError (not this program's
-    // file, or a damaged one) and DecodeError (a text the code page cannot decode).
+    // file; DamagedFileError for a damaged one) and DecodeError (a text the code page
+    // cannot decode).
     LoadResult loadFile();
 
     int getNumSection() const { return m_numSect; }

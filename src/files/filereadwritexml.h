@@ -41,7 +41,7 @@ public:
 
     // A file whose header names another program or developer, or carries no known
     // section type, gives success false and nothing else is read. Throws FileError,
-    // WrongFormatXSError (not well-formed XML), MissingFieldError (a part or field
+    // DamagedFileError (not well-formed XML), MissingFieldError (a part or field
     // missing) and InvalidValueError (a malformed number).
     LoadResult loadFile(const QString &fname);
 

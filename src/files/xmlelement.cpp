@@ -88,7 +88,7 @@ void writeElement(QXmlStreamWriter &writer, const XmlElement &element)
 
 [[noreturn]] void refuse(const QXmlStreamReader &reader, const QString &why)
 {
-    throw WrongFormatXSError(QStringLiteral("The file is not a readable XML document "
+    throw DamagedFileError(QStringLiteral("The file is not a readable XML document "
                                             "(line %1, column %2): %3")
                                  .arg(numtext::repr(std::int64_t(reader.lineNumber())),
                                       numtext::repr(std::int64_t(reader.columnNumber())), why));
@@ -127,7 +127,7 @@ void refuseCrowdedStartTags(const QByteArray &bytes)
                 } else if (c == '"' || c == '\'') {
                     quote = c;
                 } else if (c == '=' && ++attributes > maxAttributes) {
-                    throw WrongFormatXSError(
+                    throw DamagedFileError(
                         QStringLiteral("The file is not a readable XML document (line %1): an element "
                                        "carries more than %2 attributes")
                             .arg(numtext::repr(std::int64_t(bytes.left(i).count('\n') + 1)),

@@ -42,7 +42,7 @@ public:
     qsizetype childCount() const { return static_cast<qsizetype>(m_children.size()); }
     const XmlElement &child(qsizetype i) const { return *m_children[static_cast<size_t>(i)]; }
 
-    // Throws WrongFormatXSError for text that is not a well-formed XML document, or one
+    // Throws DamagedFileError for text that is not a well-formed XML document, or one
     // with a document type declaration, an unresolved entity reference or elements
     // nested more than 256 levels deep, or a start tag with more than 64 attributes (far
     // more than any section file holds; Qt takes quadratic time over them).

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-const QStringList Col_Headers = {QStringLiteral("Section Name"), QStringLiteral("Max Typical elevation"),
+const QStringList SetTopElevGridWidget::Col_Headers = {QStringLiteral("Section Name"), QStringLiteral("Max Typical elevation"),
                                  QStringLiteral("Max Ground elevation"), QStringLiteral("Top grid elevation")};
 
 namespace {

@@ -6,9 +6,6 @@
 #include <QStringList>
 #include <QTableWidget>
 
-// Column headers of the top grid elevation table.
-extern const QStringList Col_Headers;
-
 // Top Grid Elevation grid table: one row per ground section with its name, the highest
 // elevation of the typical section of the same index, its highest ground elevation
 // and its top grid elevation (the only column the user edits). The table keeps the
@@ -18,6 +15,10 @@ class SetTopElevGridWidget : public QTableWidget
     Q_OBJECT
 
 public:
+    // Column headers of the top grid elevation table (the caption table of the layout
+    // library has headers of the same name: each class keeps its own).
+    static const QStringList Col_Headers;
+
     enum Column { NameColumn = 0, TypicalMaxColumn = 1, GroundMaxColumn = 2, TopGridColumn = 3 };
 
     SetTopElevGridWidget(QWidget *parent, double ratio, const QFont &font);

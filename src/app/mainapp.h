@@ -1,0 +1,215 @@
+#pragma once
+
+#include "files/captionpairs.h"
+#include "model/crosssection.h"
+#include "model/groundtypicalintersection.h"
+#include "titleblock/titleblockfields.h"
+#include "ui/dialogseam.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class EditGroundDoubleDelegate;
+class InputTableWidget;
+class PageLayoutDialog;
+class PageSetupDialog;
+class QAction;
+class QCloseEvent;
+class QLineEdit;
+class QTableWidgetItem;
+class QToolBar;
+class QUndoStack;
+class readWriteIniFile;
+class RecordTable;
+class RecordType;
+class SaveToDXFDialog;
+class SectionSettingsDialog;
+class SectionTabWidget;
+class SectionViewerDialog;
+class SetTitleBlockDialog;
+
+// The program's one main window and the owner of the open document: the typical sheet
+// (tab 0) and the ground sheet (tab 1) with their tables, file names, counts and
+// unsaved-changes flags, the ground sheet's records, the one undo stack and the six
+// document dialogs, made once and reused. Every command of the menus and the toolbar
+// is one of its slots; every question and modal run goes through the dialog seam.
+class MainApp : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxRecentFiles = 8;
+
+    // Builds the window, shows it maximized, reads the settings file and hands the
+    // document's records to the dialogs.
+    MainApp();
+    ~MainApp() override;
+
+    // How the close sequence ends the program; by default it quits the event loop with
+    // the code. Tests put a recorder in its place.
+    using EndProgram = std::function<void(int code)>;
+    void setEndProgram(EndProgram endProgram) { m_endProgram = std::move(endProgram); }
+
+    // Loaders of the Open command. Both check the whole file before the document
+    // changes and throw what the reader throws (FileError, DecodeError,
+    // WrongFormatXSError, DamagedFileError for a damaged or refused file, ...).
+    void loadBinaryFile(const QString &fname);
+    // False, with nothing changed, for a file whose header names another program.
+    bool loadXMLFile(const QString &fname);
+
+    FileDialogResult openFileDlg();
+    FileDialogResult saveFileDlg();
+    static QString strippedName(const QString &fullFileName);
+
+    RecordType &initHeader();
+    void initPaperSize();
+    void initSectionSettings();
+    void initProjectInfo();
+
+    // The document state.
+    int NumGSection;
+    int NumTSection;
+    QString FileGName;
+    QString FileTName;
+    RecordType *projinfo = nullptr;
+    RecordType *sectopts = nullptr;
+    RecordType *papersize = nullptr;
+    CaptionPairs maptexts;
+    TitleCaptionMap mapdct;
+    QUndoStack *undoStack;
+    QList<QAction *> recentFileActions;
+    bool fGDirty = false;
+    bool fTDirty = false;
+    RecordType *appheader = nullptr;
+    CrossSectionList gsections;
+    CrossSectionList tsections;
+    GroundTypicalIntersectionList gtintersects;
+    CrossSectionList gintOsElevs;
+
+    // The actions, in the order they are made.
+    QAction *newfileAction = nullptr;
+    QAction *openfileAction = nullptr;
+    QAction *savefileAction = nullptr;
+    QAction *saveasfileAction = nullptr;
+    QAction *importtextfileAction = nullptr;
+    QAction *clearRecentFilesAction = nullptr;
+    QAction *settitlesAction = nullptr;
+    QAction *pagesetupAction = nullptr;
+    QAction *setxsectionAction = nullptr;
+    QAction *pagelayoutAction = nullptr;
+    QAction *sectionviewerAction = nullptr;
+    QAction *savetodxfAction = nullptr;
+    QAction *exportToDOIAction = nullptr;
+    QAction *undoEditAction = nullptr;
+    QAction *redoEditAction = nullptr;
+    QAction *cutEditAction = nullptr;
+    QAction *copyEditAction = nullptr;
+    QAction *pasteEditAction = nullptr;
+    QAction *exitAction = nullptr;
+    QAction *infoAction = nullptr;
+    QAction *examplesAction = nullptr;
+    QAction *removeSectionAction = nullptr;
+    QAction *addSectionAction = nullptr;
+    QAction *separatorAct = nullptr;
+
+    QToolBar *toolbar = nullptr;
+    QLineEdit *numsectionEdit = nullptr;
+    InputTableWidget *ttable = nullptr;
+    InputTableWidget *gtable = nullptr;
+    SectionTabWidget *tabs = nullptr;
+    std::unique_ptr<SetTitleBlockDialog> settitleblock;
+    std::unique_ptr<PageSetupDialog> pagesetup;
+    std::unique_ptr<SectionViewerDialog> sectionviewer;
+    std::unique_ptr<SaveToDXFDialog> savetodxf;
+    std::unique_ptr<SectionSettingsDialog> sectset;
+    std::unique_ptr<PageLayoutDialog> pagelayout;
+    std::unique_ptr<readWriteIniFile> config;
+
+public slots:
+    void newFile();
+    void openRecentFile();
+    // An empty name asks for the file; a name takes the recent entry that sent it.
+    void openFile(const QString &fname = QString());
+    void saveFile();
+    void saveAsFile();
+    void importTextFile();
+    void setTitleBlock();
+    void pageSetup();
+    void setXSection();
+    void sectionTabChanged(int index);
+    void numsectionChanged(const QString &text);
+    void removeSection();
+    void addSection();
+    void pageLayout();
+    void sectionViewer();
+    void saveToDXF();
+    void cutEditCommand();
+    void copyEditCommand();
+    void pasteEditCommand();
+    void about();
+    void updateSectionLayoutCoorsEvent(int rows, int cols, const QList<QList<QPointF>> &orgcls);
+    void changeUndoCount(int index);
+    void on_export_doi();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum class LoadKind { Binary, Xml };
+    enum class Sheet { Typical, Ground };
+
+    void initUI(double ratio);
+    void createAction(double ratio);
+    void createStatusbar();
+    void createMenu();
+    void createToolbar(double ratio);
+
+    // Reads the settings file into the records (all of it or nothing); a file that
+    // cannot be read leaves the records as they are and says so on standard output.
+    void readSettingsFile();
+    void handRecordsToDialogs();
+    void writeSettingsFile();
+
+    void wrappedLoad(const QString &path, LoadKind kind);
+    void showNotQuilletFormat(const QString &path, const QString &message);
+    void fillSheet(Sheet sheet, int count);
+
+    // Both collectors throw when a table or dialog cannot be read.
+    void getTypicalVars();
+    void getGroundVars();
+    // Runs a collection; a failure is shown and gives false.
+    bool collect(const std::function<void()> &collection);
+    bool writeSheet(const QString &filename, Sheet sheet);
+    // Collects both sheets and computes what the viewer and the DXF export draw; tells
+    // whether the interval sections are in use (and then computes them).
+    bool collectForDrawing(bool *useIntervals);
+
+    // Offers to save the sheet before it is dropped (New) or the program ends (close).
+    // NotSaved: Yes was answered and the sheet is still unsaved (dialog cancelled, write failed).
+    enum class SaveAnswer { NoQuestion, Saved, NotSaved, Declined, Cancelled };
+    SaveAnswer offerToSave(Sheet sheet);
+    QMessageBox::StandardButton askToSave(const QString &title, const QString &text);
+
+    void removeAllRecentFiles();
+    void setCurrentFile(const QString &fileName);
+    void updateRecentFileActions();
+
+    void needsaveTypicalChanged(int e);
+    void needsaveGroundChanged(int e);
+    void settingDataChanged();
+    void typicalTableDataChanged(QTableWidgetItem *item);
+    void groundTableDataChanged(QTableWidgetItem *item);
+    void openExamplesFolder();
+
+    InputTableWidget *currentTable() const;
+    void warnError(const QString &text);
+    void setSheetTitle(const QString &fileName);
+
+    EndProgram m_endProgram;
+    std::unique_ptr<RecordTable> m_configRecords;
+};

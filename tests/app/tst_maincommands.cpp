@@ -1,0 +1,276 @@
+#include "appfixture.h"
+#include "scripteddialogs.h"
+#include "testfiles.h"
+
+#include "export_ui/doiexportdialog.h"
+#include "export_ui/savetodxfdialog.h"
+#include "import_ui/importtextfiledialog.h"
+#include "import_ui/openchecktextfiledialog.h"
+#include "layout/pagelayoutdialog.h"
+#include "layout/pagesetupdialog.h"
+#include "layout/settitleblockdialog.h"
+#include "settings/sectionsettings.h"
+#include "settings/settopelevgridwidget.h"
+#include "viewer/sectionviewerdialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUndoStack>
+
+using namespace appfixture;
+
+class TestMainCommands : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_configHome;
+
+    // A window holding a ground sheet of 12 sections and a typical sheet of 10.
+    static void loadSheets(Window &w, const WorkFolder &work)
+    {
+        writeGroundFile(work.path("g.gxml"), makeSections(12, 100.0));
+        writeTypicalFile(work.path("t.txml"), makeSections(10, 100.5));
+        QVERIFY(w->loadXMLFile(work.path("g.gxml")));
+        QVERIFY(w->loadXMLFile(work.path("t.txml")));
+    }
+
+private slots:
+    void initTestCase() { initProgram(m_configHome); }
+    void init() { clearRecentList(); }
+
+    // OK keeps the dialog's record; a change cancelled still reaches the next collection.
+    void sectionSettings()
+    {
+        WorkFolder work;
+        Window w;
+        ScriptedDialogs seam;
+        seam.answerDialog([](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>("edithscale")->setText("250");
+            return int(QDialog::Accepted);
+        });
+        w->setxsectionAction->trigger();
+        QCOMPARE(seam.requests().last().dialogClass, QStringLiteral("SectionSettingsDialog"));
+        QCOMPARE(w->sectopts->real("HozScale"), 250.0);
+        QCOMPARE(w->gtable->item(0, 0)->text(), QString());
+
+        seam.answerDialog([](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>("edithscale")->setText("300");
+            return int(QDialog::Rejected);
+        });
+        w->fGDirty = false;
+        w->setxsectionAction->trigger();
+        QCOMPARE(w->sectopts->real("HozScale"), 250.0);
+        seam.answerFile(work.path("g.gxml"));
+        w->savefileAction->trigger();
+        RecordTable records;
+        QCOMPARE(readBack(work.path("g.gxml"), records).sectops->real("HozScale"), 300.0);
+
+        // A ground table that cannot be read: a warning, and the dialog is not shown.
+        w->gtable->item(3, 0)->setText("x");
+        w->gtable->item(4, 0)->setText("1");
+        seam.answerBox(QMessageBox::Ok);
+        w->setxsectionAction->trigger();
+        QCOMPARE(seam.requests().last().type, ScriptedDialogs::Request::Type::MessageBox);
+        QCOMPARE(seam.pendingAnswers(), 0);
+    }
+
+    void titleBlockAndPageSetup()
+    {
+        WorkFolder work;
+        Window w;
+        ScriptedDialogs seam;
+        seam.answerDialog(QDialog::Rejected);
+        w->settitlesAction->trigger();
+        QVERIFY(w->maptexts.isEmpty());
+        seam.answerDialog(QDialog::Accepted);
+        w->settitlesAction->trigger();
+        QCOMPARE(w->maptexts.size(), 27);
+        QVERIFY(!w->mapdct.isEmpty());
+
+        seam.answerDialog([](QDialog &dialog) {
+            dialog.findChild<QRadioButton *>("radA0")->click();
+            return int(QDialog::Rejected);
+        });
+        w->pagesetupAction->trigger();
+        QCOMPARE(w->papersize->integer("Size"), 2);
+        seam.answerDialog([](QDialog &dialog) {
+            dialog.findChild<QRadioButton *>("radA3")->click();
+            return int(QDialog::Accepted);
+        });
+        w->pagesetupAction->trigger();
+        QCOMPARE(w->papersize->integer("Size"), 4);
+        QCOMPARE(w->papersize->integer("Width"), 396);
+        QCOMPARE(w->papersize->integer("Height"), 273);
+    }
+
+    void pageLayout()
+    {
+        WorkFolder work;
+        Window w;
+        loadSheets(w, work);
+        w->fGDirty = false;
+        ScriptedDialogs seam;
+        seam.answerDialog([&w](QDialog &dialog) {
+            auto &layout = static_cast<PageLayoutDialog &>(dialog);
+            if (layout.get_gfilename() != w->FileGName || layout.get_numsections() != 12 ||
+                layout.get_papersize() != QSizeF(396, 273) || layout.get_sectopts() != w->sectopts ||
+                layout.get_mapdict().isEmpty())
+                return -1;
+            return int(QDialog::Rejected);
+        });
+        w->pagelayoutAction->trigger();
+        QCOMPARE(seam.requests().last().dialogClass, QStringLiteral("PageLayoutDialog"));
+
+        // The copied layout reaches both tables, column by column.
+        QList<QList<QPointF>> orgcls{{{100, 200}, {100, 50}}, {{300, 200}, {300, 50}}, {{500, 200}, {0, 0}}};
+        w->updateSectionLayoutCoorsEvent(2, 3, orgcls);
+        QCOMPARE(w->gtable->item(6 * 1 + 1, 0)->text(), QStringLiteral("10.00"));
+        QCOMPARE(w->gtable->item(6 * 1 + 2, 0)->text(), QStringLiteral("5.00"));
+        QCOMPARE(w->gtable->item(6 * 4 + 1, 0)->text(), QStringLiteral("50.00"));
+        QCOMPARE(w->ttable->item(6 * 5 + 1, 0)->text(), QStringLiteral("0.00"));
+    }
+
+    void viewerAndDxfReceiveTheCollectedDocument()
+    {
+        WorkFolder work;
+        Window w;
+        loadSheets(w, work);
+        w->sectset->findChild<QCheckBox *>("chkuseint")->setChecked(true);
+        w->gtable->item(0, 0)->setText("edited");
+        ScriptedDialogs seam;
+        seam.answerDialog([](QDialog &dialog) {
+            auto &viewer = static_cast<SectionViewerDialog &>(dialog);
+            const bool ok = viewer.get_numgsections() == 12 && viewer.get_numtsections() == 10 &&
+                            viewer.get_gsections().size() == 12 && viewer.get_gtints().size() == 10 &&
+                            viewer.get_gintervals().size() == 12 &&
+                            viewer.get_gsections().first()->sectionName() == "edited" && viewer.get_papersize();
+            return ok ? int(QDialog::Rejected) : -1;
+        });
+        w->sectionviewerAction->trigger();
+        QCOMPARE(seam.requests().last().dialogClass, QStringLiteral("SectionViewerDialog"));
+        QCOMPARE(w->gtintersects.size(), 10);
+        QCOMPARE(w->gintOsElevs.size(), 12);
+
+        seam.answerDialog([&w](QDialog &dialog) {
+            auto &dxf = static_cast<SaveToDXFDialog &>(dialog);
+            const bool ok = dxf.get_numgsections() == 12 && dxf.get_gtints().size() == 10 &&
+                            dxf.get_mapdict() == w->mapdct && !dxf.get_mapdict().isEmpty() &&
+                            dxf.get_projinfo() == w->projinfo && dxf.get_gintervals().size() == 12;
+            return ok ? int(QDialog::Rejected) : -1;
+        });
+        w->savetodxfAction->trigger();
+        QCOMPARE(seam.requests().last().dialogClass, QStringLiteral("SaveToDXFDialog"));
+        QCOMPARE(seam.pendingAnswers(), 0);
+        // Neither changes the tables, the flags or the undo stack.
+        QCOMPARE(w->undoStack->count(), 0);
+    }
+
+    // The workbook takes the ground sheet as the table holds it now.
+    void doiExportCollectsTheGroundSheet()
+    {
+        WorkFolder work;
+        Window w;
+        loadSheets(w, work);
+        w->gtable->item(0, 0)->setText("edited");
+        ScriptedDialogs seam;
+        seam.answerDialog([](QDialog &dialog) {
+            const auto lines = static_cast<DOIExportDialog &>(dialog).get_section_lines();
+            return lines && lines->size() == 12 && lines->first()->sectionName() == "edited" ? int(QDialog::Rejected)
+                                                                                              : -1;
+        });
+        w->exportToDOIAction->trigger();
+        QCOMPARE(seam.requests().last().dialogClass, QStringLiteral("DOIExportDialog"));
+        QCOMPARE(seam.pendingAnswers(), 0);
+    }
+
+    void importIntoTheGroundSheetFromTheTypicalTab_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("Yes") << QMessageBox::Yes;
+        QTest::newRow("No") << QMessageBox::No;
+    }
+
+    void importIntoTheGroundSheetFromTheTypicalTab()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        WorkFolder work;
+        QByteArray survey;
+        for (int k = 0; k < 12; ++k) {
+            const QByteArray sta = QByteArray::number(1000.0 + 25.0 * k, 'f', 1);
+            survey += sta + ",-12.5,101.234\n" + sta + ",2.5,100.5\n" + sta + ",7.5,100.75\n";
+        }
+        const QString path = work.path("survey.txt");
+        QVERIFY(testfiles::writeBytes(path, survey));
+        Window w;
+        w->fGDirty = false;
+        w->tabs->setCurrentIndex(0);
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Yes);
+        w->addSectionAction->trigger();
+        seam.answerDialog([](QDialog &dialog) {
+            auto &chooser = static_cast<OpenCheckTextFileDialog &>(dialog);
+            chooser.findChild<QPushButton *>("filebtn")->click();
+            chooser.formatlst->setCurrentRow(19);
+            chooser.findChild<QPushButton *>("nextbtn")->click();
+            return int(QDialog::Accepted);
+        });
+        seam.answerFile(path);
+        seam.answerDialog([](QDialog &dialog) {
+            auto &importer = static_cast<ImportTextFileDialog &>(dialog);
+            importer.lstFoundXS->selectAll();
+            importer.btnselectedxs->click();
+            importer.findChild<QPushButton *>("btnCopy")->click();
+            return int(QDialog::Accepted);
+        });
+        seam.answerBox(answer);
+        w->importtextfileAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.boxes().last().title, QStringLiteral("Import cross section"));
+        QCOMPARE(seam.boxes().last().text, QStringLiteral("Clear and replace cross section?"));
+        if (answer == QMessageBox::No) {
+            QCOMPARE(w->tabs->currentIndex(), 0);
+            QCOMPARE(w->NumGSection, 6);
+            QCOMPARE(w->undoStack->count(), 1);
+            return;
+        }
+        QCOMPARE(w->tabs->currentIndex(), 1);
+        QCOMPARE(w->NumGSection, 12);
+        QCOMPARE(w->gtable->rowCount(), 72);
+        QCOMPARE(w->numsectionEdit->text(), QStringLiteral("12"));
+        QCOMPARE(w->gsections.size(), 12);
+        QCOMPARE(w->gsections.last()->key(), 11);
+        QCOMPARE(w->gtable->item(1, 0)->text(), QStringLiteral("0.0"));
+        QCOMPARE(w->undoStack->count(), 0);
+        QVERIFY(w->fGDirty);
+        QCOMPARE(w->FileGName, QString());
+        QCOMPARE(w->sectset->gridTable()->rowCount(), 12);
+        QCOMPARE(w->NumTSection, 7);
+    }
+
+    void aboutAndExamples()
+    {
+        WorkFolder work;
+        Window w;
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Ok);
+        w->infoAction->trigger();
+        const MessageBoxRequest box = seam.boxes().first();
+        QCOMPARE(box.title, QStringLiteral("Quillet"));
+        QVERIFY(box.text.startsWith(QStringLiteral(
+            "<b>Quillet</b> V.\n5.00 build 1001 Release (64 Bit)<p>for Civil/Surveyor </p><b /><p>Plotting Cross "
+            "Section.</p><b>Author: Korvid Anselm</b><br />")));
+        for (const char *used : {"Qt 6", "libxlsxwriter", "libzip", "zlib", "DXF writer"})
+            QVERIFY2(box.text.contains(QLatin1String(used)), used);
+        QCOMPARE(box.iconPath, QStringLiteral(":quillet410.png"));
+        // On Linux the examples command shows nothing and starts nothing.
+        w->examplesAction->trigger();
+        QCOMPARE(seam.requests().size(), 1);
+        QVERIFY(w->fGDirty);
+    }
+};
+
+QTEST_MAIN(TestMainCommands)
+#include "tst_maincommands.moc"

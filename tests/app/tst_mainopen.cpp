@@ -1,0 +1,429 @@
+#include "appfixture.h"
+#include "scripteddialogs.h"
+#include "testfiles.h"
+#include "xsfilebuilder.h"
+
+#include "app/appconstants.h"
+#include "layout/pagesetupdialog.h"
+#include "layout/settitleblockdialog.h"
+#include "settings/sectionsettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QUndoStack>
+
+using namespace appfixture;
+using namespace xsfixture;
+
+namespace {
+
+// An old binary ground file of two sections with the given paper fields and header.
+QByteArray binaryGround(const QByteArray &paperName, std::int16_t paperSize, double userHeight, double userWidth,
+                        std::int16_t sectionType = 1, std::int16_t count = 2)
+{
+    Header header;
+    header.sectionType = sectionType;
+    Block info = information();
+    info.text(0, "\xA1\xD2\xC3", 64);
+    caption(info, true, 0, "Client");
+    caption(info, false, 0, "\xA1");
+    Block opts = options();
+    opts.text(0, paperName, 17).i16(17, paperSize).f64(37, userHeight).f64(45, userWidth);
+    QByteArray body = header.bytes() + info.bytes + opts.bytes + int16(count);
+    for (int k = 0; k < std::max<int>(count, 0); ++k)
+        body += groundSection("0+00" + QByteArray::number(k), 1.0, 2.0, 3.0, {{101.0, -5.0, 0.0}, {100.0, 5.0, 0.0}});
+    return body;
+}
+
+QByteArray binaryTypical(int count)
+{
+    Header header;
+    header.sectionType = 0;
+    QByteArray body = header.bytes() + int16(std::int16_t(count));
+    for (int k = 0; k < count; ++k)
+        body += typicalSection("T" + QByteArray::number(k), 0, 0, 0, {{100.0, -3.0, 0.0}, {99.0, 3.0, 0.0}});
+    return body;
+}
+
+// A snapshot of what a failed open must leave alone.
+struct DocumentState
+{
+    explicit DocumentState(const MainApp &w)
+        : ground(w.NumGSection), typical(w.NumTSection), gfile(w.FileGName), tfile(w.FileTName),
+          title(w.windowTitle()), paper(w.papersize->saveState()), gdirty(w.fGDirty), undo(w.undoStack->count()),
+          tab(w.tabs->currentIndex()), cell(w.gtable->item(0, 0) ? w.gtable->item(0, 0)->text() : QString())
+    {
+    }
+    bool operator==(const DocumentState &) const = default;
+    int ground, typical;
+    QString gfile, tfile, title;
+    QVariantList paper;
+    bool gdirty;
+    int undo, tab;
+    QString cell;
+};
+
+} // namespace
+
+class TestMainOpen : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_configHome;
+
+private slots:
+    void initTestCase() { initProgram(m_configHome); }
+    void init() { clearRecentList(); }
+
+    // Which loader runs follows the chosen filter, or the extension under "All fils".
+    void openByFilter_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("xmlContent");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("typical, xml filter, ground file") << 0 << 1 << "g.gxml" << true << true;
+        QTest::newRow("ground, xml filter") << 1 << 1 << "g.gxml" << true << true;
+        QTest::newRow("ground, all, upper-case gxml") << 1 << 2 << "a.GXML" << true << true;
+        QTest::newRow("typical, all, gxml goes to the binary loader") << 0 << 2 << "a.GXML" << true << false;
+        QTest::newRow("ground, binary filter") << 1 << 0 << "b.xsg" << false << true;
+        QTest::newRow("ground, all, no extension") << 1 << 2 << "plain" << false << true;
+        QTest::newRow("ground, all, leading dot only") << 1 << 2 << ".gxml" << false << true;
+    }
+
+    void openByFilter()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, filter);
+        QFETCH(QString, name);
+        QFETCH(bool, xmlContent);
+        QFETCH(bool, loads);
+        WorkFolder work;
+        const QString path = work.path(name);
+        if (xmlContent)
+            writeGroundFile(path, makeSections(3));
+        else
+            QVERIFY(testfiles::writeBytes(path, binaryGround("A1", 2, 0, 0)));
+        Window w;
+        w->tabs->setCurrentIndex(tab);
+        ScriptedDialogs seam;
+        const QStringList &filters = tab == 0 ? XS_Typical_Open_Filters : XS_Ground_Open_Filters;
+        seam.answerFile(path, filters.at(filter));
+        if (!loads)
+            seam.answerBox(QMessageBox::Ok);
+        w->openfileAction->trigger();
+        const FileDialogRequest asked = seam.requests().first().file;
+        QCOMPARE(asked.caption, QStringLiteral("Open cross section file"));
+        QCOMPARE(asked.nameFilters, filters);
+        QCOMPARE(asked.acceptMode, QFileDialog::AcceptOpen);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        if (loads) {
+            QCOMPARE(w->FileGName, path);
+            QCOMPARE(w->tabs->currentIndex(), 1);
+            QCOMPARE(recentList(), QStringList{path});
+        } else {
+            const MessageBoxRequest box = seam.boxes().first();
+            QCOMPARE(box.title, QStringLiteral("Error"));
+            QCOMPARE(box.text, QStringLiteral("File name \"%1\"\n\nOpen file is not Quillet format.").arg(path));
+            QCOMPARE(w->FileGName, QString());
+            QVERIFY(recentList().isEmpty());
+        }
+        QCOMPARE(seam.pendingAnswers(), 0);
+    }
+
+    void cancelChangesNothing()
+    {
+        WorkFolder work;
+        Window w;
+        const DocumentState before(*w.app);
+        ScriptedDialogs seam;
+        seam.cancelFile();
+        w->openfileAction->trigger();
+        QVERIFY(DocumentState(*w.app) == before);
+        QCOMPARE(seam.requests().size(), 1);
+    }
+
+    // Every failed open: the box, nothing of the document changed, no recent entry and
+    // no wait cursor left behind.
+    void openErrors_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("message");
+        const QString cannot = QStringLiteral("Cannot open file %1.");
+        const QString foreign = QStringLiteral("File name \"%1\"\n\nOpen file is not Quillet format.");
+        QByteArray ground;
+        {
+            QTemporaryDir dir;
+            writeGroundFile(dir.filePath("g.gxml"), makeSections(2));
+            ground = testfiles::readBytes(dir.filePath("g.gxml"));
+        }
+        QTest::newRow("missing") << "none.gxml" << QByteArray() << 1 << cannot;
+        QTest::newRow("foreign binary") << "f.xsg" << QByteArray(200, 'x') << 0 << foreign;
+        QTest::newRow("truncated binary") << "t.xsg" << binaryGround("A1", 2, 0, 0).chopped(20) << 0 << cannot;
+        QTest::newRow("binary section type 7") << "s.xsg" << binaryGround("A1", 2, 0, 0, 7) << 0 << cannot;
+        QTest::newRow("binary negative count") << "n.xsg" << binaryGround("A1", 2, 0, 0, 1, -1) << 0 << cannot;
+        QTest::newRow("malformed XML") << "m.gxml" << ground.left(ground.size() / 2) << 1 << cannot;
+        QTest::newRow("foreign XML") << "o.gxml" << QByteArray(ground).replace("Korvid Anselm", "Someone Else") << 1
+                                     << foreign;
+        QTest::newRow("not UTF-8") << "u.gxml" << QByteArray(ground).replace("0+025", "0+\xff\xfe") << 1 << cannot;
+        QTest::newRow("XML count negative") << "c.gxml"
+                                            << QByteArray(ground).replace("<NumSections>2<", "<NumSections>-1<")
+                                            << 1 << cannot;
+        QTest::newRow("XML count above 200 and the sections")
+            << "d.gxml" << QByteArray(ground).replace("<NumSections>2<", "<NumSections>201<") << 1 << cannot;
+        QTest::newRow("XML missing field") << "e.gxml"
+                                           << QByteArray(ground).replace("<NumSections>2</NumSections>", "") << 1
+                                           << cannot;
+    }
+
+    void openErrors()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, filter);
+        QFETCH(QString, message);
+        WorkFolder work;
+        const QString path = work.path(name);
+        if (!bytes.isEmpty())
+            QVERIFY(testfiles::writeBytes(path, bytes));
+        writeGroundFile(work.path("before.gxml"), makeSections(4));
+        Window w;
+        QVERIFY(w->loadXMLFile(work.path("before.gxml")));
+        clearRecentList();
+        const DocumentState before(*w.app);
+        ScriptedDialogs seam;
+        seam.answerFile(path, XS_Ground_Open_Filters.at(filter));
+        seam.answerBox(QMessageBox::Ok);
+        w->openfileAction->trigger();
+        QCOMPARE(seam.boxes().size(), 1);
+        QCOMPARE(seam.boxes().first().title, QStringLiteral("Error"));
+        QCOMPARE(seam.boxes().first().text, message.arg(path));
+        QVERIFY(DocumentState(*w.app) == before);
+        QVERIFY(recentList().isEmpty());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void recentEntries()
+    {
+        WorkFolder work;
+        const QString typical = work.path("T.TXML");
+        writeTypicalFile(typical, makeSections(3));
+        const QString binary = work.path("A.XSG");
+        QVERIFY(testfiles::writeBytes(binary, binaryGround("A2", 3, 0, 0)));
+        const QString odd = work.path("x.dat");
+        QVERIFY(testfiles::writeBytes(odd, "data"));
+        QSettings(QStringLiteral("Quillet"), QStringLiteral("Recent Files List"))
+            .setValue("recentFileList", QStringList{typical, binary, odd, work.path("gone.gxml")});
+        Window w;
+        QCOMPARE(w->recentFileActions.at(0)->text(), QStringLiteral("&1 T.TXML"));
+        QVERIFY(w->recentFileActions.at(3)->isVisible());
+        QVERIFY(!w->recentFileActions.at(4)->isVisible());
+        ScriptedDialogs seam;
+
+        // Loaded whatever tab is current; the file's own sheet becomes current.
+        w->recentFileActions.at(1)->trigger();
+        QCOMPARE(w->FileGName, binary);
+        QCOMPARE(w->tabs->currentIndex(), 1);
+        QVERIFY(w->fGDirty);
+        QCOMPARE(w->papersize->integer("Size"), 3);
+        QCOMPARE(recentList().first(), binary);
+        w->recentFileActions.at(1)->trigger(); // now T.TXML
+        QCOMPARE(w->FileTName, typical);
+        QCOMPARE(w->tabs->currentIndex(), 0);
+
+        seam.answerBox(QMessageBox::Ok);
+        w->recentFileActions.at(2)->trigger(); // x.dat
+        QCOMPARE(seam.boxes().last().text,
+                 QStringLiteral("File name \"%1\"\n\nOpen file is not Quillet format.").arg(odd));
+        seam.answerBox(QMessageBox::Ok);
+        w->recentFileActions.at(3)->trigger(); // gone
+        QCOMPARE(seam.boxes().last().title, QStringLiteral("Recent Files"));
+        QVERIFY(seam.boxes().last().text.startsWith(
+            QStringLiteral("Cannot read file %1:\n").arg(work.path("gone.gxml"))));
+        QCOMPARE(recentList().size(), 4);
+        QVERIFY(recentList().contains(work.path("gone.gxml")));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+        // Called from code, without a recent entry: nothing.
+        w->openFile(typical);
+        QCOMPARE(seam.requests().size(), 2);
+    }
+
+    void recentList_()
+    {
+        WorkFolder work;
+        QStringList paths;
+        for (int i = 0; i < 9; ++i) {
+            paths << work.path(QStringLiteral("f%1&.txml").arg(i));
+            writeTypicalFile(paths.last(), makeSections(1));
+        }
+        Window w;
+        QVERIFY(!w->separatorAct->isVisible());
+        QVERIFY(w->clearRecentFilesAction->isVisible());
+        for (const QString &path : paths)
+            QVERIFY(w->loadXMLFile(path));
+        QStringList expected;
+        for (int i = 8; i >= 1; --i)
+            expected << paths.at(i);
+        QCOMPARE(recentList(), expected);
+        QCOMPARE(w->recentFileActions.first()->text(), QStringLiteral("&1 f8&.txml"));
+        QCOMPARE(w->recentFileActions.first()->data().toString(), paths.at(8));
+        QVERIFY(w->separatorAct->isVisible());
+        // A listed file moves to the front; the length stays.
+        QVERIFY(w->loadXMLFile(paths.at(3)));
+        QCOMPARE(recentList().first(), paths.at(3));
+        QCOMPARE(recentList().size(), 8);
+
+        w->clearRecentFilesAction->trigger();
+        QVERIFY(recentList().isEmpty());
+        for (QAction *action : w->recentFileActions)
+            QVERIFY(!action->isVisible());
+        QVERIFY(!w->separatorAct->isVisible());
+
+        // A stored list of ten shows eight; the next load cuts it to eight.
+        QStringList ten;
+        for (int i = 0; i < 10; ++i)
+            ten << QStringLiteral("/elsewhere/%1.gxml").arg(i);
+        QSettings(QStringLiteral("Quillet"), QStringLiteral("Recent Files List")).setValue("recentFileList", ten);
+        Window second;
+        QVERIFY(second->recentFileActions.last()->isVisible());
+        QCOMPARE(second->recentFileActions.last()->data().toString(), ten.at(7));
+        QVERIFY(second->loadXMLFile(paths.at(0)));
+        QCOMPARE(recentList().size(), 8);
+        QCOMPARE(recentList().at(1), ten.at(0));
+    }
+
+    void xmlGroundLoad()
+    {
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        CaptionPairs captions = defaultCaptions();
+        captions[0].second = QStringLiteral("ผู้ว่าจ้าง");
+        writeGroundFile(path, makeSections(12), captions);
+        Window w;
+        w->tabs->setCurrentIndex(0);
+        w->fTDirty = true;
+        QVERIFY(w->loadXMLFile(path));
+        QCOMPARE(w->tabs->currentIndex(), 1);
+        QCOMPARE(w->NumGSection, 12);
+        QCOMPARE(w->gtable->rowCount(), 72);
+        QCOMPARE(w->numsectionEdit->text(), QStringLiteral("12"));
+        QCOMPARE(w->gtable->item(6 * 11, 0)->text(), QStringLiteral("0+275"));
+        QVERIFY(!w->fGDirty);
+        QVERIFY(w->fTDirty);
+        QCOMPARE(w->undoStack->count(), 0);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quillet V5.00 : ") + path);
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("เปิดไฟล์ ") + path + QStringLiteral(" สำเร็จ."));
+        QCOMPARE(w->papersize->integer("Size"), 4);
+        QCOMPARE(w->sectopts->real("HozScale"), 500.0);
+        QCOMPARE(w->projinfo->text("ProjectName"), QStringLiteral("คลองส่งน้ำ"));
+        QCOMPARE(w->maptexts, captions);
+        // The dialogs show what was loaded, captions included.
+        QCOMPARE(w->settitleblock->getValues().maptexts.first().second, QStringLiteral("ผู้ว่าจ้าง"));
+        QCOMPARE(w->pagesetup->getValues().integer("Size"), 4);
+    }
+
+    // The stored count against the Section elements: smaller is raised, larger is kept
+    // up to the largest sheet.
+    void xmlSectionCount_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("equal") << 3 << 3;
+        QTest::newRow("smaller") << 1 << 3;
+        QTest::newRow("zero") << 0 << 3;
+        QTest::newRow("larger") << 5 << 5;
+        QTest::newRow("largest sheet") << 200 << 200;
+    }
+
+    void xmlSectionCount()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        WorkFolder work;
+        const QString path = work.path("t.txml");
+        writeTypicalFile(path, makeSections(3));
+        QByteArray bytes = testfiles::readBytes(path);
+        bytes.replace("<NumSections>3<", "<NumSections>" + QByteArray::number(stored) + "<");
+        QVERIFY(testfiles::writeBytes(path, bytes));
+        Window w;
+        QVERIFY(w->loadXMLFile(path));
+        QCOMPARE(w->NumTSection, shown);
+        QCOMPARE(w->ttable->rowCount(), 6 * shown);
+        QCOMPARE(w->numsectionEdit->text(), QString::number(shown));
+        QCOMPARE(w->ttable->item(12, 0)->text(), QStringLiteral("0+050"));
+    }
+
+    // The paper of an old binary ground file, repaired where the file holds nonsense.
+    void binaryPaper_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<double>("userHeight");
+        QTest::addColumn<double>("userWidth");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("A1 and blanks") << QByteArray("A1") << 2 << 0.0 << 0.0 << 2 << 817.0 << 570.0;
+        QTest::newRow("A3 with NULs") << QByteArray("A3\0\0", 4) << 4 << 0.0 << 0.0 << 4 << 396.0 << 273.0;
+        QTest::newRow("custom") << QByteArray("USER DEFINED SIZE") << 5 << 29.7 << 42.0 << 5 << 420.0 << 297.0;
+        QTest::newRow("custom, zero size, number A2") << QByteArray("USER DEFINED SIZE") << 3 << 0.0 << 42.0 << 3
+                                                      << 570.0 << 396.0;
+        QTest::newRow("custom, infinite") << QByteArray("USER DEFINED SIZE") << 9 << qInf() << 42.0 << 2 << 817.0
+                                          << 570.0;
+        QTest::newRow("unknown name, number A0") << QByteArray("B5") << 1 << 0.0 << 0.0 << 1 << 1165.0 << 817.0;
+        QTest::newRow("unknown name and number") << QByteArray("??") << 0 << 0.0 << 0.0 << 2 << 817.0 << 570.0;
+    }
+
+    void binaryPaper()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, number);
+        QFETCH(double, userHeight);
+        QFETCH(double, userWidth);
+        QFETCH(int, size);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        WorkFolder work;
+        const QString path = work.path("p.xsg");
+        QVERIFY(testfiles::writeBytes(path, binaryGround(name, std::int16_t(number), userHeight, userWidth)));
+        Window w;
+        w->fGDirty = false;
+        w->loadBinaryFile(path);
+        QCOMPARE(w->papersize->integer("Size"), size);
+        QCOMPARE(w->papersize->real("Width"), width);
+        QCOMPARE(w->papersize->real("Height"), height);
+        QCOMPARE(w->pagesetup->getValues().integer("Size"), size);
+        QCOMPARE(w->NumGSection, 2);
+        QCOMPARE(w->projinfo->text("ProjectName"), QStringLiteral("การ"));
+        QCOMPARE(w->maptexts.first(), CaptionPair("Client", "ก"));
+        // A binary load leaves the sheet changed: it was never saved in this form.
+        QVERIFY(w->fGDirty);
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("เปิดไฟล์ ") + path + QStringLiteral(" สำเร็จ"));
+    }
+
+    void binaryTypicalLeavesTheGroundSheet()
+    {
+        WorkFolder work;
+        const QString path = work.path("t.xst");
+        QVERIFY(testfiles::writeBytes(path, binaryTypical(0)));
+        Window w;
+        const QVariantList paper = w->papersize->saveState();
+        w->loadBinaryFile(path);
+        QCOMPARE(w->NumTSection, 0);
+        QCOMPARE(w->ttable->rowCount(), 0);
+        QCOMPARE(w->numsectionEdit->text(), QStringLiteral("0"));
+        QCOMPARE(w->undoStack->count(), 0);
+        QCOMPARE(w->NumGSection, 6);
+        QCOMPARE(w->papersize->saveState(), paper);
+        QVERIFY(!w->fTDirty);
+    }
+};
+
+QTEST_MAIN(TestMainOpen)
+#include "tst_mainopen.moc"

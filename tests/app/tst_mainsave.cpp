@@ -1,0 +1,389 @@
+#include "appfixture.h"
+#include "scripteddialogs.h"
+#include "testfiles.h"
+#include "unwritable.h"
+
+#include "app/appconstants.h"
+#include "files/filereadwriteini.h"
+#include "layout/pagesetupdialog.h"
+#include "layout/settitleblockdialog.h"
+#include "settings/sectionsettings.h"
+#include "settings/settopelevgridwidget.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QUndoStack>
+
+using namespace appfixture;
+
+namespace {
+
+enum class FileState { None, Exists, Vanished };
+
+// Closes the window through its close handling; true when the close was accepted.
+bool closeWindow(MainApp &w)
+{
+    QCloseEvent event;
+    QApplication::sendEvent(&w, &event);
+    return event.isAccepted();
+}
+
+} // namespace
+
+class TestMainSave : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_configHome;
+
+private slots:
+    void initTestCase() { initProgram(m_configHome); }
+    void init() { clearRecentList(); }
+
+    // The close sequence: sheet states x answers. Script letters: Y, N, C answer a
+    // question; S completes a save dialog, X cancels it. Expected questions: U the
+    // untitled text, G / T the named text of the ground / typical file.
+    void closeSequence_data()
+    {
+        QTest::addColumn<bool>("gDirty");
+        QTest::addColumn<int>("gFile");
+        QTest::addColumn<bool>("tDirty");
+        QTest::addColumn<int>("tFile");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("questions");
+        QTest::addColumn<bool>("iniWritten");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("gSaved");
+        QTest::addColumn<bool>("tSaved");
+        const int none = int(FileState::None), exists = int(FileState::Exists), gone = int(FileState::Vanished);
+        QTest::newRow("nothing changed") << false << none << false << none << "" << "" << false << true << false << false;
+        QTest::newRow("ground untitled, No") << true << none << false << none << "N" << "U" << true << true << false << false;
+        QTest::newRow("ground untitled, Yes, saved") << true << none << false << none << "YS" << "U" << true << true << true << false;
+        QTest::newRow("ground untitled, Yes, dialog cancelled") << true << none << false << none << "YX" << "U" << true << false << false << false;
+        QTest::newRow("ground named, Yes") << true << exists << false << none << "Y" << "G" << true << true << true << false;
+        QTest::newRow("ground file gone, asked by name, No") << true << gone << false << none << "N" << "G" << true << true << false << false;
+        QTest::newRow("ground Cancel") << true << exists << true << none << "C" << "G" << false << false << false << false;
+        QTest::newRow("typical untitled, No") << false << none << true << none << "N" << "U" << false << true << false << false;
+        QTest::newRow("typical untitled, Yes, dialog cancelled") << false << none << true << none << "YX" << "U" << true << false << false << false;
+        QTest::newRow("typical named, Yes") << false << none << true << exists << "Y" << "T" << false << true << false << true;
+        QTest::newRow("typical named, No") << false << none << true << exists << "N" << "T" << true << true << false << false;
+        QTest::newRow("both, ground No, typical Cancel") << true << exists << true << exists << "NC" << "GT" << true << false << false << false;
+        QTest::newRow("both, ground Yes, typical untitled Yes") << true << exists << true << none << "YYS" << "GU" << true << true << true << true;
+    }
+
+    void closeSequence()
+    {
+        QFETCH(bool, gDirty);
+        QFETCH(int, gFile);
+        QFETCH(bool, tDirty);
+        QFETCH(int, tFile);
+        QFETCH(QString, script);
+        QFETCH(QString, questions);
+        QFETCH(bool, iniWritten);
+        QFETCH(bool, ends);
+        QFETCH(bool, gSaved);
+        QFETCH(bool, tSaved);
+        WorkFolder work;
+        const QString gpath = work.path("g.gxml");
+        const QString tpath = work.path("t.txml");
+        Window w;
+        if (FileState(gFile) != FileState::None) {
+            writeGroundFile(gpath, makeSections(6));
+            QVERIFY(w->loadXMLFile(gpath));
+            if (FileState(gFile) == FileState::Vanished)
+                QVERIFY(QFile::remove(gpath));
+        }
+        if (FileState(tFile) != FileState::None) {
+            writeTypicalFile(tpath, makeSections(6));
+            QVERIFY(w->loadXMLFile(tpath));
+        }
+        w->gtable->item(0, 0)->setText(QStringLiteral("edited"));
+        w->ttable->item(0, 0)->setText(QStringLiteral("edited"));
+        w->fGDirty = gDirty;
+        w->fTDirty = tDirty;
+        const QByteArray gBefore = testfiles::readBytes(gpath);
+        const QByteArray tBefore = testfiles::readBytes(tpath);
+        const QString saveAs = work.path("saved-as.xml");
+
+        ScriptedDialogs seam;
+        for (const QChar c : script) {
+            if (c == 'Y')
+                seam.answerBox(QMessageBox::Yes);
+            else if (c == 'N')
+                seam.answerBox(QMessageBox::No);
+            else if (c == 'C')
+                seam.answerBox(QMessageBox::Cancel);
+            else if (c == 'S')
+                seam.answerFile(saveAs);
+            else
+                seam.cancelFile();
+        }
+        const bool accepted = closeWindow(*w.app);
+        QCOMPARE(seam.pendingAnswers(), 0);
+
+        QStringList expected;
+        for (const QChar q : questions)
+            expected << (q == 'U' ? QStringLiteral("Save changes to file before closing?")
+                                  : QStringLiteral("Save changes to file \"%1 \" before closing").arg(q == 'G' ? gpath : tpath));
+        QStringList asked;
+        for (const MessageBoxRequest &box : seam.boxes()) {
+            QCOMPARE(box.title, QStringLiteral("Save file?"));
+            QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            asked << box.text;
+        }
+        QCOMPARE(asked, expected);
+        QCOMPARE(QFile::exists(work.path("quillet.ini")), iniWritten);
+        QCOMPARE(accepted, ends);
+        QCOMPARE(w.ended.has_value(), ends);
+        if (ends)
+            QCOMPARE(*w.ended, 0);
+        const bool groundWritten = testfiles::readBytes(gpath) != gBefore ||
+                                   (FileState(gFile) == FileState::None && QFile::exists(saveAs) && !tSaved);
+        const bool typicalWritten = testfiles::readBytes(tpath) != tBefore;
+        if (FileState(gFile) == FileState::Exists || gSaved)
+            QCOMPARE(groundWritten, gSaved);
+        if (FileState(tFile) == FileState::Exists)
+            QCOMPARE(typicalWritten, tSaved);
+    }
+
+    // A failed write of the settings file at close warns; the close goes on.
+    void closeWithUnwritableSettings()
+    {
+        WorkFolder work;
+        Window w;
+        QVERIFY(testfiles::writeBytes(work.path("quillet.ini"), "old"));
+        testfiles::UnwritableGuard guard(work.path("quillet.ini"));
+        QVERIFY(guard.locked());
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::No);
+        seam.answerBox(QMessageBox::Ok);
+        QVERIFY(closeWindow(*w.app));
+        QCOMPARE(seam.boxes().last().title, QStringLiteral("Error"));
+        QVERIFY(seam.boxes().last().text.startsWith(QStringLiteral("Cannot save settings file quillet.ini.\n")));
+        QCOMPARE(testfiles::readBytes(work.path("quillet.ini")), QByteArray("old"));
+        QCOMPARE(w.ended, std::optional<int>(0));
+    }
+
+    // Open, save, close: the captions and records of the file survive into the saved
+    // file and the settings file.
+    void groundRoundTrip()
+    {
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        CaptionPairs captions = defaultCaptions();
+        captions[2] = {QStringLiteral("Drafted"), QStringLiteral("ผู้เขียนแบบ")};
+        writeGroundFile(path, makeSections(3), captions);
+        Window w;
+        QVERIFY(w->loadXMLFile(path));
+        w->gtable->item(4, 2)->setText(QStringLiteral("55.5"));
+        QVERIFY(w->fGDirty);
+        ScriptedDialogs seam;
+        w->savefileAction->trigger();
+        QVERIFY(seam.requests().isEmpty());
+        QVERIFY(!w->fGDirty);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quillet V5.00 : ") + path);
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("บันทึกไฟล์ ") + path + QStringLiteral(" สำเร็จ"));
+
+        RecordTable records;
+        const auto read = readBack(path, records);
+        QVERIFY(read.success);
+        QCOMPARE(read.maptexts, captions);
+        QCOMPARE(read.sections.size(), 3);
+        QCOMPARE(read.sections.at(0)->sectionPoints().at(2).at(1), 55.5);
+        QCOMPARE(read.projinfo->text("ProjectName"), QStringLiteral("คลองส่งน้ำ"));
+        QCOMPARE(read.papersize->integer("Size"), 4);
+        QCOMPARE(read.sectops->real("HozScale"), 500.0);
+
+        w->fGDirty = true;
+        seam.answerBox(QMessageBox::No);
+        QVERIFY(closeWindow(*w.app));
+        RecordTable iniRecords;
+        const auto ini = readWriteIniFile(work.path("quillet.ini"), iniRecords).readConfiguration();
+        QVERIFY(ini.maptexts);
+        QCOMPARE(*ini.maptexts, captions);
+    }
+
+    void saveAsTypicalAndBinaryNames()
+    {
+        WorkFolder work;
+        Window w;
+        w->tabs->setCurrentIndex(0);
+        ScriptedDialogs seam;
+        // Untitled, Save, Cancel: nothing written, still untitled, still changed.
+        w->fTDirty = true;
+        seam.cancelFile();
+        w->savefileAction->trigger();
+        QCOMPARE(w->FileTName, QString());
+        QVERIFY(w->fTDirty);
+        QCOMPARE(seam.requests().last().file.nameFilters, QStringList{XS_Save_Filters.at(1)});
+        QCOMPARE(seam.requests().last().file.acceptMode, QFileDialog::AcceptSave);
+
+        // Save As writes a typical file under the very name typed.
+        const QString name = work.path("typed.gxml");
+        seam.answerFile(name, XS_Save_Filters.at(1));
+        w->saveasfileAction->trigger();
+        RecordTable records;
+        const auto read = readBack(name, records);
+        QCOMPARE(read.appheader->integer("SectionType"), 0);
+        QCOMPARE(read.sections.size(), 6);
+        QCOMPARE(w->FileTName, name);
+        QVERIFY(!w->fTDirty);
+
+        // A sheet named after an old binary file is saved under a new name.
+        w->FileTName = work.path("OLD.XST");
+        const QString fresh = work.path("fresh.txml");
+        seam.answerFile(fresh, XS_Save_Filters.at(1));
+        w->savefileAction->trigger();
+        QCOMPARE(w->FileTName, fresh);
+        QVERIFY(QFile::exists(fresh));
+        QVERIFY(!QFile::exists(work.path("OLD.XST")));
+        QCOMPARE(seam.pendingAnswers(), 0);
+    }
+
+    // A refused write leaves the old file byte for byte, the flag and the title.
+    void saveFailures_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("read-only file") << true;
+        QTest::newRow("missing folder") << false;
+    }
+
+    void saveFailures()
+    {
+        QFETCH(bool, readOnly);
+        WorkFolder work;
+        const QString path = readOnly ? work.path("g.gxml") : work.path("gone/g.gxml");
+        Window w;
+        if (readOnly) {
+            writeGroundFile(path, makeSections(2));
+            QVERIFY(w->loadXMLFile(path));
+        } else {
+            w->FileGName = path;
+        }
+        const QByteArray before = testfiles::readBytes(path);
+        w->fGDirty = true;
+        const QString title = w->windowTitle();
+        std::optional<testfiles::UnwritableGuard> guard;
+        if (readOnly) {
+            guard.emplace(path);
+            QVERIFY(guard->locked());
+        }
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Ok);
+        w->savefileAction->trigger();
+        QCOMPARE(seam.boxes().size(), 1);
+        QCOMPARE(seam.boxes().first().title, QStringLiteral("Error"));
+        QVERIFY(seam.boxes().first().text.startsWith(QStringLiteral("Cannot save file %1.\n").arg(path)));
+        QCOMPARE(testfiles::readBytes(path), before);
+        QVERIFY(w->fGDirty);
+        QCOMPARE(w->windowTitle(), title);
+    }
+
+    // A point cell that is no number stops the save with the reader's message.
+    void collectionFailureStopsTheSave()
+    {
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        writeGroundFile(path, makeSections(2));
+        Window w;
+        QVERIFY(w->loadXMLFile(path));
+        const QByteArray before = testfiles::readBytes(path);
+        w->gtable->item(3, 1)->setText(QStringLiteral("abc"));
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Ok);
+        w->savefileAction->trigger();
+        QCOMPARE(seam.boxes().size(), 1);
+        QVERIFY(!seam.boxes().first().text.isEmpty());
+        QCOMPARE(testfiles::readBytes(path), before);
+        QVERIFY(w->fGDirty);
+        // The other commands that collect stop the same way, and the window stays.
+        seam.answerBox(QMessageBox::Ok);
+        w->sectionviewerAction->trigger();
+        seam.answerBox(QMessageBox::Ok);
+        w->exportToDOIAction->trigger();
+        QCOMPARE(seam.boxes().size(), 3);
+        QCOMPARE(seam.pendingAnswers(), 0);
+    }
+
+    void newGroundSheet_data()
+    {
+        QTest::addColumn<int>("sections");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("ten sections, No") << 10 << "N" << true;
+        QTest::newRow("three sections, No") << 3 << "N" << true;
+        QTest::newRow("Cancel") << 10 << "C" << false;
+        QTest::newRow("Yes, dialog cancelled") << 10 << "YX" << false;
+    }
+
+    void newGroundSheet()
+    {
+        QFETCH(int, sections);
+        QFETCH(QString, script);
+        QFETCH(bool, resets);
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        writeGroundFile(path, makeSections(sections));
+        Window w;
+        QVERIFY(w->loadXMLFile(path));
+        w->FileGName.clear();
+        w->fGDirty = true;
+        ScriptedDialogs seam;
+        for (const QChar c : script) {
+            if (c == 'Y')
+                seam.answerBox(QMessageBox::Yes);
+            else if (c == 'N')
+                seam.answerBox(QMessageBox::No);
+            else if (c == 'C')
+                seam.answerBox(QMessageBox::Cancel);
+            else
+                seam.cancelFile();
+        }
+        w->newfileAction->trigger();
+        QCOMPARE(seam.boxes().first().text, QStringLiteral("Save changes to file before closing?"));
+        QCOMPARE(seam.pendingAnswers(), 0);
+        if (!resets) {
+            QCOMPARE(w->NumGSection, sections);
+            QCOMPARE(w->papersize->integer("Size"), 4);
+            return;
+        }
+        QCOMPARE(w->NumGSection, 6);
+        QCOMPARE(w->gtable->rowCount(), 36);
+        QCOMPARE(w->numsectionEdit->text(), QStringLiteral("6"));
+        QCOMPARE(w->gtable->item(0, 0)->text(), QString());
+        QCOMPARE(w->papersize->integer("Size"), 2);
+        QCOMPARE(w->papersize->integer("Width"), 817);
+        QCOMPARE(w->pagesetup->getValues().integer("Size"), 2);
+        QCOMPARE(w->sectopts->real("HozScale"), 1000.0);
+        // No top grid elevation of the old sheet is left for the new one.
+        for (int row = 0; row < w->sectset->gridTable()->rowCount(); ++row)
+            QVERIFY(!w->sectset->gridTable()->item(row, SetTopElevGridWidget::TopGridColumn));
+        QCOMPARE(w->undoStack->count(), 0);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quillet V5.00"));
+        QVERIFY(w->fGDirty);
+    }
+
+    void newTypicalSheetClearsTheUndoSteps()
+    {
+        WorkFolder work;
+        Window w;
+        w->fGDirty = false;
+        w->tabs->setCurrentIndex(0);
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Yes);
+        w->addSectionAction->trigger();
+        QCOMPARE(w->undoStack->count(), 1);
+        w->fTDirty = false;
+        w->newfileAction->trigger();
+        QCOMPARE(w->NumTSection, 6);
+        QCOMPARE(w->ttable->rowCount(), 36);
+        QCOMPARE(w->numsectionEdit->text(), QStringLiteral("6"));
+        QCOMPARE(w->undoStack->count(), 0);
+        QCOMPARE(w->NumGSection, 6);
+        QCOMPARE(seam.boxes().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestMainSave)
+#include "tst_mainsave.moc"

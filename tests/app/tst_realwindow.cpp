@@ -1,0 +1,81 @@
+#include "appfixture.h"
+
+#include "layout/settitleblockdialog.h"
+
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QScreen>
+#include <QTextLayout>
+
+using namespace appfixture;
+
+// The main window as a real window (run under xvfb-run on the xcb platform): it opens
+// maximized, holds a ground and a typical sheet, and draws Thai with a Thai font.
+class TestRealWindow : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_configHome;
+
+private slots:
+    void initTestCase()
+    {
+        initProgram(m_configHome);
+        QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"),
+                 "run under xvfb-run with QT_QPA_PLATFORM=xcb");
+    }
+
+    void maximizedWithBothSheets()
+    {
+        WorkFolder work;
+        CaptionPairs captions = defaultCaptions();
+        CrossSectionList sections = makeSections(12);
+        sections.first()->setSectionName(QStringLiteral("กม. 0+000"));
+        writeGroundFile(work.path("ground.gxml"), sections, captions, QStringLiteral("โครงการคลองส่งน้ำ"));
+        writeTypicalFile(work.path("typical.txml"), makeSections(12, 100.5));
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.app.get()));
+        QVERIFY(w->loadXMLFile(work.path("typical.txml")));
+        QVERIFY(w->loadXMLFile(work.path("ground.gxml")));
+        QCOMPARE(w->NumGSection, 12);
+        QCOMPARE(w->NumTSection, 12);
+        QCOMPARE(w->settitleblock->getValues().maptexts, captions);
+        QTest::qWait(300);
+
+        // No window manager runs under xvfb-run: the state tells, not the size.
+        QVERIFY(w.app->windowState() & Qt::WindowMaximized);
+        QVERIFY(w.app->isVisible());
+
+        QDir().mkpath(QStringLiteral(QUILLET_TEST_OUTPUT_DIR));
+        const QPixmap shot = w.app->screen()->grabWindow(w.app->winId());
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QStringLiteral(QUILLET_TEST_OUTPUT_DIR "/mainwindow-x11.png")));
+        QVERIFY(w.app->grab().save(QStringLiteral(QUILLET_TEST_OUTPUT_DIR "/mainwindow-x11-grab.png")));
+
+        // The Thai section name is drawn with a font that has Thai.
+        const QString thai = w->gtable->item(0, 0)->text();
+        QCOMPARE(thai, QStringLiteral("กม. 0+000"));
+        QTextLayout layout(thai, w->gtable->item(0, 0)->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        bool thaiDrawn = false;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            if (!font.supportsCharacter(QChar(0x0E01)))
+                continue;
+            QVERIFY2(QFontDatabase::writingSystems(font.familyName()).contains(QFontDatabase::Thai),
+                     qPrintable(font.familyName()));
+            QVERIFY(!run.glyphIndexes().contains(0));
+            thaiDrawn = true;
+        }
+        QVERIFY2(thaiDrawn, "no glyph run of the Thai name uses a Thai font");
+        w->fGDirty = false;
+        w->fTDirty = false;
+    }
+};
+
+QTEST_MAIN(TestRealWindow)
+#include "tst_realwindow.moc"
