@@ -1,13 +1,14 @@
 # Entry points: `make run` builds the program in release mode and starts it,
 # `make test` builds with sanitizers (warnings are errors) and runs every test,
-# `make bench` builds the benchmarks in release mode and runs each of them.
+# `make bench` builds the benchmarks in release mode and prints them side by side with
+# their Python peers (`make bench-all` runs every benchmark program in full).
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/asan
 BENCH_DIR := build/bench
 
-.PHONY: run test bench deps build-release build-test build-bench
+.PHONY: run test bench bench-all deps build-release build-test build-bench
 
 deps:
 	@./tools/install-deps.sh debian-packages.txt
@@ -33,7 +34,12 @@ build-bench: deps
 		-DQUILLET_BUILD_TESTS=OFF -DQUILLET_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 
+# One table: each heavy path against its Python peer (bench/peers), medians of a few runs.
 bench: build-bench
+	@/usr/bin/python3 bench/benchtable.py $(BENCH_DIR) 5 2>/dev/null
+
+# Every benchmark program in full.
+bench-all: build-bench
 	@set -e; for program in $$(find $(BENCH_DIR)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
 		echo "== $$program"; \
 		QT_QPA_PLATFORM=offscreen $$program; \

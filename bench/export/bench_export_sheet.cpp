@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
@@ -17,6 +18,19 @@ namespace {
 
 constexpr int SectionCount = 200;
 constexpr int PointsPerSection = 100;
+
+// `make bench` hands the peers the very inputs measured here: with QUILLET_BENCH_INPUTS
+// set, the file is copied into that folder under `name`.
+void keepInput(const QString &path, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QUILLET_BENCH_INPUTS");
+    if (folder.isEmpty())
+        return;
+    const QString target = folder + QLatin1Char('/') + name;
+    QFile::remove(target);
+    if (!QFile::copy(path, target))
+        qFatal("cannot keep %s", qPrintable(target));
+}
 
 // A full sheet: 200 ground sections of 100 points, each with a channel cut into it.
 struct Sheet
@@ -90,22 +104,38 @@ void BM_SaveSheetDrawing(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("sheet.dxf"));
     for (auto _ : state)
         DxfSerializer::saveAs(drawing, path);
+    keepInput(path, QStringLiteral("sheet.dxf"));
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
     state.counters["entities"] = double(drawing.modelspace().size());
 }
 
-void BM_ExportDOIWorkbook(benchmark::State &state)
+void exportDOIWorkbook(benchmark::State &state, const CrossSectionList &sections)
 {
     QTemporaryDir dir;
     DOIExporter exporter;
-    exporter.set_section_lines(sheet().ground);
+    exporter.set_section_lines(sections);
     exporter.set_output_file(dir.filePath(QStringLiteral("sections.xlsx")));
     // The exporter reports each run on standard output; keep the benchmark table readable.
-    LineSink previous = setLineSink([](const QString &) {});
+    setLinesDiscarded(true);
     for (auto _ : state)
         benchmark::DoNotOptimize(exporter.exportFile());
-    setLineSink(std::move(previous));
-    state.SetItemsProcessed(state.iterations() * SectionCount * PointsPerSection);
+    setLinesDiscarded(false);
+    state.SetItemsProcessed(state.iterations() * sections.size() * PointsPerSection);
+}
+
+void BM_ExportDOIWorkbook(benchmark::State &state)
+{
+    exportDOIWorkbook(state, sheet().ground);
+}
+
+// The large case whose peak memory counts: 3,200 sections, the sheet's 200 repeated.
+void BM_ExportDOIWorkbook3200(benchmark::State &state)
+{
+    CrossSectionList sections;
+    sections.reserve(16 * SectionCount);
+    for (int copy = 0; copy < 16; ++copy)
+        sections.append(sheet().ground);
+    exportDOIWorkbook(state, sections);
 }
 
 } // namespace
@@ -113,4 +143,5 @@ void BM_ExportDOIWorkbook(benchmark::State &state)
 BENCHMARK(BM_BuildSheetDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSheetDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportDOIWorkbook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportDOIWorkbook3200)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

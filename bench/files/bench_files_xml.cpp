@@ -3,11 +3,25 @@
 #include "model/recorddefaults.h"
 #include "model/recordtable.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 // A ground sheet of 200 sections of 100 points each, saved and loaded as XML.
 namespace {
+
+// `make bench` hands the peers the very inputs measured here: with QUILLET_BENCH_INPUTS
+// set, the file is copied into that folder under `name`.
+void keepInput(const QString &path, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QUILLET_BENCH_INPUTS");
+    if (folder.isEmpty())
+        return;
+    const QString target = folder + QLatin1Char('/') + name;
+    QFile::remove(target);
+    if (!QFile::copy(path, target))
+        qFatal("cannot keep %s", qPrintable(target));
+}
 
 CrossSectionList makeSections()
 {
@@ -56,6 +70,7 @@ void BM_LoadGroundXml(benchmark::State &state)
 {
     Sheet sheet;
     sheet.save();
+    keepInput(sheet.path, QStringLiteral("ground.gxml"));
     RecordTable target;
     for (auto _ : state) {
         auto result = readWriteXMLFile(target).loadFile(sheet.path);

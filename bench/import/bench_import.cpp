@@ -17,6 +17,19 @@ constexpr int PointsPerSection = 50;
 constexpr int HecRasSections = 500;
 constexpr int SurfacePoints = 60;
 
+// `make bench` hands the peers the very inputs measured here: with QUILLET_BENCH_INPUTS
+// set, the file is copied into that folder under `name`.
+void keepInput(const QString &path, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QUILLET_BENCH_INPUTS");
+    if (folder.isEmpty())
+        return;
+    const QString target = folder + QLatin1Char('/') + name;
+    QFile::remove(target);
+    if (!QFile::copy(path, target))
+        qFatal("cannot keep %s", qPrintable(target));
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -69,8 +82,9 @@ void BM_SurveyTextFile(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath("survey.txt");
     writeFile(path, surveyText());
+    keepInput(path, QStringLiteral("survey.txt"));
     // The reader's check lines would bury the benchmark table.
-    LineSink previous = setLineSink([](const QString &) {});
+    setLinesDiscarded(true);
     for (auto _ : state) {
         ProcessXSTextFile reader(path, 19);
         const auto sections = reader.mainProcess();
@@ -78,7 +92,7 @@ void BM_SurveyTextFile(benchmark::State &state)
             state.SkipWithError("unexpected sections");
         benchmark::DoNotOptimize(sections);
     }
-    setLineSink(std::move(previous));
+    setLinesDiscarded(false);
 }
 BENCHMARK(BM_SurveyTextFile)->Unit(benchmark::kMillisecond);
 

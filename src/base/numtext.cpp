@@ -4,6 +4,7 @@
 #include "base/pyliteral.h"
 #include "base/pyspace.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -49,7 +50,15 @@ std::string toAsciiNumberText(QStringView text)
 {
     std::string ascii;
     ascii.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t codePoint : pyliteral::codePoints(text)) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit.unicode() < 0x80) {
+            ascii += static_cast<char>(unit.unicode());
+            continue;
+        }
+        char32_t codePoint = unit.unicode();
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            codePoint = QChar::surrogateToUcs4(unit, text[++i]);
         if (codePoint < 0x80)
             ascii += static_cast<char>(codePoint);
         else if (isPyNumberSpace(codePoint))
@@ -336,10 +345,16 @@ QString wholeDigits(double value)
 
 } // namespace
 
-QString repr(double value)
+char *reprAscii(double value, char *out)
 {
-    if (!std::isfinite(value))
-        return nonFiniteText(value, false);
+    auto put = [&out](std::string_view text) {
+        out = std::copy(text.begin(), text.end(), out);
+        return out;
+    };
+    if (std::isnan(value))
+        return put("nan");
+    if (std::isinf(value))
+        return put(value < 0 ? "-inf" : "inf");
     std::array<char, kShortBuffer> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::scientific);
@@ -350,44 +365,54 @@ QString repr(double value)
     int exponent = 0;
     std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+' ? 1 : 0),
                     text.data() + text.size(), exponent);
-    const bool negative = mantissa.front() == '-';
-    if (negative)
+    if (mantissa.front() == '-') {
+        *out++ = '-';
         mantissa.remove_prefix(1);
-    std::string digits;
+    }
+    // At most 17 significant digits.
+    std::array<char, 24> digitBuffer{};
+    std::size_t count = 0;
     for (char c : mantissa) {
         if (c != '.')
-            digits += c;
+            digitBuffer[count++] = c;
     }
+    const std::string_view digits(digitBuffer.data(), count);
 
-    std::string out = negative ? "-" : "";
     if (exponent < -4 || exponent >= 16) {
-        out += digits[0];
+        *out++ = digits[0];
         if (digits.size() > 1) {
-            out += '.';
-            out.append(digits, 1);
+            *out++ = '.';
+            put(digits.substr(1));
         }
-        out += exponent < 0 ? "e-" : "e+";
+        put(exponent < 0 ? "e-" : "e+");
         const int magnitude = std::abs(exponent);
         if (magnitude < 10)
-            out += '0';
-        out += std::to_string(magnitude);
+            *out++ = '0';
+        out = std::to_chars(out, out + 4, magnitude).ptr;
     } else if (exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
+        put("0.");
+        out = std::fill_n(out, -exponent - 1, '0');
+        put(digits);
     } else {
         const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= integerDigits) {
-            out += digits;
-            out.append(integerDigits - digits.size(), '0');
-            out += ".0";
+            put(digits);
+            out = std::fill_n(out, integerDigits - digits.size(), '0');
+            put(".0");
         } else {
-            out.append(digits, 0, integerDigits);
-            out += '.';
-            out.append(digits, integerDigits);
+            put(digits.substr(0, integerDigits));
+            *out++ = '.';
+            put(digits.substr(integerDigits));
         }
     }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    return out;
+}
+
+QString repr(double value)
+{
+    std::array<char, ReprMaxChars> buffer{};
+    const char *end = reprAscii(value, buffer.data());
+    return QString::fromLatin1(buffer.data(), static_cast<qsizetype>(end - buffer.data()));
 }
 
 QString plainRepr(double value)

@@ -15,6 +15,11 @@ namespace numtext {
 // "-0.0", "inf", "-inf", "nan".
 QString repr(double value);
 
+// repr(value) as ASCII written at `out`, which has room for ReprMaxChars; returns the
+// end of the text (no terminating zero). For writers that build bytes.
+inline constexpr int ReprMaxChars = 32;
+char *reprAscii(double value, char *out);
+
 // The digits of repr(value) in plain notation at every magnitude (no exponent):
 // "0.30000000000000004", "0.00001", "10000000000000000.0"; "-0.0", "inf", "nan".
 QString plainRepr(double value);

@@ -11,10 +11,18 @@ LineSink &currentSink()
     return sink;
 }
 
+bool &discarded()
+{
+    static bool flag = false;
+    return flag;
+}
+
 } // namespace
 
 void printLine(const QString &line)
 {
+    if (discarded())
+        return;
     if (const LineSink &sink = currentSink()) {
         sink(line);
         return;
@@ -29,4 +37,14 @@ LineSink setLineSink(LineSink sink)
     LineSink previous = std::move(currentSink());
     currentSink() = std::move(sink);
     return previous;
+}
+
+bool linesWanted()
+{
+    return !discarded();
+}
+
+void setLinesDiscarded(bool discard)
+{
+    discarded() = discard;
 }

@@ -13,3 +13,10 @@ void printLine(const QString &line);
 // Sends every printed line to `sink` (an empty sink: standard output again) and
 // returns the sink it replaces.
 LineSink setLineSink(LineSink sink);
+
+// Whether printed lines go anywhere: false while they are discarded, so a caller
+// may skip building long diagnostic text.
+bool linesWanted();
+
+// Drops every printed line while `discard` holds (a benchmark's quiet mode).
+void setLinesDiscarded(bool discard);

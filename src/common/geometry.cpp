@@ -48,15 +48,35 @@ bool onSegment(double toStart, double toEnd, double length)
     return std::abs(toStart + toEnd - length) <= OnSegmentTolerancePerMetre * std::max(1.0, length);
 }
 
-// The crossing of segment p1-p2 with segment p3-p4, if any.
-std::optional<XY> intersect(XY p1, XY p2, XY p3, XY p4)
+// A segment with what the crossing test needs of it, computed once.
+struct Segment
 {
-    const double a12 = azimuth(p1, p2);
-    const double d12 = distance(p1, p2);
-    const double a34 = azimuth(p3, p4);
-    const double d34 = distance(p3, p4);
-    const double t12 = std::tan(a12);
-    const double t34 = std::tan(a34);
+    XY from;
+    XY to;
+    double azimuth;
+    double length;
+    double slope; // tan(azimuth)
+};
+
+Segment segment(XY from, XY to)
+{
+    const double az = azimuth(from, to);
+    return {from, to, az, distance(from, to), std::tan(az)};
+}
+
+// The crossing of segment p1-p2 with segment p3-p4, if any.
+std::optional<XY> intersect(const Segment &first, const Segment &second)
+{
+    const XY p1 = first.from;
+    const XY p2 = first.to;
+    const XY p3 = second.from;
+    const XY p4 = second.to;
+    const double a12 = first.azimuth;
+    const double d12 = first.length;
+    const double a34 = second.azimuth;
+    const double d34 = second.length;
+    const double t12 = first.slope;
+    const double t34 = second.slope;
 
     XY candidate;
     if (std::abs(a12 - 0.5 * Pi) <= LevelTolerance || std::abs(a12 - 1.5 * Pi) <= LevelTolerance) {
@@ -80,6 +100,17 @@ std::optional<XY> intersect(XY p1, XY p2, XY p3, XY p4)
     if (onSegment(d1, d2, d12) && onSegment(d3, d4, d34))
         return candidate;
     return std::nullopt;
+}
+
+QList<Segment> segments(const QList<XY> &points)
+{
+    QList<Segment> out;
+    if (points.size() < 2)
+        return out;
+    out.reserve(points.size() - 1);
+    for (qsizetype i = 0; i + 1 < points.size(); ++i)
+        out.append(segment(points.at(i), points.at(i + 1)));
+    return out;
 }
 
 QList<XY> xyPoints(const CrossSectionPtr &section)
@@ -177,7 +208,8 @@ double findAzimuth(const QList<double> &pt1, const QList<double> &pt2)
 OffsetElevation findIntersectionFrom4Points(const QList<double> &pt1, const QList<double> &pt2,
                                             const QList<double> &pt3, const QList<double> &pt4)
 {
-    const std::optional<XY> crossing = intersect(xyOf(pt1), xyOf(pt2), xyOf(pt3), xyOf(pt4));
+    const std::optional<XY> crossing =
+        intersect(segment(xyOf(pt1), xyOf(pt2)), segment(xyOf(pt3), xyOf(pt4)));
     return crossing ? pair(*crossing) : OffsetElevation{};
 }
 
@@ -189,8 +221,9 @@ GroundTypicalIntersectionList findIntersectionGroundTypical(const RecordType &,
     const qsizetype pairs = std::min(gsections.size(), tsections.size());
     result.reserve(pairs);
     for (qsizetype k = 0; k < pairs; ++k) {
-        const QList<XY> ground = xyPoints(gsections.at(k));
-        const QList<XY> typical = xyPoints(tsections.at(k));
+        // Each segment's azimuth, length and slope serve every pair it is tested in.
+        const QList<Segment> ground = segments(xyPoints(gsections.at(k)));
+        const QList<Segment> typical = segments(xyPoints(tsections.at(k)));
 
         int numintpoint = 0;
         int numloop = 0;
@@ -198,10 +231,9 @@ GroundTypicalIntersectionList findIntersectionGroundTypical(const RecordType &,
         QList<int> nointtypicals;
         QList<int> nointgrounds;
         OffsetElevationList pointints;
-        for (qsizetype m = 0; m + 1 < typical.size(); ++m) {
-            for (qsizetype n = 0; n + 1 < ground.size(); ++n) {
-                const std::optional<XY> crossing =
-                    intersect(ground.at(n), ground.at(n + 1), typical.at(m), typical.at(m + 1));
+        for (qsizetype m = 0; m < typical.size(); ++m) {
+            for (qsizetype n = 0; n < ground.size(); ++n) {
+                const std::optional<XY> crossing = intersect(ground.at(n), typical.at(m));
                 if (!crossing)
                     continue;
                 if (numintpoint > 0)
@@ -285,14 +317,17 @@ CrossSectionList createIntervalOffsetElevations(const RecordType &dxfinfo,
     for (qsizetype m = 0; m < gsections.size(); ++m) {
         const CrossSectionPtr &section = gsections.at(m);
         const QList<XY> ground = xyPoints(section);
+        const QList<double> targets = intervalTargets(ground, d);
+        const QList<Segment> groundSegments = targets.isEmpty() ? QList<Segment>() : segments(ground);
         SectionPoints points;
-        for (double t : intervalTargets(ground, d)) {
-            for (qsizetype k = 0; k + 1 < ground.size(); ++k) {
-                const XY p1 = ground.at(k);
-                const XY p2 = ground.at(k + 1);
+        for (double t : targets) {
+            const Segment probe = segment({t, ProbeTop}, {t, ProbeBottom});
+            for (const Segment &piece : groundSegments) {
+                const XY p1 = piece.from;
+                const XY p2 = piece.to;
                 if (!((p1.x <= t && t <= p2.x) || (p2.x <= t && t <= p1.x)))
                     continue;
-                const std::optional<XY> crossing = intersect(p1, p2, {t, ProbeTop}, {t, ProbeBottom});
+                const std::optional<XY> crossing = intersect(piece, probe);
                 if (crossing) {
                     points.append(SectionPoint{crossing->x, crossing->y, 0.0});
                     break;

@@ -9,11 +9,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -79,32 +81,145 @@ void check(lxw_error error)
 // always read back the same double (0.30000000000000004 becomes 0.3). Every number
 // cell of the sheet gets the shortest text that does. Throws when a number cell
 // written is not found, so no rounded value can pass unnoticed.
-QByteArray withFullPrecisionNumbers(const QByteArray &sheetXml, const QHash<QByteArray, double> &numbers)
+class NumberCellScanner
 {
-    // A number cell: no type attribute, at most a style, and its value.
-    static const QRegularExpression numberCell(QStringLiteral(R"re(<c r="([A-Z]+[0-9]+)"(?: s="[0-9]+")?><v>([^<]*)</v>)re"));
-    const QString xml = QString::fromUtf8(sheetXml);
-    QString out;
-    out.reserve(xml.size() + xml.size() / 8);
+public:
+    explicit NumberCellScanner(const QByteArray &xml) : m_begin(xml.constData()), m_end(m_begin + xml.size()) {}
+
+    // A number cell: <c r="REF"( s="STYLE")?><v>VALUE</v> with REF letters then
+    // digits. On a match at `at` sets the cell and value span and returns true.
+    bool matchAt(const char *at)
+    {
+        const char *p = at + OpenLength;
+        const char *letters = p;
+        while (p < m_end && *p >= 'A' && *p <= 'Z')
+            ++p;
+        const char *digits = p;
+        if (p == letters)
+            return false;
+        while (p < m_end && *p >= '0' && *p <= '9')
+            ++p;
+        if (p == digits || !take(p, "\""))
+            return false;
+        m_cell = cellKey(letters, digits, p - 1);
+        const char *afterRef = p;
+        if (!take(p, "><v>")) {
+            p = afterRef;
+            if (!take(p, " s=\""))
+                return false;
+            const char *style = p;
+            while (p < m_end && *p >= '0' && *p <= '9')
+                ++p;
+            if (p == style || !take(p, "\"><v>"))
+                return false;
+        }
+        m_valueBegin = p;
+        while (p < m_end && *p != '<')
+            ++p;
+        m_valueEnd = p;
+        if (!take(p, "</v>"))
+            return false;
+        m_matchEnd = p;
+        return true;
+    }
+
+    static constexpr qsizetype OpenLength = 6; // <c r="
+    std::optional<std::uint64_t> cell() const { return m_cell; }
+    const char *valueBegin() const { return m_valueBegin; }
+    const char *valueEnd() const { return m_valueEnd; }
+    const char *matchEnd() const { return m_matchEnd; }
+
+private:
+    bool take(const char *&p, std::string_view text) const
+    {
+        if (m_end - p < qsizetype(text.size()) || std::string_view(p, text.size()) != text)
+            return false;
+        p += text.size();
+        return true;
+    }
+    // The cell the workbook library names this way; none for a name it never writes
+    // (a leading zero, a row 0, more letters or digits than a sheet has).
+    static std::optional<std::uint64_t> cellKey(const char *letters, const char *digits, const char *end)
+    {
+        if (digits - letters > 3 || end - digits > 7 || *digits == '0')
+            return std::nullopt;
+        std::uint64_t column = 0;
+        for (const char *c = letters; c < digits; ++c)
+            column = column * 26 + std::uint64_t(*c - 'A' + 1);
+        std::uint64_t row = 0;
+        for (const char *c = digits; c < end; ++c)
+            row = row * 10 + std::uint64_t(*c - '0');
+        return DOIExporter::cellKey(row - 1, column - 1);
+    }
+
+    const char *m_begin;
+    const char *m_end;
+    std::optional<std::uint64_t> m_cell;
+    const char *m_valueBegin = nullptr;
+    const char *m_valueEnd = nullptr;
+    const char *m_matchEnd = nullptr;
+};
+
+// The cells in key order, each once with the value written last.
+std::vector<DOIExporter::NumberCell> distinctCells(std::vector<DOIExporter::NumberCell> cells)
+{
+    const auto before = [](const DOIExporter::NumberCell &a, const DOIExporter::NumberCell &b) {
+        return a.cell < b.cell;
+    };
+    std::stable_sort(cells.begin(), cells.end(), before);
+    std::vector<DOIExporter::NumberCell> distinct;
+    distinct.reserve(cells.size());
+    for (const DOIExporter::NumberCell &cell : cells) {
+        if (!distinct.empty() && distinct.back().cell == cell.cell)
+            distinct.back() = cell;
+        else
+            distinct.push_back(cell);
+    }
+    return distinct;
+}
+
+QByteArray withFullPrecisionNumbers(const QByteArray &sheetXml, const std::vector<DOIExporter::NumberCell> &written)
+{
+    // Rows are written in order, so the cells are normally in key order already.
+    const bool ordered = std::adjacent_find(written.begin(), written.end(), [](const auto &a, const auto &b) {
+                             return a.cell >= b.cell;
+                         }) == written.end();
+    const std::vector<DOIExporter::NumberCell> numbers = ordered ? written : distinctCells(written);
+    auto lookup = [&](std::uint64_t cell) -> const double * {
+        const auto found = std::lower_bound(numbers.begin(), numbers.end(), cell,
+                                            [](const DOIExporter::NumberCell &a, std::uint64_t key) { return a.cell < key; });
+        return found != numbers.end() && found->cell == cell ? &found->value : nullptr;
+    };
+
+    static const QByteArray open = QByteArrayLiteral("<c r=\"");
+    const char *begin = sheetXml.constData();
+    QByteArray out;
+    out.reserve(sheetXml.size() + sheetXml.size() / 8);
+    NumberCellScanner scanner(sheetXml);
     qsizetype copied = 0;
-    qsizetype replaced = 0;
-    for (auto it = numberCell.globalMatch(xml); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const auto found = numbers.constFind(match.captured(1).toLatin1());
-        if (found == numbers.constEnd())
+    std::size_t replaced = 0;
+    std::array<char, numtext::ReprMaxChars> digits{};
+    for (qsizetype at = sheetXml.indexOf(open); at >= 0; at = sheetXml.indexOf(open, at)) {
+        if (!scanner.matchAt(begin + at)) {
+            ++at;
             continue;
-        out += QStringView(xml).mid(copied, match.capturedStart(2) - copied);
-        out += numtext::repr(*found);
-        copied = match.capturedEnd(2);
+        }
+        at = scanner.matchEnd() - begin;
+        const double *value = scanner.cell() ? lookup(*scanner.cell()) : nullptr;
+        if (!value)
+            continue;
+        out.append(begin + copied, scanner.valueBegin() - (begin + copied));
+        out.append(digits.data(), numtext::reprAscii(*value, digits.data()) - digits.data());
+        copied = scanner.valueEnd() - begin;
         ++replaced;
     }
     if (replaced != numbers.size())
         throw QuilletError(QStringLiteral("The workbook library wrote the sheet's numbers in an unknown form"));
-    out += QStringView(xml).mid(copied);
-    return out.toUtf8();
+    out.append(begin + copied, sheetXml.size() - copied);
+    return out;
 }
 
-QByteArray rewriteNumbers(const QByteArray &workbook, const QHash<QByteArray, double> &numbers)
+QByteArray rewriteNumbers(const QByteArray &workbook, const std::vector<DOIExporter::NumberCell> &numbers)
 {
     return rewriteZipMember(workbook, "xl/worksheets/sheet1.xml",
                             [&](const QByteArray &sheet) { return withFullPrecisionNumbers(sheet, numbers); });
@@ -221,9 +336,7 @@ void DOIExporter::_write_section(const QString &station_id, const QList<QPair<do
                                         .arg(numtext::repr(value)));
         const lxw_row_t row = lxw_row_t(m_current_row - 1);
         check(worksheet_write_number(m_worksheet, row, lxw_col_t(column), value, nullptr));
-        char cell[LXW_MAX_CELL_NAME_LENGTH];
-        lxw_rowcol_to_cell(cell, row, lxw_col_t(column));
-        m_number_cells.insert(QByteArray(cell), value);
+        m_number_cells.push_back({cellKey(row, std::uint64_t(column)), value});
     };
 
     for (qsizetype i = 0; i < points.size(); ++i) {

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -33,6 +35,14 @@ struct DOIExportSection
 class DOIExporter
 {
 public:
+    // A number cell written: its row and column as one key, and its value.
+    struct NumberCell
+    {
+        std::uint64_t cell;
+        double value;
+    };
+    static constexpr std::uint64_t cellKey(std::uint64_t row, std::uint64_t column) { return (row << 16) | column; }
+
     DOIExporter();
     ~DOIExporter();
     DOIExporter(const DOIExporter &) = delete;
@@ -88,6 +98,6 @@ private:
     lxw_workbook *m_workbook = nullptr;
     lxw_worksheet *m_worksheet = nullptr;
     int m_current_row = 1;
-    // The number written in each cell ("B1"), to give it back at full precision.
-    QHash<QByteArray, double> m_number_cells;
+    // The numbers in the order written, to give them back at full precision.
+    std::vector<NumberCell> m_number_cells;
 };

@@ -4,8 +4,11 @@
 #include "base/numtext.h"
 #include "base/wholefile.h"
 
-#include <QHash>
 #include <QStringList>
+
+#include <array>
+#include <charconv>
+#include <vector>
 
 namespace {
 
@@ -36,9 +39,18 @@ public:
         m_out.append(value);
         m_out.append("\r\n");
     }
-    // Number texts are ASCII: no code page work for them.
-    void integer(int code, std::int64_t value) { number(code, numtext::repr(value)); }
-    void real(int code, double value) { number(code, numtext::repr(value)); }
+    // Number texts are ASCII: written straight as bytes, no code page work for them.
+    void integer(int code, std::int64_t value)
+    {
+        std::array<char, 24> buffer{};
+        const char *end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+        number(code, buffer.data(), end);
+    }
+    void real(int code, double value)
+    {
+        std::array<char, numtext::ReprMaxChars> buffer{};
+        number(code, buffer.data(), numtext::reprAscii(value, buffer.data()));
+    }
     void point(int code, const QPointF &p)
     {
         real(code, p.x());
@@ -52,21 +64,27 @@ public:
     }
 
 private:
-    void number(int code, const QString &value)
+    void number(int code, const char *begin, const char *end)
     {
         writeCode(code);
-        m_out.append(value.toLatin1());
-        m_out.append("\r\n");
+        m_out.append(begin, end - begin);
+        m_out.append("\r\n", 2);
     }
+    // Group codes run from 0 to 1071: each one's line is made once.
     void writeCode(int code)
     {
-        auto found = m_codes.constFind(code);
-        if (found == m_codes.constEnd())
-            found = m_codes.insert(code, numtext::integer(code, 3).toLatin1() + "\r\n");
-        m_out.append(*found);
+        if (code < 0 || code >= CodeLines) {
+            m_out.append(numtext::integer(code, 3).toLatin1() + "\r\n");
+            return;
+        }
+        QByteArray &line = m_codes[std::size_t(code)];
+        if (line.isEmpty())
+            line = numtext::integer(code, 3).toLatin1() + "\r\n";
+        m_out.append(line);
     }
+    static constexpr int CodeLines = 1072;
     QByteArray &m_out;
-    QHash<int, QByteArray> m_codes;
+    std::vector<QByteArray> m_codes = std::vector<QByteArray>(CodeLines);
 };
 
 class HandleSeed
@@ -594,6 +612,8 @@ private:
 QByteArray DxfSerializer::toBytes(const DxfDocument &document)
 {
     QByteArray out;
+    // A sheet takes some 300 bytes an entity after about 40 kB of tables.
+    out.reserve(64 * 1024 + document.modelspace().size() * 320);
     Serializer(document, out).run();
     return out;
 }

@@ -4,6 +4,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -43,6 +45,12 @@ QByteArray readMember(zip_t *archive, zip_uint64_t index)
     if (!file)
         damaged(reason(zip_get_error(archive)));
     QByteArray data;
+    // Read at its stated size at once (within the bound), not by doubling: the sheet is
+    // the largest thing the export holds.
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+        data.reserve(qsizetype(std::min<zip_uint64_t>(stat.size, zip_uint64_t(MaxMemberSize))));
     char chunk[65536];
     for (;;) {
         const zip_int64_t got = zip_fread(file.get(), chunk, sizeof chunk);

@@ -119,7 +119,7 @@ qint64 childInteger(const XmlElement &parent, const QString &name)
 
 double attributeReal(const XmlElement &element, const QString &name)
 {
-    const std::optional<QString> text = element.attribute(name);
+    const QString *text = element.attributeValue(name);
     if (!text)
         throw MissingFieldError(name);
     return numtext::parseFloat(*text);
@@ -417,6 +417,7 @@ CrossSectionList readWriteXMLFile::readSections(const XmlElement &root)
         childInteger(*element, QStringLiteral("NumPoints"));
         const XmlElement &pointsElement = requirePart(*element, QStringLiteral("Points"));
         SectionPoints points;
+        points.reserve(pointsElement.childCount());
         for (const XmlElement *point : pointsElement.findAll(QStringLiteral("Point"))) {
             const double elevation = attributeReal(*point, QStringLiteral("Elevation"));
             const double offset = attributeReal(*point, QStringLiteral("Offset"));

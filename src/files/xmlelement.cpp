@@ -9,6 +9,27 @@
 
 namespace {
 
+// The element and attribute names of a document, each kept once and shared by every
+// element that carries it: a section file repeats a handful of names thousands of times.
+class NameTable
+{
+public:
+    QString take(QStringView name)
+    {
+        for (const QString &known : m_names)
+            if (known == name)
+                return known;
+        QString fresh = name.toString();
+        if (m_names.size() < MaxNames)
+            m_names.append(fresh);
+        return fresh;
+    }
+
+private:
+    static constexpr qsizetype MaxNames = 64;
+    QList<QString> m_names;
+};
+
 bool isXmlChar(char32_t c)
 {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF)
@@ -135,10 +156,17 @@ void XmlElement::setAttribute(const QString &name, const QString &value)
 
 std::optional<QString> XmlElement::attribute(const QString &name) const
 {
+    if (const QString *value = attributeValue(name))
+        return *value;
+    return std::nullopt;
+}
+
+const QString *XmlElement::attributeValue(QStringView name) const
+{
     for (const auto &attribute : m_attributes)
         if (attribute.first == name)
-            return attribute.second;
-    return std::nullopt;
+            return &attribute.second;
+    return nullptr;
 }
 
 XmlElement &XmlElement::appendChild(const QString &name)
@@ -186,6 +214,7 @@ std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
     constexpr qsizetype maxDepth = 256;
     refuseCrowdedStartTags(bytes);
     QXmlStreamReader reader(bytes);
+    NameTable names;
     std::unique_ptr<XmlElement> root;
     QList<XmlElement *> open;
     while (!reader.atEnd()) {
@@ -194,10 +223,12 @@ std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
             if (open.size() >= maxDepth)
                 refuse(reader, QStringLiteral("elements nest more than %1 levels deep")
                                    .arg(numtext::repr(std::int64_t(maxDepth))));
-            auto element = std::make_unique<XmlElement>(reader.qualifiedName().toString());
-            for (const QXmlStreamAttribute &attribute : reader.attributes())
-                element->m_attributes.append(
-                    {attribute.qualifiedName().toString(), attribute.value().toString()});
+            auto element = std::make_unique<XmlElement>(names.take(reader.qualifiedName()));
+            // A const copy: iterating the reader's list directly would detach it first.
+            const QXmlStreamAttributes attributes = reader.attributes();
+            element->m_attributes.reserve(attributes.size());
+            for (const QXmlStreamAttribute &attribute : attributes)
+                element->m_attributes.append({names.take(attribute.qualifiedName()), attribute.value().toString()});
             XmlElement *raw = element.get();
             if (open.isEmpty())
                 root = std::move(element);

@@ -22,6 +22,8 @@ public:
 
     void setAttribute(const QString &name, const QString &value);
     std::optional<QString> attribute(const QString &name) const;
+    // The attribute's value in place, or null: no copy.
+    const QString *attributeValue(QStringView name) const;
     const QList<QPair<QString, QString>> &attributes() const { return m_attributes; }
 
     // No value leaves the element without text.

@@ -64,7 +64,7 @@ const FieldAction &actionAt(const FieldActions &actions, qsizetype index)
     return actions.at(index);
 }
 
-const QString &pieceAt(const QStringList &pieces, qsizetype index)
+QStringView pieceAt(const QList<QStringView> &pieces, qsizetype index)
 {
     if (index < 0 || index >= pieces.size())
         throw OutOfRangeError(QStringLiteral("the line has fewer fields than its pattern"));
@@ -163,7 +163,8 @@ QList<SectionLine> ProcessXSTextFile::transferPoints2SectionLinesABC(const Secti
             current = SectionLine(numtext::repr(station));
             working.clear();
         }
-        working.append(SectionPoint{point.at(0), point.at(1), point.at(2)});
+        // A point of exactly three values is shared as it is rather than copied.
+        working.append(point.size() == 3 ? point : SectionPoint{point.at(0), point.at(1), point.at(2)});
     }
     close();
     return sections;
@@ -171,6 +172,8 @@ QList<SectionLine> ProcessXSTextFile::transferPoints2SectionLinesABC(const Secti
 
 void ProcessXSTextFile::printCheckSectionLines(const QList<SectionLine> &sectlines) const
 {
+    if (!linesWanted())
+        return;
     for (const SectionLine &section : sectlines) {
         printLine(QStringLiteral(">>>>>>>>>>>>>>>>>> section name =  ") + section.sectionName());
         printLine(QStringLiteral("<<<<<<<<<<<<<<<<<< points =  ") + pointListText(section.sectionPoints()));
@@ -206,27 +209,40 @@ PatternAnalysis ProcessXSTextFile::identifyPatternsA(const LayoutRow &imp) const
 SectionPoints ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, const LayoutRow &imp,
                                                      const PatternAnalysis &pattern)
 {
-    const QStringList lines = readTextLines(sfilename);
+    const QString text = readDecodedText(sfilename);
     const int header = imp.Header;
     const qsizetype exampleTokens = tokens(required(imp.Example, "Example")).size();
+    const QStringList &seps = pattern.separators;
+    bool allFixed = !seps.isEmpty();
+    for (const QString &sep : seps)
+        allFixed = allFixed && sep == kNoSpace;
     SectionPoints result;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i < header)
-            continue;
-        if (tokens(lines.at(i)).size() != exampleTokens)
-            continue;
-        result.append(processPatternGetPointsA(lines.at(i), pattern));
-    }
+    result.reserve(text.count(u'\n') + 1);
+    QList<QStringView> pieces;
+    QString fixedLine;
+    qsizetype index = 0;
+    // A line break is a separator, so the tokens of a line do not depend on it.
+    forEachTextLine(text, [&](QStringView line, bool ended) {
+        if (index++ < header)
+            return;
+        tokenViews(line, pieces);
+        if (pieces.size() != exampleTokens)
+            return;
+        if (allFixed) {
+            // A pattern of fixed columns reads the whole line, break included, as its one piece.
+            fixedLine = line.toString();
+            if (ended)
+                fixedLine += u'\n';
+            pieces = {fixedLine};
+        }
+        result.append(processPatternGetPointsA(pieces, pattern));
+    });
     return result;
 }
 
-SectionPoint ProcessXSTextFile::processPatternGetPointsA(const QString &sline, const PatternAnalysis &pattern)
+SectionPoint ProcessXSTextFile::processPatternGetPointsA(const QList<QStringView> &pieces, const PatternAnalysis &pattern)
 {
     const QStringList &seps = pattern.separators;
-    bool allFixed = true;
-    for (const QString &sep : seps)
-        allFixed = allFixed && sep == kNoSpace;
-    const QStringList pieces = allFixed && !seps.isEmpty() ? QStringList{sline} : tokens(sline);
 
     resetOneLinePoint();
     if (seps.isEmpty()) {
@@ -269,7 +285,7 @@ void ProcessXSTextFile::applyFieldA(const FieldAction &action, QStringView text)
         m_signeddir = directionSign(text);
 }
 
-int ProcessXSTextFile::processFixedSpacePatternA(int start, const QString &piece, const PatternAnalysis &pattern)
+int ProcessXSTextFile::processFixedSpacePatternA(int start, QStringView piece, const PatternAnalysis &pattern)
 {
     qsizetype m = 0;
     int j = start;

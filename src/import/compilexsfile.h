@@ -56,9 +56,9 @@ private:
     importpattern::PatternAnalysis identifyPatternsA(const resources::LayoutRow &imp) const;
     SectionPoints readOneLineOnePoint(const QString &sfilename, const resources::LayoutRow &imp,
                                       const importpattern::PatternAnalysis &pattern);
-    SectionPoint processPatternGetPointsA(const QString &sline, const importpattern::PatternAnalysis &pattern);
+    SectionPoint processPatternGetPointsA(const QList<QStringView> &pieces, const importpattern::PatternAnalysis &pattern);
     void applyFieldA(const importpattern::FieldAction &action, QStringView text);
-    int processFixedSpacePatternA(int start, const QString &piece, const importpattern::PatternAnalysis &pattern);
+    int processFixedSpacePatternA(int start, QStringView piece, const importpattern::PatternAnalysis &pattern);
 
     // Many points a line.
     QStringList getQuickPatternB(const resources::LayoutRow &imp) const;

@@ -51,16 +51,16 @@ const QStringList &OFFSETs()
     return list;
 }
 
-QStringList tokens(QStringView line)
+void tokenViews(QStringView line, QList<QStringView> &out)
 {
-    QStringList out;
+    out.clear();
     qsizetype start = -1;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         const bool separator = c == u',' || isPySpace(c);
         if (separator) {
             if (start >= 0) {
-                out.append(line.mid(start, i - start).toString());
+                out.append(line.mid(start, i - start));
                 start = -1;
             }
         } else if (start < 0) {
@@ -68,7 +68,17 @@ QStringList tokens(QStringView line)
         }
     }
     if (start >= 0)
-        out.append(line.mid(start).toString());
+        out.append(line.mid(start));
+}
+
+QStringList tokens(QStringView line)
+{
+    QList<QStringView> views;
+    tokenViews(line, views);
+    QStringList out;
+    out.reserve(views.size());
+    for (QStringView view : views)
+        out.append(view.toString());
     return out;
 }
 

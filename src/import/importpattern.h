@@ -45,6 +45,8 @@ const QStringList &OFFSETs();
 
 // The pieces of a line between runs of commas and white space, empty ones dropped.
 QStringList tokens(QStringView line);
+// The same tokens as views into `line`, in `out` (cleared first; its capacity is reused).
+void tokenViews(QStringView line, QList<QStringView> &out);
 
 FieldAction createActionDictPatternAB(const QString &title, bool readstr, bool stored, int maxchar,
                                       bool fixedchar);

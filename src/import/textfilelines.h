@@ -12,3 +12,26 @@
 // Throws FileError when the file cannot be opened or read, DecodeError when its
 // bytes are not UTF-8.
 QStringList readTextLines(const QString &path);
+
+// The whole file as text, decoded as readTextLines decodes it (same errors).
+QString readDecodedText(const QString &path);
+
+// Calls `visit(line, ended)` for every line of `text` split as readTextLines splits
+// it: `line` is the line without its break, `ended` whether a break followed it.
+template <typename Visit>
+void forEachTextLine(QStringView text, Visit &&visit)
+{
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c == u'\n' || c == u'\r') {
+            visit(text.mid(start, i - start), true);
+            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < size)
+        visit(text.mid(start), false);
+}

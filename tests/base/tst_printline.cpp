@@ -16,6 +16,7 @@ class TestPrintLine : public QObject
 private slots:
     void standardOutputByDefault();
     void sinksNestAndRestore();
+    void discardedLinesReachNoSink();
 };
 
 void TestPrintLine::standardOutputByDefault()
@@ -46,6 +47,19 @@ void TestPrintLine::sinksNestAndRestore()
     printLine(QStringLiteral("c"));
     QCOMPARE(outer.lines(), (QStringList{"a", "c"}));
     QCOMPARE(outer.bytes(), QByteArray("a\nc\n"));
+}
+
+void TestPrintLine::discardedLinesReachNoSink()
+{
+    CapturedLines captured;
+    QVERIFY(linesWanted());
+    setLinesDiscarded(true);
+    QVERIFY(!linesWanted());
+    printLine(QStringLiteral("dropped"));
+    setLinesDiscarded(false);
+    QVERIFY(linesWanted());
+    printLine(QStringLiteral("kept"));
+    QCOMPARE(captured.lines(), QStringList{"kept"});
 }
 
 QTEST_GUILESS_MAIN(TestPrintLine)

@@ -336,6 +336,37 @@ private slots:
                                                                  [](const QByteArray &data) { return data; }));
     }
 
+    // The sheet's XML is pinned byte for byte (numbers of every form, row numbers past
+    // 9, 99 and 999): a faster number pass must not change one of them.
+    void sheetBytesUnchanged()
+    {
+        CrossSectionList sections;
+        const double values[] = {0.1 + 0.2, 1e22, 1e-7, -2.5, 123456.789, 1.0 / 3.0, -0.0, 5e-324, 100.0};
+        for (int s = 0; s < 120; ++s) {
+            SectionPoints points;
+            for (int p = 0; p < 9; ++p)
+                points.append({p == 4 ? 0.0 : values[(s + p) % 9] * (p - 4), values[(s * 7 + p) % 9] + s, 0.0});
+            sections.append(std::make_shared<CrossSection>(s, QStringLiteral("กม. %1").arg(s),
+                                                           PaperPosition{0.0, 0.0, 0.0}, points));
+        }
+        const QString path = outPath("golden.xlsx");
+        DOIExporter exporter;
+        exporter.set_section_lines(sections);
+        exporter.set_output_file(path);
+        exporter.set_start_chainage(1000.125);
+        exporter.set_chainage_interval(0.1);
+        StdoutCapture out;
+        QVERIFY(exporter.exportFile());
+        QByteArray sheet;
+        rewriteZipMember(readBytes(path), "xl/worksheets/sheet1.xml", [&](const QByteArray &data) { return sheet = data; });
+        const QString golden = QStringLiteral(QUILLET_TEST_DATA_DIR "/export/doi_sheet1.xml");
+        if (sheet != readBytes(golden)) {
+            const QString actual = outPath("doi_sheet1-actual.xml");
+            QVERIFY(writeBytes(actual, sheet));
+            QFAIL(qPrintable("the sheet's bytes differ from " + golden + "; written to " + actual));
+        }
+    }
+
     void damagedWorkbookArchiveIsADecodeError_data()
     {
         QTest::addColumn<QString>("damage");

@@ -617,6 +617,20 @@ private slots:
             QVERIFY(result.json.value("hatchpatterns").toArray().contains(QStringLiteral("ANSI31")));
         }
     }
+
+    // The bytes of a full sheet are pinned: a faster writer must not change one of them.
+    void sheetBytesUnchanged()
+    {
+        Sheet sheet(6);
+        sheet.options.setValue(QStringLiteral("IntervalDist"), 2.5);
+        const QByteArray bytes = DxfSerializer::toBytes(DxfSheetExport::buildDrawing(sheet.all()));
+        const QByteArray expected = readBytes(QStringLiteral(QUILLET_TEST_DATA_DIR "/export/sheet6.dxf"));
+        if (bytes != expected) {
+            const QString actual = outputDir("sheet") + "/sheet6-actual.dxf";
+            QVERIFY(writeBytes(actual, bytes));
+            QFAIL(qPrintable("the sheet's bytes differ from tests/data/export/sheet6.dxf; written to " + actual));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDxfSheet)

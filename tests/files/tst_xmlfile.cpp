@@ -4,6 +4,7 @@
 #include "model/recordtable.h"
 #include "files/xmlelement.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +74,7 @@ private slots:
     void dateCreatedForm();
     void attributeCount_data();
     void attributeCount();
+    void savedBytesUnchanged();
 
 private:
     void fillDefaults(RecordTable &t)
@@ -547,6 +549,43 @@ void TestXml::attributeCount()
         QFAIL("no WrongFormatXSError");
     } catch (const WrongFormatXSError &e) {
         QVERIFY2(e.message().contains(QStringLiteral("more than 64 attributes")), qPrintable(e.message()));
+    }
+}
+
+// The bytes of a saved ground sheet are pinned, numbers of every form and Thai text
+// among them: a faster writer must not change one of them, and the sheet reads back.
+void TestXml::savedBytesUnchanged()
+{
+    RecordTable t;
+    fillDefaults(t);
+    t.QuilletInformationRec.setValue(QStringLiteral("ProjectName"), QStringLiteral("ถนน <สาย> 1 & \"2\""));
+    const CrossSectionList sections{
+        section(0, QStringLiteral("กม. 0+000"), {12.5, 30.25, 105.0},
+                {{-50.0, 100.0, 0.0}, {-0.1 - 0.2, 1e22, 0.0}, {1e-7, -0.0, 0.0}, {49.99999999999999, 123456789.125, 0.0}}),
+        section(1, QStringLiteral("0+025 'a'"), {0.0, -1.5, 7.0}, {}),
+        section(2, QStringLiteral("0+050"), {1.0, 2.0, 3.0}, {{0.0, 1.0 / 3.0, 0.0}}),
+    };
+    saveGround(t, {{QStringLiteral("Owner"), QStringLiteral("เจ้าของ")}}, sections);
+    const QByteArray bytes = testfiles::readBytes(m_path);
+    const QString golden = QStringLiteral(QUILLET_TEST_DATA_DIR "/files/ground_saved.gxml");
+    if (bytes != testfiles::readBytes(golden)) {
+        const QString actual = QStringLiteral(QUILLET_TEST_OUTPUT_DIR "/ground_saved-actual.gxml");
+        QDir().mkpath(QStringLiteral(QUILLET_TEST_OUTPUT_DIR));
+        QVERIFY(testfiles::writeBytes(actual, bytes));
+        QFAIL(qPrintable("the saved bytes differ from " + golden + "; written to " + actual));
+    }
+    RecordTable target;
+    const auto loaded = readWriteXMLFile(target).loadFile(golden);
+    QCOMPARE(loaded.sections.size(), sections.size());
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        QCOMPARE(loaded.sections.at(i)->sectionName(), sections.at(i)->sectionName());
+        const SectionPoints &read = loaded.sections.at(i)->sectionPoints();
+        const SectionPoints &written = sections.at(i)->sectionPoints();
+        QCOMPARE(read.size(), written.size());
+        for (qsizetype p = 0; p < read.size(); ++p) {
+            QCOMPARE(read.at(p).at(0), written.at(p).at(0));
+            QCOMPARE(read.at(p).at(1), written.at(p).at(1));
+        }
     }
 }
 
