@@ -1,3 +1,4 @@
+#include "benchinputs.h"
 #include "base/printline.h"
 #include "export/doiexporter.h"
 #include "export/dxfserializer.h"
@@ -18,19 +19,6 @@ namespace {
 
 constexpr int SectionCount = 200;
 constexpr int PointsPerSection = 100;
-
-// `make bench` hands the peers the very inputs measured here: with QUILLET_BENCH_INPUTS
-// set, the file is copied into that folder under `name`.
-void keepInput(const QString &path, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("QUILLET_BENCH_INPUTS");
-    if (folder.isEmpty())
-        return;
-    const QString target = folder + QLatin1Char('/') + name;
-    QFile::remove(target);
-    if (!QFile::copy(path, target))
-        qFatal("cannot keep %s", qPrintable(target));
-}
 
 // A full sheet: 200 ground sections of 100 points, each with a channel cut into it.
 struct Sheet

@@ -1,3 +1,4 @@
+#include "benchinputs.h"
 #include "files/filereadwritexml.h"
 #include "base/numtext.h"
 #include "model/recorddefaults.h"
@@ -9,19 +10,6 @@
 
 // A ground sheet of 200 sections of 100 points each, saved and loaded as XML.
 namespace {
-
-// `make bench` hands the peers the very inputs measured here: with QUILLET_BENCH_INPUTS
-// set, the file is copied into that folder under `name`.
-void keepInput(const QString &path, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("QUILLET_BENCH_INPUTS");
-    if (folder.isEmpty())
-        return;
-    const QString target = folder + QLatin1Char('/') + name;
-    QFile::remove(target);
-    if (!QFile::copy(path, target))
-        qFatal("cannot keep %s", qPrintable(target));
-}
 
 CrossSectionList makeSections()
 {

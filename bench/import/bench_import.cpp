@@ -1,3 +1,4 @@
+#include "benchinputs.h"
 #include "import/compilexsfile.h"
 #include "import/importhecras.h"
 #include "base/numtext.h"
@@ -16,19 +17,6 @@ constexpr int SurveyLines = 100000;
 constexpr int PointsPerSection = 50;
 constexpr int HecRasSections = 500;
 constexpr int SurfacePoints = 60;
-
-// `make bench` hands the peers the very inputs measured here: with QUILLET_BENCH_INPUTS
-// set, the file is copied into that folder under `name`.
-void keepInput(const QString &path, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("QUILLET_BENCH_INPUTS");
-    if (folder.isEmpty())
-        return;
-    const QString target = folder + QLatin1Char('/') + name;
-    QFile::remove(target);
-    if (!QFile::copy(path, target))
-        qFatal("cannot keep %s", qPrintable(target));
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
