@@ -121,7 +121,7 @@ void TestWholeFile::writeTargets()
     if (lock) {
         locked.emplace(file);
         if (!locked->locked())
-            QSKIP("root cannot lock a file on this file system (no immutable attribute)");
+            QFAIL("cannot lock the file (no immutable attribute on this file system), so the refused write cannot be checked");
     }
 
     QString message;
@@ -206,7 +206,7 @@ void TestWholeFile::readOnlyFileSystemIsNamed()
     });
 
     if (result == Unavailable)
-        QSKIP("this machine allows no private read-only mount (no mount or user namespaces)");
+        QFAIL("no private read-only mount could be made (no mount or user namespaces), so the read-only file system message cannot be checked");
     QCOMPARE(result, int(Raised));
     QCOMPARE(readBytes(file), old);
 }

@@ -424,7 +424,7 @@ private slots:
         QVERIFY(writeBytes(path, old));
         const QString locked = lockFolder ? dir : path;
         if (!makeUnwritable(locked))
-            QSKIP("this machine cannot make a file unwritable");
+            QFAIL("cannot make the file unwritable (chattr +i as root, or mode bits), so the refused write cannot be checked");
         // Whatever happens below, the build tree must stay removable.
         auto restore = qScopeGuard([&locked] { makeWritable(locked); });
         bool permission = false;

@@ -95,7 +95,7 @@ void TestSave::readOnlyFileKeptIntact()
     QVERIFY(writeBytes(path, old));
     testfiles::UnwritableGuard locked(path);
     if (!locked.locked())
-        QSKIP("root cannot lock a file on this file system (no immutable attribute)");
+        QFAIL("cannot lock the file (no immutable attribute on this file system), so the refused save cannot be checked");
     try {
         saveXml(path);
         QFAIL("no error");
