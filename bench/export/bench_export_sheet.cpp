@@ -1,4 +1,5 @@
 #include "benchinputs.h"
+#include "benchsheet.h"
 #include "base/printline.h"
 #include "export/doiexporter.h"
 #include "export/dxfserializer.h"
@@ -17,45 +18,11 @@
 
 namespace {
 
-constexpr int SectionCount = 200;
-constexpr int PointsPerSection = 100;
+using benchsheet::SectionCount;
 
-// A full sheet: 200 ground sections of 100 points, each with a channel cut into it.
-struct Sheet
+// The shared sheet with the inputs of its drawing.
+struct Sheet : benchsheet::Sheet
 {
-    RecordTable records;
-    TitleCaptionMap captions;
-    CrossSectionList ground;
-    CrossSectionList typical;
-    GroundTypicalIntersectionList gtints;
-
-    Sheet()
-    {
-        RecordType &options = records.QuilletSectionOptionsRec;
-        fillDefaultSectionOptions(options);
-        fillDefaultPaperSize(records.PaperSizeRec);
-        fillDefaultProjectInformation(records.QuilletInformationRec);
-        for (const TitleBlockCaption &caption : titleBlockCaptions())
-            captions.insert(caption.key, {caption.english, caption.locale});
-        options.setValue(QStringLiteral("HozScale"), 1000.0);
-        options.setValue(QStringLiteral("VertScale"), 100.0);
-        options.setValue(QStringLiteral("HozGridSpace"), 10.0);
-        options.setValue(QStringLiteral("VertGridSpace"), 1.0);
-        for (int s = 0; s < SectionCount; ++s) {
-            SectionPoints points;
-            for (int p = 0; p < PointsPerSection; ++p) {
-                const double offset = -49.5 + p;
-                points.append({offset, 10.0 + 0.5 * std::sin(0.3 * p + s) + 0.002 * offset * offset, 0.0});
-            }
-            const PaperPosition pos{10.0 + 12.0 * (s % 6), 10.0 + 9.0 * ((s / 6) % 5), 18.0};
-            ground.append(std::make_shared<CrossSection>(s, QStringLiteral("กม. %1").arg(s), pos, points));
-            typical.append(std::make_shared<CrossSection>(
-                s, QStringLiteral("T"), PaperPosition{0.0, 0.0, 0.0},
-                SectionPoints{{-12.0, 13.0, 0.0}, {-6.0, 8.0, 0.0}, {6.0, 8.0, 0.0}, {12.0, 13.0, 0.0}}));
-        }
-        gtints = createSectionCutFillArea(findIntersectionGroundTypical(options, ground, typical), ground, typical);
-    }
-
     DxfSheetInputs inputs()
     {
         DxfSheetInputs in;
@@ -108,7 +75,7 @@ void exportDOIWorkbook(benchmark::State &state, const CrossSectionList &sections
     for (auto _ : state)
         benchmark::DoNotOptimize(exporter.exportFile());
     setLinesDiscarded(false);
-    state.SetItemsProcessed(state.iterations() * sections.size() * PointsPerSection);
+    state.SetItemsProcessed(state.iterations() * sections.size() * benchsheet::PointsPerSection);
 }
 
 void BM_ExportDOIWorkbook(benchmark::State &state)
