@@ -31,6 +31,28 @@ bool closeWindow(MainApp &w)
 
 } // namespace
 
+namespace {
+
+// Queues the answers a script spells: Y, N, C answer a question; S completes a save
+// dialog with `saveAs`, any other letter cancels it.
+void queueAnswers(ScriptedDialogs &seam, const QString &script, const QString &saveAs = {})
+{
+    for (const QChar c : script) {
+        if (c == 'Y')
+            seam.answerBox(QMessageBox::Yes);
+        else if (c == 'N')
+            seam.answerBox(QMessageBox::No);
+        else if (c == 'C')
+            seam.answerBox(QMessageBox::Cancel);
+        else if (c == 'S' && !saveAs.isEmpty())
+            seam.answerFile(saveAs);
+        else
+            seam.cancelFile();
+    }
+}
+
+} // namespace
+
 class TestMainSave : public QObject
 {
     Q_OBJECT
@@ -107,18 +129,7 @@ private slots:
         const QString saveAs = work.path("saved-as.xml");
 
         ScriptedDialogs seam;
-        for (const QChar c : script) {
-            if (c == 'Y')
-                seam.answerBox(QMessageBox::Yes);
-            else if (c == 'N')
-                seam.answerBox(QMessageBox::No);
-            else if (c == 'C')
-                seam.answerBox(QMessageBox::Cancel);
-            else if (c == 'S')
-                seam.answerFile(saveAs);
-            else
-                seam.cancelFile();
-        }
+        queueAnswers(seam, script, saveAs);
         const bool accepted = closeWindow(*w.app);
         QCOMPARE(seam.pendingAnswers(), 0);
 
@@ -330,16 +341,7 @@ private slots:
         w->FileGName.clear();
         w->fGDirty = true;
         ScriptedDialogs seam;
-        for (const QChar c : script) {
-            if (c == 'Y')
-                seam.answerBox(QMessageBox::Yes);
-            else if (c == 'N')
-                seam.answerBox(QMessageBox::No);
-            else if (c == 'C')
-                seam.answerBox(QMessageBox::Cancel);
-            else
-                seam.cancelFile();
-        }
+        queueAnswers(seam, script);
         w->newfileAction->trigger();
         QCOMPARE(seam.boxes().first().text, QStringLiteral("Save changes to file before closing?"));
         QCOMPARE(seam.pendingAnswers(), 0);
