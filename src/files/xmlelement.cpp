@@ -3,31 +3,89 @@
 #include "base/errors.h"
 #include "base/numtext.h"
 
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
+#include <QStringDecoder>
+#include <QSysInfo>
+#include <array>
 #include <cstring>
+#include <exception>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include <expat.h>
 
 namespace {
 
+// Expat hands namespaced names over as "uri<sep>local<sep>prefix". The separator is a
+// character XML 1.0 admits neither in names nor in namespace names.
+constexpr char NamespaceSeparator = '\x01';
+
+[[noreturn]] void refuse(qint64 line, qint64 column, const QString &why)
+{
+    throw DamagedFileError(QStringLiteral("The file is not a readable XML document "
+                                            "(line %1, column %2): %3")
+                                 .arg(numtext::repr(std::int64_t(line)),
+                                      numtext::repr(std::int64_t(column)), why));
+}
+
+// The name as the document spells it, "prefix:local" or "local", from expat's form.
+QString qualifiedName(const char *raw, size_t size)
+{
+    const std::string_view name(raw, size);
+    const size_t first = name.find(NamespaceSeparator);
+    if (first == std::string_view::npos)
+        return QString::fromUtf8(raw, qsizetype(size));
+    const std::string_view rest = name.substr(first + 1);
+    const size_t second = rest.find(NamespaceSeparator);
+    if (second == std::string_view::npos)
+        return QString::fromUtf8(rest.data(), qsizetype(rest.size()));
+    const std::string_view local = rest.substr(0, second);
+    const std::string_view prefix = rest.substr(second + 1);
+    return QString::fromUtf8(prefix.data(), qsizetype(prefix.size())) + QLatin1Char(':')
+           + QString::fromUtf8(local.data(), qsizetype(local.size()));
+}
+
 // The element and attribute names of a document, each kept once and shared by every
 // element that carries it: a section file repeats a handful of names thousands of times.
+// A small open-addressed table, as a section file holds some sixty names.
 class NameTable
 {
 public:
-    QString take(QStringView name)
+    QString take(const char *raw)
     {
-        for (const QString &known : m_names)
-            if (known == name)
-                return known;
-        QString fresh = name.toString();
-        if (m_names.size() < MaxNames)
-            m_names.append(fresh);
+        const size_t size = std::strlen(raw);
+        const std::string_view key(raw, size);
+        size_t slot = hash(key) & (Slots - 1);
+        for (; !m_slots[slot].key.empty(); slot = (slot + 1) & (Slots - 1))
+            if (m_slots[slot].key == key)
+                return m_slots[slot].name;
+        QString fresh = qualifiedName(raw, size);
+        if (m_count < MaxNames) {
+            m_slots[slot].key.assign(key);
+            m_slots[slot].name = fresh;
+            ++m_count;
+        }
         return fresh;
     }
 
 private:
-    static constexpr qsizetype MaxNames = 64;
-    QList<QString> m_names;
+    static size_t hash(std::string_view key)
+    {
+        size_t h = 2166136261u;
+        for (const char c : key)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return h;
+    }
+
+    static constexpr size_t Slots = 128;
+    static constexpr int MaxNames = 64;
+    struct Slot
+    {
+        std::string key; // never empty in use: XML names are not
+        QString name;
+    };
+    std::array<Slot, Slots> m_slots;
+    int m_count = 0;
 };
 
 bool isXmlChar(char32_t c)
@@ -36,67 +94,208 @@ bool isXmlChar(char32_t c)
            || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// Drops the characters XML 1.0 cannot carry: NUL and the other C0 controls but tab,
-// line feed and carriage return, lone surrogates, U+FFFE and U+FFFF.
-QString xmlSafe(const QString &text)
+// Writes an element tree as UTF-8 in the very layout of Qt's stream writer with auto
+// formatting and an indent of two, so that saved files keep their bytes: the same
+// state flags decide where a line break and indent go.
+class TreeWriter
 {
-    bool clean = true;
-    for (const QChar c : text)
-        if (c.isSurrogate() || !isXmlChar(c.unicode())) {
-            clean = false;
-            break;
-        }
-    if (clean)
-        return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += c;
-            out += text[++i];
-        } else if (!c.isSurrogate() && isXmlChar(c.unicode())) {
-            out += c;
-        }
-    }
-    return out;
-}
+public:
+    explicit TreeWriter(QByteArray &out) : m_out(out) {}
 
-void writeElement(QXmlStreamWriter &writer, const XmlElement &element)
-{
-    if (element.isComment()) {
-        writer.writeComment(xmlSafe(element.text().value_or(QString())));
-        return;
+    void write(const XmlElement &element)
+    {
+        if (element.isComment()) {
+            comment(element.text().value_or(QString()));
+            return;
+        }
+        startElement(element.name());
+        for (const auto &[name, value] : element.attributes())
+            attribute(name, value);
+        if (element.text())
+            text(*element.text());
+        for (qsizetype i = 0; i < element.childCount(); ++i)
+            write(element.child(i));
+        endElement(element.name());
     }
-    writer.writeStartElement(element.name());
+
+private:
+    enum class Escape { None, Text, Attribute };
+
+    // Closes a pending start tag; answers whether text came just before.
+    bool finishStartElement(bool contents)
+    {
+        const bool hadSomethingWritten = m_wroteSomething;
+        m_wroteSomething = contents;
+        if (m_inStartElement) {
+            m_out.append('>');
+            m_inStartElement = false;
+        }
+        return hadSomethingWritten;
+    }
+
+    // The file begins with its first element, not with the line break before it.
+    void indent(int level)
+    {
+        if (!m_out.isEmpty())
+            m_out.append('\n');
+        for (int i = 0; i < level; ++i)
+            m_out.append("  ", 2);
+    }
+
+    void startElement(const QString &name)
+    {
+        if (!finishStartElement(false))
+            indent(m_depth);
+        ++m_depth;
+        m_out.append('<');
+        appendName(name);
+        m_inStartElement = m_lastWasStartElement = true;
+    }
+
+    void endElement(const QString &name)
+    {
+        if (m_inStartElement) {
+            m_out.append("/>", 2);
+            m_lastWasStartElement = m_inStartElement = false;
+            --m_depth;
+            return;
+        }
+        if (!finishStartElement(false) && !m_lastWasStartElement)
+            indent(m_depth - 1);
+        m_lastWasStartElement = false;
+        --m_depth;
+        m_out.append("</", 2);
+        appendName(name);
+        m_out.append('>');
+    }
+
+    void attribute(const QString &name, const QString &value)
+    {
+        m_out.append(' ');
+        appendName(name);
+        m_out.append("=\"", 2);
+        appendChecked(value, Escape::Attribute);
+        m_out.append('"');
+    }
+
+    // A text that loses every character to the check writes nothing: the element
+    // stays empty ("<a/>").
+    void text(const QString &text)
+    {
+        if (text.isEmpty())
+            return;
+        const qsizetype mark = m_out.size();
+        if (m_inStartElement)
+            m_out.append('>');
+        const qsizetype from = m_out.size();
+        appendChecked(text, Escape::Text);
+        if (m_out.size() == from) {
+            m_out.truncate(mark);
+            return;
+        }
+        m_inStartElement = false;
+        m_wroteSomething = true;
+    }
+
+    void comment(const QString &text)
+    {
+        if (!finishStartElement(false))
+            indent(m_depth);
+        m_out.append("<!--", 4);
+        appendChecked(text, Escape::None);
+        m_out.append("-->", 3);
+        m_inStartElement = m_lastWasStartElement = false;
+    }
+
+    // Names are written as given, like the stream writer does.
+    void appendName(const QString &name)
+    {
+        const char16_t *chars = reinterpret_cast<const char16_t *>(name.constData());
+        const qsizetype size = name.size();
+        for (qsizetype i = 0; i < size; ++i)
+            if (chars[i] >= 0x80) {
+                m_out.append(name.toUtf8());
+                return;
+            }
+        for (qsizetype i = 0; i < size; ++i)
+            m_out.append(char(chars[i]));
+    }
+
+    // Leaves out what XML 1.0 cannot hold (C0 controls but tab, line feed and carriage
+    // return, lone surrogates, U+FFFE, U+FFFF) and escapes the rest as the stream writer
+    // does: a carriage return in text is written as a reference, since a raw one would
+    // come back as a line feed; blanks in attribute values likewise.
+    void appendChecked(const QString &text, Escape escape)
+    {
+        const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
+        const qsizetype size = text.size();
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t c = chars[i];
+            if (c < 0x80) {
+                switch (c) {
+                case '<': escape == Escape::None ? m_out.append('<') : m_out.append("&lt;", 4); break;
+                case '>': escape == Escape::None ? m_out.append('>') : m_out.append("&gt;", 4); break;
+                case '&': escape == Escape::None ? m_out.append('&') : m_out.append("&amp;", 5); break;
+                case '"': escape == Escape::None ? m_out.append('"') : m_out.append("&quot;", 6); break;
+                case '\t': escape == Escape::Attribute ? m_out.append("&#9;", 4) : m_out.append('\t'); break;
+                case '\n': escape == Escape::Attribute ? m_out.append("&#10;", 5) : m_out.append('\n'); break;
+                case '\r': escape == Escape::None ? m_out.append('\r') : m_out.append("&#13;", 5); break;
+                default:
+                    if (c >= 0x20)
+                        m_out.append(char(c));
+                }
+            } else if (QChar::isHighSurrogate(c)) {
+                if (i + 1 < size && QChar::isLowSurrogate(chars[i + 1])) {
+                    appendUtf8(QChar::surrogateToUcs4(c, chars[i + 1]));
+                    ++i;
+                }
+            } else if (!QChar::isLowSurrogate(c) && isXmlChar(c)) {
+                appendUtf8(c);
+            }
+        }
+    }
+
+    void appendUtf8(char32_t c)
+    {
+        if (c < 0x800) {
+            const char bytes[] = {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
+            m_out.append(bytes, 2);
+        } else if (c < 0x10000) {
+            const char bytes[] = {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)),
+                                  char(0x80 | (c & 0x3F))};
+            m_out.append(bytes, 3);
+        } else {
+            const char bytes[] = {char(0xF0 | (c >> 18)), char(0x80 | ((c >> 12) & 0x3F)),
+                                  char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
+            m_out.append(bytes, 4);
+        }
+    }
+
+    QByteArray &m_out;
+    int m_depth = 0;
+    bool m_inStartElement = false;
+    bool m_lastWasStartElement = false;
+    bool m_wroteSomething = false;
+};
+
+// Room for the whole text at one byte a character; Thai text grows it once or twice.
+qsizetype estimatedSize(const XmlElement &element, int depth)
+{
+    qsizetype size = 2 * depth + 1 + 8;
+    if (element.isComment())
+        return size + element.text().value_or(QString()).size();
+    size += 2 * element.name().size() + 2 * depth + 1;
     for (const auto &[name, value] : element.attributes())
-        writer.writeAttribute(name, xmlSafe(value));
-    if (element.text() && !element.text()->isEmpty()) {
-        // A raw carriage return would come back as a line feed: write it as a reference.
-        const QStringList pieces = xmlSafe(*element.text()).split(QLatin1Char('\r'));
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            if (i > 0)
-                writer.writeEntityReference(QStringLiteral("#13"));
-            if (!pieces[i].isEmpty())
-                writer.writeCharacters(pieces[i]);
-        }
-    }
+        size += name.size() + value.size() + 4;
+    if (element.text())
+        size += element.text()->size();
     for (qsizetype i = 0; i < element.childCount(); ++i)
-        writeElement(writer, element.child(i));
-    writer.writeEndElement();
+        size += estimatedSize(element.child(i), depth + 1);
+    return size;
 }
 
-[[noreturn]] void refuse(const QXmlStreamReader &reader, const QString &why)
-{
-    throw DamagedFileError(QStringLiteral("The file is not a readable XML document "
-                                            "(line %1, column %2): %3")
-                                 .arg(numtext::repr(std::int64_t(reader.lineNumber())),
-                                      numtext::repr(std::int64_t(reader.columnNumber())), why));
-}
-
-// Qt's reader takes time quadratic in the attributes of one start tag. The section
-// files put at most two on an element; a tag with far more is refused by a linear
-// scan before parsing. Comments, CDATA, instructions and quoted values may hold any
+// The section files put at most two attributes on an element; a tag with far more
+// is refused by a linear scan before parsing. Comments, CDATA, instructions and quoted values may hold any
 // characters and are stepped over; declarations and end tags carry no attributes.
 void refuseCrowdedStartTags(const QByteArray &bytes)
 {
@@ -207,82 +406,250 @@ QList<const XmlElement *> XmlElement::findAll(const QString &name) const
     return found;
 }
 
-std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
+// Builds the tree from expat's callbacks. Nothing may be thrown through expat's C
+// frames: a refusal or a failure stops the parser and is raised once it returns.
+class XmlElement::Builder
 {
-    // The section files nest five levels deep. Far deeper trees are refused: tearing
-    // one down (and writing it) recurses once per level and would exhaust the stack.
-    constexpr qsizetype maxDepth = 256;
-    refuseCrowdedStartTags(bytes);
-    QXmlStreamReader reader(bytes);
-    NameTable names;
-    std::unique_ptr<XmlElement> root;
-    QList<XmlElement *> open;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            if (open.size() >= maxDepth)
-                refuse(reader, QStringLiteral("elements nest more than %1 levels deep")
-                                   .arg(numtext::repr(std::int64_t(maxDepth))));
-            auto element = std::make_unique<XmlElement>(names.take(reader.qualifiedName()));
-            // A const copy: iterating the reader's list directly would detach it first.
-            const QXmlStreamAttributes attributes = reader.attributes();
-            element->m_attributes.reserve(attributes.size());
-            for (const QXmlStreamAttribute &attribute : attributes)
-                element->m_attributes.append({names.take(attribute.qualifiedName()), attribute.value().toString()});
-            XmlElement *raw = element.get();
-            if (open.isEmpty())
-                root = std::move(element);
-            else
-                open.last()->appendChild(std::move(element));
-            open.append(raw);
-            break;
+public:
+    // The element names, attribute names and values reach the handlers as UTF-8;
+    // `encoding`, when given, overrides the document's own declaration.
+    explicit Builder(const char *encoding)
+        : m_parser(XML_ParserCreateNS(encoding, NamespaceSeparator))
+    {
+        if (!m_parser)
+            throw std::bad_alloc();
+        XML_SetUserData(m_parser, this);
+        XML_SetReturnNSTriplet(m_parser, 1);
+        XML_SetParamEntityParsing(m_parser, XML_PARAM_ENTITY_PARSING_NEVER);
+        XML_SetElementHandler(m_parser, &Builder::onStart, &Builder::onEnd);
+        XML_SetCharacterDataHandler(m_parser, &Builder::onText);
+        XML_SetStartCdataSectionHandler(m_parser, &Builder::onCdata);
+        XML_SetCommentHandler(m_parser, &Builder::onComment);
+        XML_SetXmlDeclHandler(m_parser, &Builder::onDeclaration);
+        XML_SetStartDoctypeDeclHandler(m_parser, &Builder::onDoctype);
+        XML_SetEntityDeclHandler(m_parser, &Builder::onEntityDeclaration);
+        XML_SetExternalEntityRefHandler(m_parser, &Builder::onExternalEntity);
+        XML_SetUnknownEncodingHandler(m_parser, &Builder::onUnknownEncoding, this);
+    }
+    ~Builder() { XML_ParserFree(m_parser); }
+    Builder(const Builder &) = delete;
+    Builder &operator=(const Builder &) = delete;
+
+    // The root, or null when the document names an encoding expat does not know
+    // (unknownEncoding() tells which); throws DamagedFileError for a refused document.
+    std::unique_ptr<XmlElement> build(const char *data, qsizetype size)
+    {
+        // The whole file is read at once and files are far below 2 GB; the check keeps
+        // the narrowing honest.
+        if (size > std::numeric_limits<int>::max())
+            throw DamagedFileError(QStringLiteral("The file is too large to be read as XML."));
+        const bool parsed = XML_Parse(m_parser, data, int(size), XML_TRUE) == XML_STATUS_OK;
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        if (!parsed) {
+            const XML_Error code = XML_GetErrorCode(m_parser);
+            if (code == XML_ERROR_UNKNOWN_ENCODING && !m_unknownEncoding.isEmpty())
+                return nullptr;
+            refuseHere(code == XML_ERROR_UNDEFINED_ENTITY ? undefinedEntity(data, size)
+                                                         : QString::fromUtf8(XML_ErrorString(code)));
         }
-        case QXmlStreamReader::EndElement:
-            open.removeLast();
-            break;
-        case QXmlStreamReader::Characters:
-            // Only the text before the first child element counts; blanks are text too.
-            // Appended in place: text split by comments or instructions comes in many
-            // pieces, and rebuilding the whole text for each would take quadratic time.
-            if (!open.isEmpty() && !open.last()->hasElementChild()) {
-                std::optional<QString> &text = open.last()->m_text;
-                if (!text)
-                    text.emplace();
-                text->append(reader.text());
-            }
-            break;
-        case QXmlStreamReader::Comment:
-            if (!open.isEmpty())
-                open.last()->appendComment(reader.text().toString());
-            break;
-        case QXmlStreamReader::DTD:
-            refuse(reader, QStringLiteral("a document type declaration is not accepted"));
-        case QXmlStreamReader::EntityReference:
-            refuse(reader, QStringLiteral("the entity \"%1\" is not accepted")
-                               .arg(reader.name().toString()));
-        default:
-            break;
+        if (!m_root)
+            refuseHere(QStringLiteral("there is no root element"));
+        return std::move(m_root);
+    }
+
+    const QByteArray &unknownEncoding() const { return m_unknownEncoding; }
+
+    [[noreturn]] void refuseHere(const QString &why) const
+    {
+        refuse(qint64(XML_GetCurrentLineNumber(m_parser)), qint64(XML_GetCurrentColumnNumber(m_parser)), why);
+    }
+
+private:
+    static Builder &self(void *data) { return *static_cast<Builder *>(data); }
+
+    // Runs a handler's work; a refusal or an exception ends the parse.
+    template<typename Work>
+    void guarded(Work &&work)
+    {
+        if (m_failure)
+            return;
+        try {
+            work();
+        } catch (...) {
+            m_failure = std::current_exception();
+            XML_StopParser(m_parser, XML_FALSE);
         }
     }
-    if (reader.hasError())
-        refuse(reader, reader.errorString());
+
+    // Names the entity of an undefined reference: the error stands at its '&'.
+    QString undefinedEntity(const char *data, qsizetype size) const
+    {
+        const XML_Index at = XML_GetCurrentByteIndex(m_parser);
+        QString name;
+        if (at >= 0 && at < size && data[at] == '&') {
+            const char *end = static_cast<const char *>(std::memchr(data + at, ';', size_t(size - at)));
+            if (end)
+                name = QString::fromUtf8(data + at + 1, end - (data + at + 1));
+        }
+        return QStringLiteral("the entity \"%1\" is not accepted").arg(name);
+    }
+
+    // The character data before the first child element, gathered as UTF-8 and
+    // converted once.
+    void flushText()
+    {
+        if (!m_textSeen)
+            return;
+        m_open.back()->m_text = QString::fromUtf8(m_pendingText.data(), qsizetype(m_pendingText.size()));
+        m_pendingText.clear();
+        m_textSeen = false;
+    }
+
+    static void XMLCALL onStart(void *data, const XML_Char *name, const XML_Char **attributes)
+    {
+        Builder &builder = self(data);
+        builder.guarded([&] {
+            // The section files nest five levels deep. Far deeper trees are refused:
+            // tearing one down (and writing it) recurses once per level.
+            constexpr size_t maxDepth = 256;
+            if (builder.m_open.size() >= maxDepth)
+                builder.refuseHere(QStringLiteral("elements nest more than %1 levels deep")
+                                       .arg(numtext::repr(std::int64_t(maxDepth))));
+            auto element = std::make_unique<XmlElement>(builder.m_names.take(name));
+            qsizetype count = 0;
+            while (attributes[2 * count])
+                ++count;
+            element->m_attributes.reserve(count);
+            for (qsizetype i = 0; i < count; ++i)
+                element->m_attributes.append({builder.m_names.take(attributes[2 * i]),
+                                              QString::fromUtf8(attributes[2 * i + 1])});
+            XmlElement *raw = element.get();
+            if (builder.m_open.empty()) {
+                builder.m_root = std::move(element);
+            } else {
+                builder.flushText();
+                builder.m_open.back()->appendChild(std::move(element));
+            }
+            builder.m_open.push_back(raw);
+        });
+    }
+
+    static void XMLCALL onEnd(void *data, const XML_Char *)
+    {
+        Builder &builder = self(data);
+        builder.guarded([&] {
+            builder.flushText();
+            builder.m_open.pop_back();
+        });
+    }
+
+    // Only the text before the first child element counts; blanks are text too.
+    // Text split by comments or instructions comes in many pieces, joined here.
+    static void XMLCALL onText(void *data, const XML_Char *text, int size)
+    {
+        Builder &builder = self(data);
+        if (builder.m_failure || builder.m_open.empty() || builder.m_open.back()->m_hasElementChild)
+            return;
+        builder.guarded([&] {
+            builder.m_pendingText.append(text, size_t(size));
+            builder.m_textSeen = true;
+        });
+    }
+
+    // A CDATA section is text even when empty.
+    static void XMLCALL onCdata(void *data)
+    {
+        Builder &builder = self(data);
+        if (!builder.m_failure && !builder.m_open.empty() && !builder.m_open.back()->m_hasElementChild)
+            builder.m_textSeen = true;
+    }
+
+    static void XMLCALL onComment(void *data, const XML_Char *text)
+    {
+        Builder &builder = self(data);
+        builder.guarded([&] {
+            if (!builder.m_open.empty())
+                builder.m_open.back()->appendComment(QString::fromUtf8(text));
+        });
+    }
+
+    static void XMLCALL onDeclaration(void *data, const XML_Char *version, const XML_Char *, int)
+    {
+        Builder &builder = self(data);
+        builder.guarded([&] {
+            if (version && std::strcmp(version, "1.0") != 0)
+                builder.refuseHere(QStringLiteral("Unsupported XML version."));
+        });
+    }
+
+    // Refused where it starts, before any declaration in it is read.
+    static void XMLCALL onDoctype(void *data, const XML_Char *, const XML_Char *, const XML_Char *, int)
+    {
+        Builder &builder = self(data);
+        builder.guarded([&] { builder.refuseHere(QStringLiteral("a document type declaration is not accepted")); });
+    }
+
+    static void XMLCALL onEntityDeclaration(void *data, const XML_Char *, int, const XML_Char *, int,
+                                            const XML_Char *, const XML_Char *, const XML_Char *,
+                                            const XML_Char *)
+    {
+        Builder &builder = self(data);
+        builder.guarded([&] { builder.refuseHere(QStringLiteral("a document type declaration is not accepted")); });
+    }
+
+    static int XMLCALL onExternalEntity(XML_Parser, const XML_Char *, const XML_Char *, const XML_Char *,
+                                        const XML_Char *)
+    {
+        return XML_STATUS_ERROR;
+    }
+
+    // Expat reads UTF-8, UTF-16, ISO-8859-1 and US-ASCII itself; for any other encoding
+    // the document is decoded by Qt and read again (see parse()).
+    static int XMLCALL onUnknownEncoding(void *data, const XML_Char *name, XML_Encoding *)
+    {
+        self(data).m_unknownEncoding = QByteArray(name);
+        return XML_STATUS_ERROR;
+    }
+
+    XML_Parser m_parser;
+    NameTable m_names;
+    std::unique_ptr<XmlElement> m_root;
+    std::vector<XmlElement *> m_open;
+    std::string m_pendingText;
+    bool m_textSeen = false;
+    QByteArray m_unknownEncoding;
+    std::exception_ptr m_failure;
+};
+
+std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
+{
+    refuseCrowdedStartTags(bytes);
+    Builder builder(nullptr);
+    if (std::unique_ptr<XmlElement> root = builder.build(bytes.constData(), bytes.size()))
+        return root;
+
+    // A legacy encoding (TIS-620, windows-874 and the like): decoded here and handed to
+    // expat as UTF-16, which then passes over the declaration's own encoding name.
+    QStringDecoder decoder(builder.unknownEncoding().constData());
+    if (!decoder.isValid())
+        builder.refuseHere(QStringLiteral("Encoding %1 is unsupported").arg(QString::fromLatin1(builder.unknownEncoding())));
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        builder.refuseHere(QStringLiteral("Encountered incorrectly encoded content."));
+    Builder decoded(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE");
+    std::unique_ptr<XmlElement> root =
+        decoded.build(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
     if (!root)
-        refuse(reader, QStringLiteral("there is no root element"));
+        decoded.refuseHere(QStringLiteral("Encoding %1 is unsupported").arg(QString::fromLatin1(builder.unknownEncoding())));
     return root;
 }
 
 QByteArray XmlElement::serialize() const
 {
     QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(2);
-    writeElement(writer, *this);
-    // The writer starts its first element on a new line; the file begins with it.
-    qsizetype start = 0;
-    while (start < bytes.size() && bytes[start] == '\n')
-        ++start;
-    bytes.remove(0, start);
+    bytes.reserve(estimatedSize(*this, 0));
+    TreeWriter(bytes).write(*this);
     bytes.append('\n');
     return bytes;
 }
