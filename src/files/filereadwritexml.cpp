@@ -245,6 +245,7 @@ void readWriteXMLFile::writeGSectionOptions(XmlElement &root, const RecordType &
 void readWriteXMLFile::writeSections(XmlElement &root, const CrossSectionList &sections)
 {
     XmlElement &element = root.appendChild(QStringLiteral("Sections"));
+    element.reserveChildren(sections.size() + 1);
     addTextChild(element, QStringLiteral("NumSections"), numtext::repr(std::int64_t(sections.size())));
     for (const CrossSectionPtr &section : sections) {
         if (!section)
@@ -261,12 +262,14 @@ void readWriteXMLFile::writeSections(XmlElement &root, const CrossSectionList &s
         const SectionPoints &points = section->sectionPoints();
         addTextChild(sectionElement, QStringLiteral("NumPoints"), numtext::repr(std::int64_t(points.size())));
         XmlElement &pointsElement = sectionElement.appendChild(QStringLiteral("Points"));
+        pointsElement.reserveChildren(points.size());
         for (const SectionPoint &point : points) {
             if (point.size() < 2)
                 throw InvalidValueError(QStringLiteral("A point of the section \"%1\" lacks its "
                                                        "offset or elevation.")
                                             .arg(section->sectionName()));
             XmlElement &pointElement = pointsElement.appendChild(QStringLiteral("Point"));
+            pointElement.reserveAttributes(2);
             pointElement.setAttribute(QStringLiteral("Offset"), numtext::repr(point[0]));
             pointElement.setAttribute(QStringLiteral("Elevation"), numtext::repr(point[1]));
         }
@@ -418,9 +421,16 @@ CrossSectionList readWriteXMLFile::readSections(const XmlElement &root)
         const XmlElement &pointsElement = requirePart(*element, QStringLiteral("Points"));
         SectionPoints points;
         points.reserve(pointsElement.childCount());
-        for (const XmlElement *point : pointsElement.findAll(QStringLiteral("Point"))) {
-            const double elevation = attributeReal(*point, QStringLiteral("Elevation"));
-            const double offset = attributeReal(*point, QStringLiteral("Offset"));
+        // The points in place, without a list of them first.
+        const QString pointName = QStringLiteral("Point");
+        const QString elevationName = QStringLiteral("Elevation");
+        const QString offsetName = QStringLiteral("Offset");
+        for (qsizetype i = 0; i < pointsElement.childCount(); ++i) {
+            const XmlElement &point = pointsElement.child(i);
+            if (point.isComment() || point.name() != pointName)
+                continue;
+            const double elevation = attributeReal(point, elevationName);
+            const double offset = attributeReal(point, offsetName);
             points.append({offset, elevation, 0.0});
         }
         sections.append(std::make_shared<CrossSection>(key, name, position, points));

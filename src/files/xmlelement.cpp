@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 #include <QSysInfo>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <exception>
@@ -47,19 +48,24 @@ QString qualifiedName(const char *raw, size_t size)
 
 // The element and attribute names of a document, each kept once and shared by every
 // element that carries it: a section file repeats a handful of names thousands of times.
-// A small open-addressed table, as a section file holds some sixty names.
+// A small open-addressed table: a ground file holds some seventy names, the ones
+// repeated most (Point, Offset, Elevation) among the last.
 class NameTable
 {
 public:
     QString take(const char *raw)
     {
-        const size_t size = std::strlen(raw);
-        const std::string_view key(raw, size);
-        size_t slot = hash(key) & (Slots - 1);
+        // One pass gives the hash and the length.
+        size_t hash = 2166136261u;
+        const char *end = raw;
+        for (; *end; ++end)
+            hash = (hash ^ static_cast<unsigned char>(*end)) * 16777619u;
+        const std::string_view key(raw, size_t(end - raw));
+        size_t slot = hash & (Slots - 1);
         for (; !m_slots[slot].key.empty(); slot = (slot + 1) & (Slots - 1))
             if (m_slots[slot].key == key)
                 return m_slots[slot].name;
-        QString fresh = qualifiedName(raw, size);
+        QString fresh = qualifiedName(raw, key.size());
         if (m_count < MaxNames) {
             m_slots[slot].key.assign(key);
             m_slots[slot].name = fresh;
@@ -69,16 +75,8 @@ public:
     }
 
 private:
-    static size_t hash(std::string_view key)
-    {
-        size_t h = 2166136261u;
-        for (const char c : key)
-            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-        return h;
-    }
-
-    static constexpr size_t Slots = 128;
-    static constexpr int MaxNames = 64;
+    static constexpr size_t Slots = 256;
+    static constexpr int MaxNames = 128;
     struct Slot
     {
         std::string key; // never empty in use: XML names are not
@@ -96,11 +94,17 @@ bool isXmlChar(char32_t c)
 
 // Writes an element tree as UTF-8 in the very layout of Qt's stream writer with auto
 // formatting and an indent of two, so that saved files keep their bytes: the same
-// state flags decide where a line break and indent go.
+// state flags decide where a line break and indent go. The bytes go through a cursor
+// into one buffer, made room for before each piece.
 class TreeWriter
 {
 public:
-    explicit TreeWriter(QByteArray &out) : m_out(out) {}
+    TreeWriter(QByteArray &out, qsizetype expectedSize) : m_bytes(out)
+    {
+        m_bytes.resize(std::max<qsizetype>(expectedSize, 64));
+        m_at = m_bytes.data();
+        m_end = m_at + m_bytes.size();
+    }
 
     void write(const XmlElement &element)
     {
@@ -118,8 +122,34 @@ public:
         endElement(element.name());
     }
 
+    // Cuts the buffer to what was written.
+    void finish() { m_bytes.resize(written()); }
+
 private:
     enum class Escape { None, Text, Attribute };
+
+    // The most bytes one UTF-16 unit becomes: "&quot;".
+    static constexpr qsizetype MaxBytesPerUnit = 6;
+
+    qsizetype written() const { return m_at - m_bytes.constData(); }
+
+    void makeRoom(qsizetype bytes)
+    {
+        if (m_end - m_at >= bytes)
+            return;
+        const qsizetype used = written();
+        m_bytes.resize(std::max(2 * m_bytes.size(), used + bytes));
+        m_at = m_bytes.data() + used;
+        m_end = m_bytes.data() + m_bytes.size();
+    }
+
+    void put(char c) { *m_at++ = c; }
+    template<qsizetype N>
+    void put(const char (&text)[N])
+    {
+        std::memcpy(m_at, text, N - 1);
+        m_at += N - 1;
+    }
 
     // Closes a pending start tag; answers whether text came just before.
     bool finishStartElement(bool contents)
@@ -127,7 +157,8 @@ private:
         const bool hadSomethingWritten = m_wroteSomething;
         m_wroteSomething = contents;
         if (m_inStartElement) {
-            m_out.append('>');
+            makeRoom(1);
+            put('>');
             m_inStartElement = false;
         }
         return hadSomethingWritten;
@@ -136,10 +167,11 @@ private:
     // The file begins with its first element, not with the line break before it.
     void indent(int level)
     {
-        if (!m_out.isEmpty())
-            m_out.append('\n');
+        makeRoom(1 + 2 * qsizetype(level));
+        if (written() > 0)
+            put('\n');
         for (int i = 0; i < level; ++i)
-            m_out.append("  ", 2);
+            put("  ");
     }
 
     void startElement(const QString &name)
@@ -147,7 +179,8 @@ private:
         if (!finishStartElement(false))
             indent(m_depth);
         ++m_depth;
-        m_out.append('<');
+        makeRoom(1);
+        put('<');
         appendName(name);
         m_inStartElement = m_lastWasStartElement = true;
     }
@@ -155,7 +188,8 @@ private:
     void endElement(const QString &name)
     {
         if (m_inStartElement) {
-            m_out.append("/>", 2);
+            makeRoom(2);
+            put("/>");
             m_lastWasStartElement = m_inStartElement = false;
             --m_depth;
             return;
@@ -164,18 +198,23 @@ private:
             indent(m_depth - 1);
         m_lastWasStartElement = false;
         --m_depth;
-        m_out.append("</", 2);
+        makeRoom(2);
+        put("</");
         appendName(name);
-        m_out.append('>');
+        makeRoom(1);
+        put('>');
     }
 
     void attribute(const QString &name, const QString &value)
     {
-        m_out.append(' ');
+        makeRoom(1);
+        put(' ');
         appendName(name);
-        m_out.append("=\"", 2);
+        makeRoom(2);
+        put("=\"");
         appendChecked(value, Escape::Attribute);
-        m_out.append('"');
+        makeRoom(1);
+        put('"');
     }
 
     // A text that loses every character to the check writes nothing: the element
@@ -184,13 +223,15 @@ private:
     {
         if (text.isEmpty())
             return;
-        const qsizetype mark = m_out.size();
-        if (m_inStartElement)
-            m_out.append('>');
-        const qsizetype from = m_out.size();
+        const qsizetype mark = written();
+        if (m_inStartElement) {
+            makeRoom(1);
+            put('>');
+        }
+        const qsizetype from = written();
         appendChecked(text, Escape::Text);
-        if (m_out.size() == from) {
-            m_out.truncate(mark);
+        if (written() == from) {
+            m_at = m_bytes.data() + mark;
             return;
         }
         m_inStartElement = false;
@@ -201,9 +242,11 @@ private:
     {
         if (!finishStartElement(false))
             indent(m_depth);
-        m_out.append("<!--", 4);
+        makeRoom(4);
+        put("<!--");
         appendChecked(text, Escape::None);
-        m_out.append("-->", 3);
+        makeRoom(3);
+        put("-->");
         m_inStartElement = m_lastWasStartElement = false;
     }
 
@@ -214,11 +257,15 @@ private:
         const qsizetype size = name.size();
         for (qsizetype i = 0; i < size; ++i)
             if (chars[i] >= 0x80) {
-                m_out.append(name.toUtf8());
+                const QByteArray utf8 = name.toUtf8();
+                makeRoom(utf8.size());
+                std::memcpy(m_at, utf8.constData(), size_t(utf8.size()));
+                m_at += utf8.size();
                 return;
             }
+        makeRoom(size);
         for (qsizetype i = 0; i < size; ++i)
-            m_out.append(char(chars[i]));
+            put(char(chars[i]));
     }
 
     // Leaves out what XML 1.0 cannot hold (C0 controls but tab, line feed and carriage
@@ -229,56 +276,58 @@ private:
     {
         const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
         const qsizetype size = text.size();
+        makeRoom(MaxBytesPerUnit * size);
         for (qsizetype i = 0; i < size; ++i) {
             const char16_t c = chars[i];
             if (c < 0x80) {
                 switch (c) {
-                case '<': escape == Escape::None ? m_out.append('<') : m_out.append("&lt;", 4); break;
-                case '>': escape == Escape::None ? m_out.append('>') : m_out.append("&gt;", 4); break;
-                case '&': escape == Escape::None ? m_out.append('&') : m_out.append("&amp;", 5); break;
-                case '"': escape == Escape::None ? m_out.append('"') : m_out.append("&quot;", 6); break;
-                case '\t': escape == Escape::Attribute ? m_out.append("&#9;", 4) : m_out.append('\t'); break;
-                case '\n': escape == Escape::Attribute ? m_out.append("&#10;", 5) : m_out.append('\n'); break;
-                case '\r': escape == Escape::None ? m_out.append('\r') : m_out.append("&#13;", 5); break;
+                case '<': escape == Escape::None ? put('<') : put("&lt;"); break;
+                case '>': escape == Escape::None ? put('>') : put("&gt;"); break;
+                case '&': escape == Escape::None ? put('&') : put("&amp;"); break;
+                case '"': escape == Escape::None ? put('"') : put("&quot;"); break;
+                case '\t': escape == Escape::Attribute ? put("&#9;") : put('\t'); break;
+                case '\n': escape == Escape::Attribute ? put("&#10;") : put('\n'); break;
+                case '\r': escape == Escape::None ? put('\r') : put("&#13;"); break;
                 default:
                     if (c >= 0x20)
-                        m_out.append(char(c));
+                        put(char(c));
                 }
             } else if (QChar::isHighSurrogate(c)) {
                 if (i + 1 < size && QChar::isLowSurrogate(chars[i + 1])) {
-                    appendUtf8(QChar::surrogateToUcs4(c, chars[i + 1]));
+                    putUtf8(QChar::surrogateToUcs4(c, chars[i + 1]));
                     ++i;
                 }
             } else if (!QChar::isLowSurrogate(c) && isXmlChar(c)) {
-                appendUtf8(c);
+                putUtf8(c);
             }
         }
     }
 
-    void appendUtf8(char32_t c)
+    void putUtf8(char32_t c)
     {
         if (c < 0x800) {
-            const char bytes[] = {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
-            m_out.append(bytes, 2);
+            put(char(0xC0 | (c >> 6)));
         } else if (c < 0x10000) {
-            const char bytes[] = {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)),
-                                  char(0x80 | (c & 0x3F))};
-            m_out.append(bytes, 3);
+            put(char(0xE0 | (c >> 12)));
+            put(char(0x80 | ((c >> 6) & 0x3F)));
         } else {
-            const char bytes[] = {char(0xF0 | (c >> 18)), char(0x80 | ((c >> 12) & 0x3F)),
-                                  char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
-            m_out.append(bytes, 4);
+            put(char(0xF0 | (c >> 18)));
+            put(char(0x80 | ((c >> 12) & 0x3F)));
+            put(char(0x80 | ((c >> 6) & 0x3F)));
         }
+        put(char(0x80 | (c & 0x3F)));
     }
 
-    QByteArray &m_out;
+    QByteArray &m_bytes;
+    char *m_at = nullptr;
+    char *m_end = nullptr;
     int m_depth = 0;
     bool m_inStartElement = false;
     bool m_lastWasStartElement = false;
     bool m_wroteSomething = false;
 };
 
-// Room for the whole text at one byte a character; Thai text grows it once or twice.
+// The text's length at one byte a character; Thai text grows the buffer once or twice.
 qsizetype estimatedSize(const XmlElement &element, int depth)
 {
     qsizetype size = 2 * depth + 1 + 8;
@@ -300,44 +349,45 @@ qsizetype estimatedSize(const XmlElement &element, int depth)
 void refuseCrowdedStartTags(const QByteArray &bytes)
 {
     constexpr int maxAttributes = 64;
-    const auto skipPast = [&bytes](qsizetype from, const char *end) {
-        const qsizetype at = bytes.indexOf(end, from);
-        return at < 0 ? bytes.size() : at + qsizetype(std::strlen(end));
+    const char *const begin = bytes.constData();
+    const char *const end = begin + bytes.size();
+    const auto find = [end](const char *from, char c) {
+        const void *at = std::memchr(from, c, size_t(end - from));
+        return at ? static_cast<const char *>(at) : end;
     };
-    qsizetype i = 0;
-    const qsizetype size = bytes.size();
-    while ((i = bytes.indexOf('<', i)) >= 0) {
-        ++i;
-        const QByteArrayView rest = QByteArrayView(bytes).sliced(i);
-        if (rest.startsWith("!--")) {
-            i = skipPast(i + 3, "-->");
-        } else if (rest.startsWith("![CDATA[")) {
-            i = skipPast(i + 8, "]]>");
-        } else if (rest.startsWith("?")) {
-            i = skipPast(i + 1, "?>");
-        } else if (!rest.startsWith("!") && !rest.startsWith("/")) {
+    const auto skipPast = [end](const char *from, std::string_view marker) {
+        const size_t at = std::string_view(from, size_t(end - from)).find(marker);
+        return at == std::string_view::npos ? end : from + at + marker.size();
+    };
+    const char *at = begin;
+    while ((at = find(at, '<')) < end) {
+        ++at;
+        const std::string_view rest(at, size_t(end - at));
+        if (rest.starts_with("!--")) {
+            at = skipPast(at + 3, "-->");
+        } else if (rest.starts_with("![CDATA[")) {
+            at = skipPast(at + 8, "]]>");
+        } else if (rest.starts_with('?')) {
+            at = skipPast(at + 1, "?>");
+        } else if (!rest.starts_with('!') && !rest.starts_with('/')) {
             int attributes = 0;
-            char quote = 0;
-            for (; i < size; ++i) {
-                const char c = bytes[i];
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
+            for (; at < end; ++at) {
+                const char c = *at;
+                if (c == '"' || c == '\'') {
+                    at = find(at + 1, c);
+                    if (at == end)
+                        break;
                 } else if (c == '=' && ++attributes > maxAttributes) {
                     throw DamagedFileError(
                         QStringLiteral("The file is not a readable XML document (line %1): an element "
                                        "carries more than %2 attributes")
-                            .arg(numtext::repr(std::int64_t(bytes.left(i).count('\n') + 1)),
+                            .arg(numtext::repr(std::int64_t(std::count(begin, at, '\n') + 1)),
                                  numtext::repr(std::int64_t(maxAttributes))));
                 } else if (c == '>') {
                     break;
                 }
             }
         }
-        if (i >= size)
-            break;
     }
 }
 
@@ -648,8 +698,10 @@ std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
 QByteArray XmlElement::serialize() const
 {
     QByteArray bytes;
-    bytes.reserve(estimatedSize(*this, 0));
-    TreeWriter(bytes).write(*this);
+    // Slack for the room each piece asks for before it is escaped.
+    TreeWriter writer(bytes, estimatedSize(*this, 0) + 256);
+    writer.write(*this);
+    writer.finish();
     bytes.append('\n');
     return bytes;
 }
