@@ -93,8 +93,8 @@ bool isXmlChar(char32_t c)
 }
 
 // Writes an element tree as UTF-8 in the very layout of Qt's stream writer with auto
-// formatting and an indent of two, so that saved files keep their bytes: the same
-// state flags decide where a line break and indent go. The bytes go through a cursor
+// formatting and an indent of two, so that saved files keep their bytes: a line break
+// and indent go before every tag and comment but those that follow text directly. The bytes go through a cursor
 // into one buffer, made room for before each piece.
 class TreeWriter
 {
@@ -182,7 +182,7 @@ private:
         makeRoom(1);
         put('<');
         appendName(name);
-        m_inStartElement = m_lastWasStartElement = true;
+        m_inStartElement = true;
     }
 
     void endElement(const QString &name)
@@ -190,13 +190,12 @@ private:
         if (m_inStartElement) {
             makeRoom(2);
             put("/>");
-            m_lastWasStartElement = m_inStartElement = false;
+            m_inStartElement = false;
             --m_depth;
             return;
         }
-        if (!finishStartElement(false) && !m_lastWasStartElement)
+        if (!finishStartElement(false))
             indent(m_depth - 1);
-        m_lastWasStartElement = false;
         --m_depth;
         makeRoom(2);
         put("</");
@@ -247,7 +246,6 @@ private:
         appendChecked(text, Escape::None);
         makeRoom(3);
         put("-->");
-        m_inStartElement = m_lastWasStartElement = false;
     }
 
     // Names are written as given, like the stream writer does.
@@ -323,7 +321,6 @@ private:
     char *m_end = nullptr;
     int m_depth = 0;
     bool m_inStartElement = false;
-    bool m_lastWasStartElement = false;
     bool m_wroteSomething = false;
 };
 
@@ -492,7 +489,7 @@ public:
         // The whole file is read at once and files are far below 2 GB; the check keeps
         // the narrowing honest.
         if (size > std::numeric_limits<int>::max())
-            throw DamagedFileError(QStringLiteral("The file is too large to be read as XML."));
+            refuse(1, 0, QStringLiteral("the file is too large"));
         const bool parsed = XML_Parse(m_parser, data, int(size), XML_TRUE) == XML_STATUS_OK;
         if (m_failure)
             std::rethrow_exception(m_failure);
@@ -532,17 +529,19 @@ private:
         }
     }
 
-    // Names the entity of an undefined reference: the error stands at its '&'.
+    // Names the entity of an undefined reference: the error stands at its '&'. In a
+    // document that is not UTF-8 the name is not picked out of the bytes.
     QString undefinedEntity(const char *data, qsizetype size) const
     {
         const XML_Index at = XML_GetCurrentByteIndex(m_parser);
-        QString name;
         if (at >= 0 && at < size && data[at] == '&') {
-            const char *end = static_cast<const char *>(std::memchr(data + at, ';', size_t(size - at)));
-            if (end)
-                name = QString::fromUtf8(data + at + 1, end - (data + at + 1));
+            const std::string_view rest(data + at + 1, size_t(size - at - 1));
+            const size_t end = rest.find(';');
+            if (end != std::string_view::npos && rest.substr(0, end).find('\0') == std::string_view::npos)
+                return QStringLiteral("the entity \"%1\" is not accepted")
+                    .arg(QString::fromUtf8(rest.data(), qsizetype(end)));
         }
-        return QStringLiteral("the entity \"%1\" is not accepted").arg(name);
+        return QString::fromUtf8(XML_ErrorString(XML_ERROR_UNDEFINED_ENTITY));
     }
 
     // The character data before the first child element, gathered as UTF-8 and

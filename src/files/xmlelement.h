@@ -47,7 +47,8 @@ public:
     // Throws DamagedFileError for text that is not a well-formed XML document, or one
     // with a document type declaration, an unresolved entity reference or elements
     // nested more than 256 levels deep, or a start tag with more than 64 attributes (far
-    // more than any section file holds; Qt takes quadratic time over them).
+    // more than any section file holds). Read with expat; a document in a legacy
+    // encoding that expat does not know (TIS-620, windows-874) is decoded by Qt first.
     static std::unique_ptr<XmlElement> parse(const QByteArray &bytes);
 
     // The element as UTF-8 text, pretty printed, without an XML declaration. Characters
@@ -56,8 +57,6 @@ public:
 
 private:
     class Builder;
-
-    bool hasElementChild() const { return m_hasElementChild; }
 
     QString m_name;
     bool m_comment = false;

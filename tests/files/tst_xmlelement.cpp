@@ -376,6 +376,8 @@ void TestXmlElement::refusalReasons_data()
     QTest::newRow("document type") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>")
                                    << "(line 2, column 12): a document type declaration is not accepted";
     QTest::newRow("undefined entity") << QByteArray("<r>\n <a>&nbsp;</a></r>") << "(line 2, column 4): the entity \"nbsp\" is not accepted";
+    QTest::newRow("undefined entity in UTF-16")
+        << QByteArray("\xFF\xFE<\0r\0>\0&\0e\0;\0<\0/\0r\0>\0", 22) << "(line 1, column 4): undefined entity";
     QTest::newRow("too deep") << QByteArray("<a>").repeated(300) << ": elements nest more than 256 levels deep";
     QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"bogus\"?><r/>") << ": Encoding bogus is unsupported";
     QTest::newRow("mismatched tag") << QByteArray("<r>\n<a></b></r>") << "(line 2, column 5): mismatched tag";
