@@ -128,6 +128,14 @@ public:
 private:
     enum class Escape { None, Text, Attribute };
 
+    // The ASCII characters written as they are in every context.
+    static constexpr std::array<bool, 128> PlainAscii = [] {
+        std::array<bool, 128> plain{};
+        for (char16_t c = 0x20; c < 0x80; ++c)
+            plain[c] = c != '<' && c != '>' && c != '&' && c != '"';
+        return plain;
+    }();
+
     // The most bytes one UTF-16 unit becomes: "&quot;".
     static constexpr qsizetype MaxBytesPerUnit = 6;
 
@@ -277,7 +285,9 @@ private:
         makeRoom(MaxBytesPerUnit * size);
         for (qsizetype i = 0; i < size; ++i) {
             const char16_t c = chars[i];
-            if (c < 0x80) {
+            if (c < 0x80 && PlainAscii[c]) {
+                put(char(c));
+            } else if (c < 0x80) {
                 switch (c) {
                 case '<': escape == Escape::None ? put('<') : put("&lt;"); break;
                 case '>': escape == Escape::None ? put('>') : put("&gt;"); break;
@@ -286,9 +296,7 @@ private:
                 case '\t': escape == Escape::Attribute ? put("&#9;") : put('\t'); break;
                 case '\n': escape == Escape::Attribute ? put("&#10;") : put('\n'); break;
                 case '\r': escape == Escape::None ? put('\r') : put("&#13;"); break;
-                default:
-                    if (c >= 0x20)
-                        put(char(c));
+                default: break; // the other C0 controls
                 }
             } else if (QChar::isHighSurrogate(c)) {
                 if (i + 1 < size && QChar::isLowSurrogate(chars[i + 1])) {
