@@ -51,13 +51,50 @@ const QStringList &OFFSETs()
     return list;
 }
 
+namespace {
+
+// A comma or a blank of str.split(); ASCII, nearly every character of a survey file,
+// is decided without a call.
+bool isTokenSeparator(QChar c)
+{
+    const char16_t unit = c.unicode();
+    if (unit < 0x80)
+        return unit == u',' || unit == u' ' || (unit >= 0x09 && unit <= 0x0d) || (unit >= 0x1c && unit <= 0x1f);
+    return isPySpace(unit);
+}
+
+FieldRole roleOf(const QString &title)
+{
+    if (isStationCode(title))
+        return FieldRole::Station;
+    if (isElevationCode(title))
+        return FieldRole::Elevation;
+    if (isOffsetCode(title))
+        return FieldRole::Offset;
+    if (title == u"STAPLUS")
+        return FieldRole::PlusStation;
+    if (title == u"DIR")
+        return FieldRole::Direction;
+    return FieldRole::Other;
+}
+
+double divisorOf(const QString &title)
+{
+    if (title.endsWith(u"x100"))
+        return 100.0;
+    if (title.endsWith(u"x10"))
+        return 10.0;
+    return 1.0;
+}
+
+} // namespace
+
 void tokenViews(QStringView line, QList<QStringView> &out)
 {
     out.clear();
     qsizetype start = -1;
     for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        const bool separator = c == u',' || isPySpace(c);
+        const bool separator = isTokenSeparator(line.at(i));
         if (separator) {
             if (start >= 0) {
                 out.append(line.mid(start, i - start));
@@ -86,6 +123,8 @@ FieldAction createActionDictPatternAB(const QString &title, bool readstr, bool s
 {
     FieldAction action;
     action.Title = title;
+    action.Role = roleOf(title);
+    action.Divisor = divisorOf(title);
     action.ReadString = readstr;
     action.Stored = stored;
     action.MaxChar = maxchar;
@@ -237,6 +276,12 @@ double convertScaled(const QString &title, QStringView text)
     if (title.endsWith(u"x10"))
         return value / 10.0;
     return value;
+}
+
+double convertScaled(const FieldAction &action, QStringView text)
+{
+    const double value = numtext::parseFloat(text);
+    return action.Divisor == 1.0 ? value : value / action.Divisor;
 }
 
 int directionSign(QStringView text)

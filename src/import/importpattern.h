@@ -13,11 +13,19 @@
 // number and decimal tests. Stateless; the reader that applies them keeps the state.
 namespace importpattern {
 
+// What a field's value sets in a point, decided once from its code so that reading
+// a line compares no texts.
+enum class FieldRole { Station, Elevation, Offset, PlusStation, Direction, Other };
+
 // One field of a pattern (the "action dictionary"). The four optional keys exist
 // only for group layouts, and then only where the field has them.
 struct FieldAction
 {
     QString Title;
+    // Derived from Title by the create functions: the field's role and, for the
+    // "x10" and "x100" codes, the divisor of its value (1 otherwise).
+    FieldRole Role = FieldRole::Other;
+    double Divisor = 1.0;
     bool ReadString = false;
     bool Stored = false;
     int MaxChar = 0;
@@ -79,6 +87,8 @@ bool isOffsetCode(const QString &title);
 // The value of a station, elevation or offset field: the number, divided by 10.0 or
 // 100.0 for the "x10" and "x100" codes. Throws InvalidValueError for non-number text.
 double convertScaled(const QString &title, QStringView text);
+// The same for a created field action, from its divisor.
+double convertScaled(const FieldAction &action, QStringView text);
 // The side sign of a DIR field: -1 for "LT" or "L", +1 otherwise (text trimmed).
 int directionSign(QStringView text);
 
