@@ -229,10 +229,9 @@ SectionPoints ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, c
     QString fixedLine;
     qsizetype index = 0;
     // A line break is a separator, so the tokens of a line do not depend on it.
-    forEachTextLine(text, [&](QStringView line, bool ended) {
+    forEachTokenizedLine(text, pieces, [&](QStringView line, bool ended) {
         if (index++ < header)
             return;
-        tokenViews(line, pieces);
         if (pieces.size() != exampleTokens)
             return;
         if (allFixed) {

@@ -53,16 +53,6 @@ const QStringList &OFFSETs()
 
 namespace {
 
-// A comma or a blank of str.split(); ASCII, nearly every character of a survey file,
-// is decided without a call.
-bool isTokenSeparator(QChar c)
-{
-    const char16_t unit = c.unicode();
-    if (unit < 0x80)
-        return unit == u',' || unit == u' ' || (unit >= 0x09 && unit <= 0x0d) || (unit >= 0x1c && unit <= 0x1f);
-    return isPySpace(unit);
-}
-
 FieldRole roleOf(const QString &title)
 {
     if (isStationCode(title))

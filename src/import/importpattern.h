@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/errors.h"
+#include "base/pyspace.h"
 #include "common/importformats.h"
 
 #include <QList>
@@ -51,10 +52,55 @@ const QStringList &STAs();
 const QStringList &ELEVs();
 const QStringList &OFFSETs();
 
+// A comma or a blank of str.split(); ASCII, nearly every character of a survey file,
+// is decided without a call.
+inline bool isTokenSeparator(QChar c)
+{
+    const char16_t unit = c.unicode();
+    if (unit < 0x80)
+        return unit == u',' || unit == u' ' || (unit >= 0x09 && unit <= 0x0d) || (unit >= 0x1c && unit <= 0x1f);
+    return isPySpace(unit);
+}
+
 // The pieces of a line between runs of commas and white space, empty ones dropped.
 QStringList tokens(QStringView line);
 // The same tokens as views into `line`, in `out` (cleared first; its capacity is reused).
 void tokenViews(QStringView line, QList<QStringView> &out);
+
+// Calls `visit(line, ended)` for every line of `text` as forEachTextLine does, with
+// `tokens` holding tokenViews(line): lines and tokens are found in one pass.
+template <typename Visit>
+void forEachTokenizedLine(QStringView text, QList<QStringView> &tokens, Visit &&visit)
+{
+    const qsizetype size = text.size();
+    qsizetype lineStart = 0;
+    qsizetype tokenStart = -1;
+    tokens.clear();
+    auto closeToken = [&](qsizetype end) {
+        if (tokenStart >= 0)
+            tokens.append(text.mid(tokenStart, end - tokenStart));
+        tokenStart = -1;
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c == u'\n' || c == u'\r') {
+            closeToken(i);
+            visit(text.mid(lineStart, i - lineStart), true);
+            tokens.clear();
+            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+                ++i;
+            lineStart = i + 1;
+        } else if (isTokenSeparator(c)) {
+            closeToken(i);
+        } else if (tokenStart < 0) {
+            tokenStart = i;
+        }
+    }
+    if (lineStart < size) {
+        closeToken(size);
+        visit(text.mid(lineStart), false);
+    }
+}
 
 FieldAction createActionDictPatternAB(const QString &title, bool readstr, bool stored, int maxchar,
                                       bool fixedchar);
