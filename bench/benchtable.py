@@ -4,8 +4,10 @@ path, our median, the peer's median, the ratio and the peak resident memory of e
 Usage: benchtable.py BENCH_BUILD_DIR [RUNS]
 Our side is the Google Benchmark programs (medians of RUNS repetitions); the peers
 in bench/peers run with Debian's /usr/bin/python3 on the inputs our benchmarks hand
-over through QUILLET_BENCH_INPUTS. Peak memory is each whole process's maximum
-resident set, input generation included."""
+over through QUILLET_BENCH_INPUTS. Peak memory is the maximum resident set of a
+fresh process doing the work once, input generation included: one run is what an
+export or a load costs, while repeated runs in one process also count what the
+allocator keeps back between them."""
 import json
 import os
 import subprocess
@@ -43,20 +45,23 @@ def run(command, env):
 def ours(build, program, names, runs, env):
     total, peak = 0.0, 0.0
     for name in names:
-        output, memory = run([os.path.join(build, "bench", program), "--benchmark_filter=^%s$" % name,
-                              "--benchmark_repetitions=%d" % runs, "--benchmark_format=json"], env)
+        command = [os.path.join(build, "bench", program), "--benchmark_filter=^%s$" % name]
+        output, _ = run(command + ["--benchmark_repetitions=%d" % runs, "--benchmark_format=json"], env)
         medians = [b for b in json.loads(output)["benchmarks"] if b.get("aggregate_name") == "median"]
         if not medians or medians[0].get("error_occurred"):
             sys.exit("%s gave no median" % name)
         unit = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[medians[0]["time_unit"]]
         total += medians[0]["real_time"] * unit
+        _, memory = run(command + ["--benchmark_min_time=0"], env)
         peak = max(peak, memory)
     return total, peak
 
 
 def peer(script, inputs, runs, env):
     name, *extra = script.split()
-    output, memory = run([PYTHON, os.path.join(HERE, "peers", name), inputs, str(runs)] + extra, env)
+    command = [PYTHON, os.path.join(HERE, "peers", name), inputs]
+    output, _ = run(command + [str(runs)] + extra, env)
+    _, memory = run(command + ["1"] + extra, env)
     return json.loads(output.strip().splitlines()[-1])["ms"], memory
 
 

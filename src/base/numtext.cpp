@@ -208,6 +208,59 @@ bool parseFloatAscii(std::string text, double *out)
     return true;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common number text of survey and project files, "[+-]digits[.digits]" in
+// ASCII, read without building any string. False leaves every other text (blanks,
+// underscores, exponents, "inf", non-ASCII, long or empty texts) to the general
+// reader. A value of at most 2^53 in its digits and at most 22 decimals is one exact
+// IEEE division of two exact doubles, so it rounds as Python's float() does; longer
+// texts go through from_chars, which rounds correctly as well.
+bool parsePlainDecimal(QStringView text, double *out)
+{
+    constexpr qsizetype kMaxChars = 40;
+    constexpr qsizetype kExactDigits = 19; // 19 digits always fit 64 bits
+    const qsizetype size = text.size();
+    if (size == 0 || size > kMaxChars)
+        return false;
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
+    const auto isDigit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
+    qsizetype i = 0;
+    const bool negative = units[0] == u'-';
+    if (negative || units[0] == u'+')
+        ++i;
+    const qsizetype begin = i;
+    std::uint64_t digits = 0;
+    for (; i < size && isDigit(units[i]); ++i)
+        digits = digits * 10 + (units[i] - u'0');
+    const qsizetype wholeDigits = i - begin;
+    qsizetype decimals = 0;
+    if (i < size && units[i] == u'.') {
+        const qsizetype fractionBegin = ++i;
+        for (; i < size && isDigit(units[i]); ++i)
+            digits = digits * 10 + (units[i] - u'0');
+        decimals = i - fractionBegin;
+    }
+    if (i != size || wholeDigits + decimals == 0)
+        return false;
+    double magnitude = 0.0;
+    if (wholeDigits + decimals <= kExactDigits && digits <= (std::uint64_t(1) << 53) && decimals <= 22) {
+        magnitude = static_cast<double>(digits) / kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+    } else {
+        char ascii[kMaxChars];
+        for (qsizetype k = begin; k < size; ++k)
+            ascii[k] = static_cast<char>(units[k]);
+        const auto result = std::from_chars(ascii + begin, ascii + size, magnitude, std::chars_format::fixed);
+        if (result.ec != std::errc() || result.ptr != ascii + size)
+            return false;
+    }
+    *out = negative ? -magnitude : magnitude;
+    return true;
+}
+
 enum class IntParse { Ok, Invalid, OutOfRange };
 
 IntParse parseIntAscii(std::string text, std::int64_t *out)
@@ -569,6 +622,11 @@ std::int64_t parseInt(QStringView text)
 bool tryParseFloat(QStringView text, double *out)
 {
     double value = 0.0;
+    if (parsePlainDecimal(text, &value)) {
+        if (out)
+            *out = value;
+        return true;
+    }
     if (!parseFloatAscii(toAsciiNumberText(text), &value))
         return false;
     if (out)

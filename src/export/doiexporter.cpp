@@ -184,7 +184,11 @@ QByteArray withFullPrecisionNumbers(const QByteArray &sheetXml, const std::vecto
     const bool ordered = std::adjacent_find(written.begin(), written.end(), [](const auto &a, const auto &b) {
                              return a.cell >= b.cell;
                          }) == written.end();
-    const std::vector<DOIExporter::NumberCell> numbers = ordered ? written : distinctCells(written);
+    // Only cells written out of order are sorted, into a copy; in order they are used in place.
+    std::vector<DOIExporter::NumberCell> sorted;
+    if (!ordered)
+        sorted = distinctCells(written);
+    const std::vector<DOIExporter::NumberCell> &numbers = ordered ? written : sorted;
     auto lookup = [&](std::uint64_t cell) -> const double * {
         const auto found = std::lower_bound(numbers.begin(), numbers.end(), cell,
                                             [](const DOIExporter::NumberCell &a, std::uint64_t key) { return a.cell < key; });
@@ -297,6 +301,7 @@ void DOIExporter::_convert_section_lines_to_export_format()
             continue;
         DOIExportSection converted;
         converted.station_id = prefix + numtext::repr(n);
+        converted.points.reserve(section->sectionPoints().size());
         for (const SectionPoint &point : section->sectionPoints()) {
             if (point.size() >= 2)
                 converted.points.append({point.at(0), point.at(1)});

@@ -6,8 +6,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,22 +24,35 @@ struct StructureHandles
         paperLayout;
 };
 
+// Writes group lines into one growing buffer: a std::string, whose appends of a few
+// bytes cost far less than QByteArray's.
 class GroupWriter
 {
 public:
-    explicit GroupWriter(QByteArray &out) : m_out(out) {}
+    explicit GroupWriter(std::size_t expectedBytes) { m_out.reserve(expectedBytes); }
+
+    QByteArray bytes() const { return QByteArray(m_out.data(), qsizetype(m_out.size())); }
 
     void text(int code, const QString &value)
     {
         writeCode(code);
-        m_out.append(codepage::encodeCp874(value));
-        m_out.append("\r\n");
+        // ASCII is its own code page 874 byte; only other texts need the encoder.
+        const char16_t *units = reinterpret_cast<const char16_t *>(value.utf16());
+        const bool ascii = std::all_of(units, units + value.size(), [](char16_t unit) { return unit < 0x80; });
+        if (ascii) {
+            for (qsizetype i = 0; i < value.size(); ++i)
+                m_out.push_back(static_cast<char>(units[i]));
+        } else {
+            const QByteArray encoded = codepage::encodeCp874(value);
+            m_out.append(encoded.constData(), std::size_t(encoded.size()));
+        }
+        m_out.append("\r\n", 2);
     }
     void ascii(int code, const char *value)
     {
         writeCode(code);
         m_out.append(value);
-        m_out.append("\r\n");
+        m_out.append("\r\n", 2);
     }
     // Number texts are ASCII: written straight as bytes, no code page work for them.
     void integer(int code, std::int64_t value)
@@ -67,24 +82,24 @@ private:
     void number(int code, const char *begin, const char *end)
     {
         writeCode(code);
-        m_out.append(begin, end - begin);
+        m_out.append(begin, std::size_t(end - begin));
         m_out.append("\r\n", 2);
     }
     // Group codes run from 0 to 1071: each one's line is made once.
     void writeCode(int code)
     {
         if (code < 0 || code >= CodeLines) {
-            m_out.append(numtext::integer(code, 3).toLatin1() + "\r\n");
+            m_out.append((numtext::integer(code, 3) + QStringLiteral("\r\n")).toLatin1().constData());
             return;
         }
-        QByteArray &line = m_codes[std::size_t(code)];
-        if (line.isEmpty())
-            line = numtext::integer(code, 3).toLatin1() + "\r\n";
+        std::string &line = m_codes[std::size_t(code)];
+        if (line.empty())
+            line = (numtext::integer(code, 3) + QStringLiteral("\r\n")).toLatin1().toStdString();
         m_out.append(line);
     }
     static constexpr int CodeLines = 1072;
-    QByteArray &m_out;
-    std::vector<QByteArray> m_codes = std::vector<QByteArray>(CodeLines);
+    std::string m_out;
+    std::vector<std::string> m_codes = std::vector<std::string>(CodeLines);
 };
 
 class HandleSeed
@@ -100,7 +115,9 @@ private:
 class Serializer
 {
 public:
-    Serializer(const DxfDocument &doc, QByteArray &out) : m_doc(doc), m_w(out) {}
+    Serializer(const DxfDocument &doc, std::size_t expectedBytes) : m_doc(doc), m_w(expectedBytes) {}
+
+    QByteArray bytes() const { return m_w.bytes(); }
 
     void run()
     {
@@ -611,11 +628,10 @@ private:
 
 QByteArray DxfSerializer::toBytes(const DxfDocument &document)
 {
-    QByteArray out;
     // A sheet takes some 300 bytes an entity after about 40 kB of tables.
-    out.reserve(64 * 1024 + document.modelspace().size() * 320);
-    Serializer(document, out).run();
-    return out;
+    Serializer serializer(document, std::size_t(64 * 1024 + document.modelspace().size() * 320));
+    serializer.run();
+    return serializer.bytes();
 }
 
 void DxfSerializer::saveAs(const DxfDocument &document, const QString &path)

@@ -7,17 +7,28 @@
 
 SectionPoints interpolate_centerline(const SectionPoints &points)
 {
-    if (points.size() < 2)
+    const std::optional<CenterlinePoint> added = centerlinePoint(points, 0, points.size());
+    if (!added)
         return points;
-    for (const SectionPoint &point : points) {
+    SectionPoints result = points;
+    result.insert(added->index, added->point);
+    return result;
+}
+
+std::optional<CenterlinePoint> centerlinePoint(const SectionPoints &points, qsizetype first, qsizetype last)
+{
+    if (last - first < 2)
+        return std::nullopt;
+    for (qsizetype i = first; i < last; ++i) {
+        const SectionPoint &point = points.at(i);
         if (point.size() < 3)
             throw OutOfRangeError(QStringLiteral("a section point needs offset, elevation and station"));
         if (std::fabs(point.at(0)) < CenterlineTolerance)
-            return points;
+            return std::nullopt;
     }
     qsizetype left = -1;
     qsizetype right = -1;
-    for (qsizetype i = 0; i < points.size(); ++i) {
+    for (qsizetype i = first; i < last; ++i) {
         const double offset = points.at(i).at(0);
         if (offset < 0.0 && (left < 0 || offset > points.at(left).at(0)))
             left = i;
@@ -25,14 +36,12 @@ SectionPoints interpolate_centerline(const SectionPoints &points)
             right = i;
     }
     if (left < 0 || right < 0)
-        return points;
+        return std::nullopt;
     const double x1 = points.at(left).at(0);
     const double y1 = points.at(left).at(1);
     const double x2 = points.at(right).at(0);
     const double y2 = points.at(right).at(1);
     const double slope = (y2 - y1) / (x2 - x1);
     const double y0 = y1 + slope * (0.0 - x1);
-    SectionPoints result = points;
-    result.insert(std::max(left, right), SectionPoint{0.0, y0, points.at(left).at(2)});
-    return result;
+    return CenterlinePoint{std::max(left, right) - first, SectionPoint{0.0, y0, points.at(left).at(2)}};
 }

@@ -6,6 +6,8 @@
 #include "base/numtext.h"
 #include "import/textfilelines.h"
 
+#include <algorithm>
+
 using namespace importpattern;
 using resources::LayoutRow;
 
@@ -148,25 +150,29 @@ QList<SectionLine> ProcessXSTextFile::transferPoints2SectionLinesABC(const Secti
     QList<SectionLine> sections;
     if (npoints.isEmpty())
         return sections;
-    SectionLine current(numtext::repr(npoints.first().at(2)));
-    double station = npoints.first().at(2);
-    SectionPoints working;
-    auto close = [&]() {
-        current.addPoints(interpolate_centerline(working));
-        sections.append(current);
-    };
-    for (const SectionPoint &point : npoints) {
-        // Exact equality: a run of points with the very same station is one section.
-        if (!working.isEmpty() && point.at(2) != station) {
-            close();
-            station = point.at(2);
-            current = SectionLine(numtext::repr(station));
-            working.clear();
+    // Exact equality: a run of points with the very same station is one section.
+    qsizetype begin = 0;
+    while (begin < npoints.size()) {
+        const double station = npoints.at(begin).at(2);
+        qsizetype end = begin + 1;
+        while (end < npoints.size() && npoints.at(end).at(2) == station)
+            ++end;
+        // The section is built once at its final size, the centre-line point in place.
+        const std::optional<CenterlinePoint> centre = centerlinePoint(npoints, begin, end);
+        SectionPoints working;
+        working.reserve(end - begin + (centre ? 1 : 0));
+        for (qsizetype i = begin; i < end; ++i) {
+            if (centre && i - begin == centre->index)
+                working.append(centre->point);
+            // A point of exactly three values is shared as it is rather than copied.
+            const SectionPoint &point = npoints.at(i);
+            working.append(point.size() == 3 ? point : SectionPoint{point.at(0), point.at(1), point.at(2)});
         }
-        // A point of exactly three values is shared as it is rather than copied.
-        working.append(point.size() == 3 ? point : SectionPoint{point.at(0), point.at(1), point.at(2)});
+        SectionLine section(numtext::repr(station));
+        section.addPoints(working);
+        sections.append(std::move(section));
+        begin = end;
     }
-    close();
     return sections;
 }
 
@@ -217,15 +223,15 @@ SectionPoints ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, c
     for (const QString &sep : seps)
         allFixed = allFixed && sep == kNoSpace;
     SectionPoints result;
-    result.reserve(text.count(u'\n') + 1);
+    // Reserved, as growing a list of 100,000 points step by step costs more than counting.
+    result.reserve(std::count(text.cbegin(), text.cend(), u'\n') + 1);
     QList<QStringView> pieces;
     QString fixedLine;
     qsizetype index = 0;
     // A line break is a separator, so the tokens of a line do not depend on it.
-    forEachTextLine(text, [&](QStringView line, bool ended) {
+    forEachTokenizedLine(text, pieces, [&](QStringView line, bool ended) {
         if (index++ < header)
             return;
-        tokenViews(line, pieces);
         if (pieces.size() != exampleTokens)
             return;
         if (allFixed) {
@@ -252,10 +258,10 @@ SectionPoint ProcessXSTextFile::processPatternGetPointsA(const QList<QStringView
     }
     int n = 0;
     int k = 0;
-    QString lastCode;
+    bool lastFixed = false;
     for (const QString &code : seps) {
-        lastCode = code;
-        if (code == kNoSpace) {
+        lastFixed = code == kNoSpace;
+        if (lastFixed) {
             k = processFixedSpacePatternA(n, pieceAt(pieces, n), pattern);
         } else {
             applyFieldA(actionAt(pattern.actions, n), pieceAt(pieces, n));
@@ -265,24 +271,31 @@ SectionPoint ProcessXSTextFile::processPatternGetPointsA(const QList<QStringView
         if (k >= seps.size())
             break;
     }
-    if (lastCode != kNoSpace)
+    if (!lastFixed)
         applyFieldA(actionAt(pattern.actions, n), pieceAt(pieces, k));
     return takePoint(true);
 }
 
 void ProcessXSTextFile::applyFieldA(const FieldAction &action, QStringView text)
 {
-    const QString &title = action.Title;
-    if (isStationCode(title))
-        m_point.z = convertScaled(title, text);
-    else if (title == u"STAPLUS")
-        m_point.z = plusStation2DoubleStation(text);
-    else if (isElevationCode(title))
-        m_point.y = convertScaled(title, text);
-    else if (isOffsetCode(title))
-        m_point.x = convertScaled(title, text);
-    else if (title == u"DIR")
-        m_signeddir = directionSign(text);
+    switch (action.Role) {
+    case FieldRole::Station: m_point.z = convertScaled(action, text); break;
+    case FieldRole::PlusStation: m_point.z = plusStation2DoubleStation(text); break;
+    case FieldRole::Elevation: m_point.y = convertScaled(action, text); break;
+    case FieldRole::Offset: m_point.x = convertScaled(action, text); break;
+    case FieldRole::Direction: m_signeddir = directionSign(text); break;
+    case FieldRole::Other: break;
+    }
+}
+
+bool ProcessXSTextFile::applyCoordinate(const FieldAction &action, QStringView text)
+{
+    switch (action.Role) {
+    case FieldRole::Station: m_point.z = convertScaled(action, text); return true;
+    case FieldRole::Elevation: m_point.y = convertScaled(action, text); return true;
+    case FieldRole::Offset: m_point.x = convertScaled(action, text); return true;
+    default: return false;
+    }
 }
 
 int ProcessXSTextFile::processFixedSpacePatternA(int start, QStringView piece, const PatternAnalysis &pattern)
@@ -347,19 +360,8 @@ void ProcessXSTextFile::processSeparatedPatternB(SectionPoints &npoints, const Q
     int stop = 3;
     qsizetype k = 0;
     do {
-        const FieldAction &action = actionAt(pattern.actions, k);
-        const QString &title = action.Title;
-        const QString &token = lineTokens.at(k);
-        if (isStationCode(title)) {
-            m_point.z = convertScaled(title, token);
+        if (applyCoordinate(actionAt(pattern.actions, k), lineTokens.at(k)))
             ++start;
-        } else if (isElevationCode(title)) {
-            m_point.y = convertScaled(title, token);
-            ++start;
-        } else if (isOffsetCode(title)) {
-            m_point.x = convertScaled(title, token);
-            ++start;
-        }
         ++k;
         if (start == stop) {
             npoints.append(takePoint(true));
@@ -384,17 +386,8 @@ void ProcessXSTextFile::processFixedSpacePatternB(SectionPoints &npoints, const 
         const QStringView text = slice(sline, m, action.MaxChar);
         if (pyStrip(text).isEmpty())
             break;
-        const QString &title = action.Title;
-        if (isStationCode(title)) {
-            m_point.z = convertScaled(title, text);
+        if (applyCoordinate(action, text))
             ++finished;
-        } else if (isElevationCode(title)) {
-            m_point.y = convertScaled(title, text);
-            ++finished;
-        } else if (isOffsetCode(title)) {
-            m_point.x = convertScaled(title, text);
-            ++finished;
-        }
         m += action.MaxChar;
         ++j;
         if (finished == stop) {
@@ -539,14 +532,8 @@ bool ProcessXSTextFile::processMainPatternC(int k, const QString &sline, const Q
         return false;
     const FieldAction &action = pattern.actions.at(k);
     const QString &title = action.Title;
-    const QString &token = lineTokens.at(k);
-    if (isStationCode(title))
-        m_point.z = convertScaled(title, token);
-    else if (isElevationCode(title))
-        m_point.y = convertScaled(title, token);
-    else if (isOffsetCode(title))
-        m_point.x = convertScaled(title, token);
-    else if (title != u"DT" && title != u"DD" && title != u"NUMP" && title != u"NUL") {
+    if (!applyCoordinate(action, lineTokens.at(k)) && title != u"DT" && title != u"DD" && title != u"NUMP"
+        && title != u"NUL") {
         printLine(QStringLiteral(
             "++++++++++++++++++++++++++++++++++++ Switch to Fixed pattern ++++++++++++++++"));
         processFixedSpacePatternC(k, sline, pattern, npoints);
@@ -571,14 +558,7 @@ void ProcessXSTextFile::processFixedSpacePatternC(int k, const QString &sline, c
         const FieldAction &action = pattern.actions.at(j);
         const QStringView text = slice(sline, column, action.MaxChar);
         column += action.MaxChar;
-        const QString &title = action.Title;
-        if (isStationCode(title))
-            m_point.z = convertScaled(title, text);
-        else if (isElevationCode(title))
-            m_point.y = convertScaled(title, text);
-        else if (isOffsetCode(title))
-            m_point.x = convertScaled(title, text);
-        else
+        if (!applyCoordinate(action, text))
             continue;
         if (++counted == stop) {
             npoints.append(takePoint(false));

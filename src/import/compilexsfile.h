@@ -58,6 +58,9 @@ private:
                                       const importpattern::PatternAnalysis &pattern);
     SectionPoint processPatternGetPointsA(const QList<QStringView> &pieces, const importpattern::PatternAnalysis &pattern);
     void applyFieldA(const importpattern::FieldAction &action, QStringView text);
+    // Sets the station, elevation or offset of the working point from a field of that
+    // role; false, touching nothing, for a field of any other role.
+    bool applyCoordinate(const importpattern::FieldAction &action, QStringView text);
     int processFixedSpacePatternA(int start, QStringView piece, const importpattern::PatternAnalysis &pattern);
 
     // Many points a line.

@@ -51,13 +51,40 @@ const QStringList &OFFSETs()
     return list;
 }
 
+namespace {
+
+FieldRole roleOf(const QString &title)
+{
+    if (isStationCode(title))
+        return FieldRole::Station;
+    if (isElevationCode(title))
+        return FieldRole::Elevation;
+    if (isOffsetCode(title))
+        return FieldRole::Offset;
+    if (title == u"STAPLUS")
+        return FieldRole::PlusStation;
+    if (title == u"DIR")
+        return FieldRole::Direction;
+    return FieldRole::Other;
+}
+
+double divisorOf(const QString &title)
+{
+    if (title.endsWith(u"x100"))
+        return 100.0;
+    if (title.endsWith(u"x10"))
+        return 10.0;
+    return 1.0;
+}
+
+} // namespace
+
 void tokenViews(QStringView line, QList<QStringView> &out)
 {
     out.clear();
     qsizetype start = -1;
     for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        const bool separator = c == u',' || isPySpace(c);
+        const bool separator = isTokenSeparator(line.at(i));
         if (separator) {
             if (start >= 0) {
                 out.append(line.mid(start, i - start));
@@ -86,6 +113,8 @@ FieldAction createActionDictPatternAB(const QString &title, bool readstr, bool s
 {
     FieldAction action;
     action.Title = title;
+    action.Role = roleOf(title);
+    action.Divisor = divisorOf(title);
     action.ReadString = readstr;
     action.Stored = stored;
     action.MaxChar = maxchar;
@@ -237,6 +266,12 @@ double convertScaled(const QString &title, QStringView text)
     if (title.endsWith(u"x10"))
         return value / 10.0;
     return value;
+}
+
+double convertScaled(const FieldAction &action, QStringView text)
+{
+    const double value = numtext::parseFloat(text);
+    return action.Divisor == 1.0 ? value : value / action.Divisor;
 }
 
 int directionSign(QStringView text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/errors.h"
+#include "base/pyspace.h"
 #include "common/importformats.h"
 
 #include <QList>
@@ -13,11 +14,19 @@
 // number and decimal tests. Stateless; the reader that applies them keeps the state.
 namespace importpattern {
 
+// What a field's value sets in a point, decided once from its code so that reading
+// a line compares no texts.
+enum class FieldRole { Station, Elevation, Offset, PlusStation, Direction, Other };
+
 // One field of a pattern (the "action dictionary"). The four optional keys exist
 // only for group layouts, and then only where the field has them.
 struct FieldAction
 {
     QString Title;
+    // Derived from Title by the create functions: the field's role and, for the
+    // "x10" and "x100" codes, the divisor of its value (1 otherwise).
+    FieldRole Role = FieldRole::Other;
+    double Divisor = 1.0;
     bool ReadString = false;
     bool Stored = false;
     int MaxChar = 0;
@@ -43,10 +52,55 @@ const QStringList &STAs();
 const QStringList &ELEVs();
 const QStringList &OFFSETs();
 
+// A comma or a blank of str.split(); ASCII, nearly every character of a survey file,
+// is decided without a call.
+inline bool isTokenSeparator(QChar c)
+{
+    const char16_t unit = c.unicode();
+    if (unit < 0x80)
+        return unit == u',' || unit == u' ' || (unit >= 0x09 && unit <= 0x0d) || (unit >= 0x1c && unit <= 0x1f);
+    return isPySpace(unit);
+}
+
 // The pieces of a line between runs of commas and white space, empty ones dropped.
 QStringList tokens(QStringView line);
 // The same tokens as views into `line`, in `out` (cleared first; its capacity is reused).
 void tokenViews(QStringView line, QList<QStringView> &out);
+
+// Calls `visit(line, ended)` for every line of `text` as forEachTextLine does, with
+// `tokens` holding tokenViews(line): lines and tokens are found in one pass.
+template <typename Visit>
+void forEachTokenizedLine(QStringView text, QList<QStringView> &tokens, Visit &&visit)
+{
+    const qsizetype size = text.size();
+    qsizetype lineStart = 0;
+    qsizetype tokenStart = -1;
+    tokens.clear();
+    auto closeToken = [&](qsizetype end) {
+        if (tokenStart >= 0)
+            tokens.append(text.mid(tokenStart, end - tokenStart));
+        tokenStart = -1;
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c == u'\n' || c == u'\r') {
+            closeToken(i);
+            visit(text.mid(lineStart, i - lineStart), true);
+            tokens.clear();
+            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+                ++i;
+            lineStart = i + 1;
+        } else if (isTokenSeparator(c)) {
+            closeToken(i);
+        } else if (tokenStart < 0) {
+            tokenStart = i;
+        }
+    }
+    if (lineStart < size) {
+        closeToken(size);
+        visit(text.mid(lineStart), false);
+    }
+}
 
 FieldAction createActionDictPatternAB(const QString &title, bool readstr, bool stored, int maxchar,
                                       bool fixedchar);
@@ -79,6 +133,8 @@ bool isOffsetCode(const QString &title);
 // The value of a station, elevation or offset field: the number, divided by 10.0 or
 // 100.0 for the "x10" and "x100" codes. Throws InvalidValueError for non-number text.
 double convertScaled(const QString &title, QStringView text);
+// The same for a created field action, from its divisor.
+double convertScaled(const FieldAction &action, QStringView text);
 // The side sign of a DIR field: -1 for "LT" or "L", +1 otherwise (text trimmed).
 int directionSign(QStringView text);
 

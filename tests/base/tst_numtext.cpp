@@ -1,6 +1,8 @@
 #include "base/errors.h"
 #include "base/numtext.h"
 
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -46,6 +48,7 @@ private slots:
     void parseIntRefused_data();
     void parseIntRefused();
     void parseIntOutOfRange();
+    void plainDecimalsReadAsPython();
     void errorMessagesQuoteAsPython_data();
     void errorMessagesQuoteAsPython();
 };
@@ -358,6 +361,57 @@ void TestBaseNumtext::parseIntOutOfRange()
     QVERIFY_THROWS_EXCEPTION(OutOfRangeError, numtext::parseInt(u"9223372036854775808"));
     QVERIFY_THROWS_EXCEPTION(OutOfRangeError, numtext::parseInt(u"-9_223_372_036_854_775_809"));
     QVERIFY(!numtext::tryParseInt(u"99999999999999999999", nullptr));
+}
+
+// Plain decimal texts take a shorter road than other number texts; every value it
+// gives must be the one Python's float() gives (compared through repr, which names
+// each double once). The texts sit on the edges of that road: 15 to 20 digits around
+// 2^53, 22 and 23 decimals, leading zeros, signs, points at either end.
+void TestBaseNumtext::plainDecimalsReadAsPython()
+{
+    QRandomGenerator random(20261217);
+    QStringList texts = {"9007199254740992", "9007199254740993", "9007199254740993.0", "0.9007199254740993",
+                         "900719925474099.3", "18446744073709551615", "18446744073709551616.5",
+                         "0.0000000000000000000001", "0.00000000000000000000001", "1.7976931348623157",
+                         "-0.0", "+0.", "-.5", "00000000000000000000000000000123.25", "123456789012345678901234567890",
+                         "0.1000000000000000055511151231257827", "2.675", "-1e5", "1.2.3", "--1", "+-1", ".", "-"};
+    const QString digits = QStringLiteral("0123456789");
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        const int sign = random.bounded(4);
+        if (sign == 1)
+            text += u'-';
+        else if (sign == 2)
+            text += u'+';
+        const int count = 1 + random.bounded(i % 3 == 0 ? 24 : 38);
+        const int point = random.bounded(count + 1);
+        for (int d = 0; d < count; ++d) {
+            if (d == point)
+                text += u'.';
+            text += digits.at(random.bounded(10));
+        }
+        texts.append(text);
+    }
+
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys\n"
+                                 "for t in sys.stdin.read().split('\\n'):\n"
+                                 "    try: print(repr(float(t)))\n"
+                                 "    except ValueError: print('refused')\n")});
+    QVERIFY2(python.waitForStarted(), qPrintable(python.errorString()));
+    python.write(texts.join(u'\n').toUtf8());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    const QStringList expected = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(expected.size(), texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        double value = 0.0;
+        const QString ours = numtext::tryParseFloat(texts.at(i), &value) ? numtext::repr(value) : QStringLiteral("refused");
+        QVERIFY2(ours == expected.at(i), qPrintable(texts.at(i) + QStringLiteral(" read as ") + ours + QStringLiteral(", Python: ") + expected.at(i)));
+    }
 }
 
 void TestBaseNumtext::errorMessagesQuoteAsPython_data()

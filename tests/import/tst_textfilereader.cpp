@@ -261,6 +261,12 @@ void TestTextFileReader::lineEnds()
     const auto sections = readQuietly(writeFile("ends.txt", text), 2);
     QVERIFY(sections.has_value());
     QCOMPARE(describe(*sections), normalise("550.0:-50,-1.6883549;0,-1.58|578.0:-50,-1.5"));
+
+    // Delimited lines: a break ends the last token, and blank lines hold none.
+    const QByteArray delimited = "550,-50,1" + newline + newline + " 550 , 0 ,2 " + newline + "578,-50,3";
+    const auto read = readQuietly(writeFile("delimited.txt", delimited), 19);
+    QVERIFY(read.has_value());
+    QCOMPARE(describe(*read), normalise("550.0:-50,1;0,2|578.0:-50,3"));
 }
 
 void TestTextFileReader::stationTexts_data()
