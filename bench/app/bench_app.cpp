@@ -1,3 +1,5 @@
+#include "benchmemory.h"
+#include "windowbenchmain.h"
 #include "app/mainapp.h"
 #include "common/icons/images_rc.h"
 #include "common/gui/screenratio.h"
@@ -22,17 +24,6 @@ namespace {
 constexpr int SectionCount = 200;
 constexpr int PointsPerSection = 100;
 
-double peakResidentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0.0;
-}
 
 // A ground file of 200 sections of 100 points, written by the engine.
 void writeGroundFile(const QString &path)
@@ -102,15 +93,8 @@ BENCHMARK(BM_OpenAndViewLargeSheet)->Unit(benchmark::kMillisecond)->Iterations(3
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    registerQuilletIcons();
-    QApplication app(argc, argv);
-    setRatioOverride(1.0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks<QApplication>(argc, argv, [] {
+        registerQuilletIcons();
+        setRatioOverride(1.0);
+    });
 }

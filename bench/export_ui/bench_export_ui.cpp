@@ -1,3 +1,4 @@
+#include "windowbenchmain.h"
 #include "benchsheet.h"
 #include "common/geometry.h"
 #include "export_ui/savetodxfdialog.h"
@@ -85,13 +86,5 @@ BENCHMARK(BM_DialogWritesSheet)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks<QApplication>(argc, argv);
 }

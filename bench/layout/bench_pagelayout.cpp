@@ -1,3 +1,4 @@
+#include "windowbenchmain.h"
 #include "common/resources.h"
 #include "common/titleblockchoice.h"
 #include "layout/framelines.h"
@@ -100,11 +101,5 @@ BENCHMARK(BM_Paint)->Args({10, 10, 10})->Args({300, 300, 100})->Unit(benchmark::
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -1,5 +1,7 @@
 // A sheet of 200 sections of 50 points filled into a section table as the main window
 // does after opening a file, and read back as it does before saving.
+#include "benchmemory.h"
+#include "windowbenchmain.h"
 #include "table/inputtablewidget.h"
 
 #include "base/numtext.h"
@@ -29,18 +31,6 @@ CrossSectionList makeSections()
     return sections;
 }
 
-// Peak resident memory of the process so far, in megabytes (VmHWM).
-double peakResidentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0.0;
-}
 
 struct Sheet
 {
@@ -92,13 +82,5 @@ BENCHMARK(BM_ReadSheet)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks<QApplication>(argc, argv);
 }

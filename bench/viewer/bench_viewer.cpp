@@ -1,6 +1,8 @@
 // The section viewer on a full sheet: 200 sections of 100 points. A showing draws every
 // section into its own scene; a page turn swaps the scene and repaints a 1200 x 600 view.
 // Peak memory is read from /proc (VmHWM), reset before each benchmark.
+#include "benchmemory.h"
+#include "windowbenchmain.h"
 #include "common/geometry.h"
 #include "common/icons/images_rc.h"
 #include "common/gui/screenratio.h"
@@ -23,24 +25,6 @@ namespace {
 constexpr int NumSections = 200;
 constexpr int NumPoints = 100;
 
-// Peak resident set size of this process in megabytes.
-double peakRssMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
-
-void resetPeakRss()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 struct Sheet
 {
@@ -88,20 +72,20 @@ struct Sheet
 void secondShowing(benchmark::State &state)
 {
     Sheet sheet(static_cast<int>(state.range(0)));
-    resetPeakRss();
-    const double before = peakRssMegabytes();
+    resetPeakResident();
+    const double before = peakResidentMegabytes();
     SectionViewerDialog dialog(nullptr, 1.0);
     sheet.feed(dialog);
     dialog.show();
     dialog.hide();
-    const double afterFirst = peakRssMegabytes();
+    const double afterFirst = peakResidentMegabytes();
     for (auto _ : state) {
         dialog.show();
         state.PauseTiming();
         dialog.hide();
         state.ResumeTiming();
     }
-    const double afterSecond = peakRssMegabytes();
+    const double afterSecond = peakResidentMegabytes();
     state.counters["peakRSS_MB"] = afterSecond;
     state.counters["startRSS_MB"] = before;
     state.counters["second/first_peak"] = afterSecond / afterFirst;
@@ -138,13 +122,8 @@ BENCHMARK(pageTurn)->ArgName("layout")->Arg(0)->Arg(2)->Unit(benchmark::kMillise
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    registerQuilletIcons();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    setRatioOverride(1.0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks<QApplication>(argc, argv, [] {
+        registerQuilletIcons();
+        setRatioOverride(1.0);
+    });
 }

@@ -667,24 +667,12 @@ void MainApp::wrappedLoad(const QString &path, LoadKind kind)
 
 void MainApp::showNotQuilletFormat(const QString &path, const QString &message)
 {
-    MessageBoxRequest request;
-    request.kind = MessageKind::Warning;
-    request.parent = this;
-    request.title = QStringLiteral("Error");
-    request.text = QStringLiteral("File name \"") + path + QStringLiteral("\"\n\n") + message;
-    request.textFormat = Qt::PlainText;
-    dialogs().messageBox(request);
+    warnError(QStringLiteral("File name \"") + path + QStringLiteral("\"\n\n") + message);
 }
 
 void MainApp::warnError(const QString &text)
 {
-    MessageBoxRequest request;
-    request.kind = MessageKind::Warning;
-    request.parent = this;
-    request.title = QStringLiteral("Error");
-    request.text = text;
-    request.textFormat = Qt::PlainText;
-    dialogs().messageBox(request);
+    showPlainMessage(MessageKind::Warning, this, QStringLiteral("Error"), text);
 }
 
 void MainApp::fillSheet(Sheet sheet, int count)

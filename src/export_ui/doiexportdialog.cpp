@@ -241,13 +241,8 @@ void DOIExportDialog::do_export()
         attemptExport();
     } catch (const std::exception &error) {
         try {
-            MessageBoxRequest request;
-            request.kind = MessageKind::Critical;
-            request.parent = this;
-            request.title = QStringLiteral("Export Error");
-            request.text = QStringLiteral("An error occurred during export:\n") + errorText(error);
-            request.textFormat = Qt::PlainText;
-            dialogs().messageBox(request);
+            showPlainMessage(MessageKind::Critical, this, QStringLiteral("Export Error"),
+                             QStringLiteral("An error occurred during export:\n") + errorText(error));
         } catch (const std::exception &boxError) {
             std::fprintf(stderr, "%s\n", boxError.what());
         }
@@ -273,14 +268,10 @@ void DOIExportDialog::attemptExport()
         return;
     }
     if (m_exporter.exportFile()) {
-        MessageBoxRequest request;
-        request.kind = MessageKind::Information;
-        request.parent = this;
-        request.title = QStringLiteral("Export Successful");
-        request.text = QStringLiteral("Successfully exported ") + numtext::repr(totalSections) + QStringLiteral(" sections (") +
-                       numtext::repr(m_exporter.get_total_rows()) + QStringLiteral(" rows) to:\n") + output_path->text();
-        request.textFormat = Qt::PlainText;
-        dialogs().messageBox(request);
+        showPlainMessage(MessageKind::Information, this, QStringLiteral("Export Successful"),
+                         QStringLiteral("Successfully exported ") + numtext::repr(totalSections)
+                             + QStringLiteral(" sections (") + numtext::repr(m_exporter.get_total_rows())
+                             + QStringLiteral(" rows) to:\n") + output_path->text());
         accept();
     } else {
         dialogs().critical(this, QStringLiteral("Export Failed"),

@@ -115,13 +115,7 @@ void SaveToDXFDialog::saveFileDialog()
 void SaveToDXFDialog::saveToDXF(const QString &fname)
 {
     auto warn = [&](const QString &title, const QString &text) {
-        MessageBoxRequest request;
-        request.kind = MessageKind::Warning;
-        request.parent = this;
-        request.title = title;
-        request.text = text;
-        request.textFormat = Qt::PlainText;
-        dialogs().messageBox(request);
+        showPlainMessage(MessageKind::Warning, this, title, text);
     };
     try {
         // The drawing is built whole in memory first, so an error of the drawing
@@ -140,11 +134,6 @@ void SaveToDXFDialog::saveToDXF(const QString &fname)
         warn(kTitle, QString::fromLocal8Bit(error.what()));
         return;
     }
-    MessageBoxRequest request;
-    request.kind = MessageKind::Information;
-    request.parent = this;
-    request.title = kTitle;
-    request.text = QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(fname);
-    request.textFormat = Qt::PlainText;
-    dialogs().messageBox(request);
+    showPlainMessage(MessageKind::Information, this, kTitle,
+                     QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(fname));
 }

@@ -266,12 +266,7 @@ void ImportTextFileDialog::showReadFailure(const QString &text, const QString &h
 
 void ImportTextFileDialog::showWarning(const QString &text)
 {
-    MessageBoxRequest request;
-    request.kind = MessageKind::Warning;
-    request.title = kDialogTitle;
-    request.text = text;
-    request.textFormat = Qt::PlainText;
-    dialogs().messageBox(request);
+    showPlainMessage(MessageKind::Warning, nullptr, kDialogTitle, text);
 }
 
 void ImportTextFileDialog::setValues(const QList<SectionLine> &secs)

@@ -179,13 +179,8 @@ void OpenCheckTextFileDialog::openFileDialog()
         try {
             text = readTextLines(path).join(QString());
         } catch (const std::exception &error) {
-            MessageBoxRequest request;
-            request.kind = MessageKind::Warning;
-            request.parent = this;
-            request.title = windowTitle();
-            request.text = QStringLiteral("Cannot read file \"%1\".\n").arg(path) + errorText(error);
-            request.textFormat = Qt::PlainText;
-            dialogs().messageBox(request);
+            showPlainMessage(MessageKind::Warning, this, windowTitle(),
+                             QStringLiteral("Cannot read file \"%1\".\n").arg(path) + errorText(error));
             return;
         }
         fileedit->setText(path);

@@ -62,6 +62,17 @@ void setDialogSeam(DialogSeam *seam)
     installedSeam = seam;
 }
 
+void showPlainMessage(MessageKind kind, QWidget *parent, const QString &title, const QString &text)
+{
+    MessageBoxRequest request;
+    request.kind = kind;
+    request.parent = parent;
+    request.title = title;
+    request.text = text;
+    request.textFormat = Qt::PlainText;
+    dialogs().messageBox(request);
+}
+
 QMessageBox::StandardButton DialogSeam::information(QWidget *parent, const QString &title, const QString &text,
                                                     QMessageBox::StandardButtons buttons,
                                                     QMessageBox::StandardButton defaultButton)

@@ -91,6 +91,10 @@ DialogSeam &dialogs();
 // Installs a seam (not owned); nullptr puts the real windows back.
 void setDialogSeam(DialogSeam *seam);
 
+// Shows, through the seam, a box with an OK button whose text is plain text: the text
+// of a path or a file's words is never guessed as rich text.
+void showPlainMessage(MessageKind kind, QWidget *parent, const QString &title, const QString &text);
+
 // The real box for a request, configured but not shown; tests inspect it.
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest &request);
 // What a configured file dialog asks for, as a plain record.

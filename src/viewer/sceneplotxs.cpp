@@ -98,16 +98,22 @@ void scenePlotXS::addLine(const LineDCEntity &entity)
     addItem(item);
 }
 
-void scenePlotXS::addPolylinePath(const PolylinePathDCEntity &entity)
+QPainterPath scenePlotXS::picturePath(const PaperPointList &vertexes) const
 {
     QPainterPath path;
-    for (qsizetype i = 0; i < entity.vertexes.size(); ++i) {
-        const QPointF point = toPicture(entity.vertexes[i]);
+    for (qsizetype i = 0; i < vertexes.size(); ++i) {
+        const QPointF point = toPicture(vertexes[i]);
         if (i == 0)
             path.moveTo(point);
         else
             path.lineTo(point);
     }
+    return path;
+}
+
+void scenePlotXS::addPolylinePath(const PolylinePathDCEntity &entity)
+{
+    const QPainterPath path = picturePath(entity.vertexes);
     addItem(new PolylinePathGraphicsItem(path, entityColor(entity.color), static_cast<Qt::PenStyle>(entity.linetype),
                                          wholeWidth(entity.lineweight)));
 }
@@ -141,14 +147,7 @@ void scenePlotXS::addText(const TextDCEntity &entity)
 
 void scenePlotXS::addPolygonPath(const PolygonPathDCEntity &entity)
 {
-    QPainterPath path;
-    for (qsizetype i = 0; i < entity.vertexes.size(); ++i) {
-        const QPointF point = toPicture(entity.vertexes[i]);
-        if (i == 0)
-            path.moveTo(point);
-        else
-            path.lineTo(point);
-    }
+    const QPainterPath path = picturePath(entity.vertexes);
     auto *item = new CutFillAreaPathGraphicsItem(path, entity.area);
     item->setToolTip(entity.data);
     addItem(item);

@@ -34,6 +34,8 @@ public:
 
 private:
     QPointF toPicture(const PaperPoint &point) const;
+    // The vertexes in picture coordinates, joined by straight lines.
+    QPainterPath picturePath(const PaperPointList &vertexes) const;
     void addLine(const LineDCEntity &entity);
     void addPolylinePath(const PolylinePathDCEntity &entity);
     void addPolygon(const PolylineDCEntity &entity);
