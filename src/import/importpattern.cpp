@@ -258,20 +258,24 @@ bool isOffsetCode(const QString &title)
     return OFFSETs().contains(title);
 }
 
-double convertScaled(const QString &title, QStringView text)
+namespace {
+
+double scaledValue(QStringView text, double divisor)
 {
     const double value = numtext::parseFloat(text);
-    if (title.endsWith(u"x100"))
-        return value / 100.0;
-    if (title.endsWith(u"x10"))
-        return value / 10.0;
-    return value;
+    return divisor == 1.0 ? value : value / divisor;
+}
+
+} // namespace
+
+double convertScaled(const QString &title, QStringView text)
+{
+    return scaledValue(text, divisorOf(title));
 }
 
 double convertScaled(const FieldAction &action, QStringView text)
 {
-    const double value = numtext::parseFloat(text);
-    return action.Divisor == 1.0 ? value : value / action.Divisor;
+    return scaledValue(text, action.Divisor);
 }
 
 int directionSign(QStringView text)
