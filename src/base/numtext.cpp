@@ -227,27 +227,30 @@ bool parsePlainDecimal(QStringView text, double *out)
     if (size == 0 || size > kMaxChars)
         return false;
     const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
-    const auto isDigit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
     qsizetype i = 0;
     const bool negative = units[0] == u'-';
     if (negative || units[0] == u'+')
         ++i;
     const qsizetype begin = i;
+    // One loop over digits and the point: a text costs one mispredicted branch less
+    // than with a loop for each part.
     std::uint64_t digits = 0;
-    for (; i < size && isDigit(units[i]); ++i)
-        digits = digits * 10 + (units[i] - u'0');
-    const qsizetype wholeDigits = i - begin;
-    qsizetype decimals = 0;
-    if (i < size && units[i] == u'.') {
-        const qsizetype fractionBegin = ++i;
-        for (; i < size && isDigit(units[i]); ++i)
-            digits = digits * 10 + (units[i] - u'0');
-        decimals = i - fractionBegin;
+    qsizetype point = -1;
+    for (; i < size; ++i) {
+        const unsigned digit = unsigned(units[i]) - unsigned(u'0');
+        if (digit <= 9)
+            digits = digits * 10 + digit;
+        else if (units[i] == u'.' && point < 0)
+            point = i;
+        else
+            return false;
     }
-    if (i != size || wholeDigits + decimals == 0)
+    const qsizetype decimals = point < 0 ? 0 : size - point - 1;
+    const qsizetype digitCount = size - begin - (point < 0 ? 0 : 1);
+    if (digitCount == 0)
         return false;
     double magnitude = 0.0;
-    if (wholeDigits + decimals <= kExactDigits && digits <= (std::uint64_t(1) << 53) && decimals <= 22) {
+    if (digitCount <= kExactDigits && digits <= (std::uint64_t(1) << 53) && decimals <= 22) {
         magnitude = static_cast<double>(digits) / kExactPowersOfTen[static_cast<std::size_t>(decimals)];
     } else {
         char ascii[kMaxChars];
