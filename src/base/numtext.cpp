@@ -208,10 +208,37 @@ bool parseFloatAscii(std::string text, double *out)
     return true;
 }
 
+// Every text float() takes, the way Python reads it; apart from the plain decimals'
+// reader, which most texts never leave.
+Q_NEVER_INLINE bool parseFloatText(QStringView text, double *out)
+{
+    return parseFloatAscii(toAsciiNumberText(text), out);
+}
+
+[[noreturn]] Q_NEVER_INLINE void refuseFloat(QStringView text)
+{
+    throw InvalidValueError(QStringLiteral("could not convert string to float: ") + pyliteral::quote(text));
+}
+
 // Powers of ten that a double holds exactly.
 constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The longest text that the plain decimals' reader takes.
+constexpr qsizetype kPlainDecimalMaxChars = 40;
+
+// The digits of a plain decimal too long for one exact division, through from_chars.
+// Apart, so that the short texts' reader keeps a small frame.
+Q_NEVER_INLINE bool parseLongPlainDecimal(QStringView body, double *magnitude)
+{
+    char ascii[kPlainDecimalMaxChars];
+    const qsizetype size = std::min(body.size(), kPlainDecimalMaxChars);
+    for (qsizetype k = 0; k < size; ++k)
+        ascii[k] = static_cast<char>(body[k].unicode());
+    const auto result = std::from_chars(ascii, ascii + size, *magnitude, std::chars_format::fixed);
+    return result.ec == std::errc() && result.ptr == ascii + size;
+}
 
 // The common number text of survey and project files, "[+-]digits[.digits]" in
 // ASCII, read without building any string. False leaves every other text (blanks,
@@ -221,10 +248,9 @@ constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e
 // texts go through from_chars, which rounds correctly as well.
 bool parsePlainDecimal(QStringView text, double *out)
 {
-    constexpr qsizetype kMaxChars = 40;
     constexpr qsizetype kExactDigits = 19; // 19 digits always fit 64 bits
     const qsizetype size = text.size();
-    if (size == 0 || size > kMaxChars)
+    if (size == 0 || size > kPlainDecimalMaxChars)
         return false;
     const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
     qsizetype i = 0;
@@ -250,16 +276,10 @@ bool parsePlainDecimal(QStringView text, double *out)
     if (digitCount == 0)
         return false;
     double magnitude = 0.0;
-    if (digitCount <= kExactDigits && digits <= (std::uint64_t(1) << 53) && decimals <= 22) {
+    if (digitCount <= kExactDigits && digits <= (std::uint64_t(1) << 53) && decimals <= 22)
         magnitude = static_cast<double>(digits) / kExactPowersOfTen[static_cast<std::size_t>(decimals)];
-    } else {
-        char ascii[kMaxChars];
-        for (qsizetype k = begin; k < size; ++k)
-            ascii[k] = static_cast<char>(units[k]);
-        const auto result = std::from_chars(ascii + begin, ascii + size, magnitude, std::chars_format::fixed);
-        if (result.ec != std::errc() || result.ptr != ascii + size)
-            return false;
-    }
+    else if (!parseLongPlainDecimal(text.sliced(begin), &magnitude))
+        return false;
     *out = negative ? -magnitude : magnitude;
     return true;
 }
@@ -603,8 +623,7 @@ double parseFloat(QStringView text)
 {
     double value = 0.0;
     if (!tryParseFloat(text, &value))
-        throw InvalidValueError(QStringLiteral("could not convert string to float: ")
-                                + pyliteral::quote(text));
+        refuseFloat(text);
     return value;
 }
 
@@ -625,12 +644,7 @@ std::int64_t parseInt(QStringView text)
 bool tryParseFloat(QStringView text, double *out)
 {
     double value = 0.0;
-    if (parsePlainDecimal(text, &value)) {
-        if (out)
-            *out = value;
-        return true;
-    }
-    if (!parseFloatAscii(toAsciiNumberText(text), &value))
+    if (!parsePlainDecimal(text, &value) && !parseFloatText(text, &value))
         return false;
     if (out)
         *out = value;
