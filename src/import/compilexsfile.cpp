@@ -170,7 +170,7 @@ void ProcessXSTextFile::printCheckSectionLines(const QList<SectionLine> &sectlin
     }
 }
 
-SectionPoint ProcessXSTextFile::takePoint(bool withSign) const
+PointValues ProcessXSTextFile::takePoint(bool withSign) const
 {
     if (!m_point.x)
         throw MissingFieldError(QStringLiteral("x"));
@@ -179,7 +179,7 @@ SectionPoint ProcessXSTextFile::takePoint(bool withSign) const
     if (!m_point.z)
         throw MissingFieldError(QStringLiteral("z"));
     const double offset = withSign ? *m_point.x * m_signeddir : *m_point.x;
-    return SectionPoint{offset, *m_point.y, *m_point.z};
+    return {offset, *m_point.y, *m_point.z};
 }
 
 void ProcessXSTextFile::resetOneLinePoint()
@@ -248,7 +248,7 @@ void ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, const Layo
     readLines(readDecodedText(sfilename));
 }
 
-SectionPoint ProcessXSTextFile::processPatternGetPointsA(const QList<QStringView> &pieces, const PatternAnalysis &pattern)
+PointValues ProcessXSTextFile::processPatternGetPointsA(const QList<QStringView> &pieces, const PatternAnalysis &pattern)
 {
     const QStringList &seps = pattern.separators;
 
@@ -303,7 +303,7 @@ ProcessXSTextFile::delimitedFieldsA(const PatternAnalysis &pattern, qsizetype li
     return fields;
 }
 
-SectionPoint ProcessXSTextFile::readDelimitedPointA(const QList<QStringView> &pieces,
+PointValues ProcessXSTextFile::readDelimitedPointA(const QList<QStringView> &pieces,
                                                     const QList<DelimitedField> &fields)
 {
     resetOneLinePoint();

@@ -3,6 +3,7 @@
 #include "import/centerlineinterpolation.h"
 #include "base/numtext.h"
 
+#include <new>
 #include <utility>
 
 QList<SectionLine> SectionRuns::takeSections()
@@ -22,18 +23,32 @@ void SectionRuns::closeRun()
 {
     if (m_run.isEmpty())
         return;
-    const double station = m_run.constFirst().at(2);
-    const std::optional<CenterlinePoint> centre = centerlinePoint(m_run, 0, m_run.size());
-    if (centre)
-        m_run.insert(centre->index, centre->point);
-    const qsizetype size = m_run.size();
-    SectionLine section(numtext::repr(station));
-    section.setSectionPoints(std::exchange(m_run, {}));
+    const qsizetype count = m_run.size();
+    SectionPoints points;
+    points.reserve(count + 1);
+    // Room for every point and the centre-line point. Each list made on the block holds
+    // one reference to it; QList copies a shared list out before changing it.
+    const auto [block, values] = QTypedArrayData<double>::allocate(3 * (count + 1));
+    if (!block)
+        throw std::bad_alloc();
+    block->ref_.storeRelaxed(int(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        double *point = values + 3 * i;
+        std::copy(m_run.at(i).cbegin(), m_run.at(i).cend(), point);
+        points.append(SectionPoint(QArrayDataPointer<double>(block, point, 3)));
+    }
+    const std::optional<CenterlinePoint> centre = centerlinePoint(points, 0, count);
+    if (centre) {
+        double *point = values + 3 * count;
+        std::copy(centre->point.cbegin(), centre->point.cend(), point);
+        block->ref_.ref();
+        points.insert(centre->index, SectionPoint(QArrayDataPointer<double>(block, point, 3)));
+    }
+    SectionLine section(numtext::repr(m_run.constFirst()[2]));
+    section.setSectionPoints(points);
     m_sections.append(std::move(section));
     m_centres.append(centre ? centre->index : -1);
-    // The open run's list becomes the section's; the next one is made ready for as
-    // many points, as the sections of a survey tend to be alike.
-    m_run.reserve(size);
+    m_run.clear();
 }
 
 SectionPoints SectionRuns::appendedPoints(const QList<SectionLine> &sections, const QList<qsizetype> &centres)

@@ -3,21 +3,27 @@
 #include "model/crosssection.h"
 
 #include <QList>
+#include <array>
+
+// The values of a point as a reader finds them: offset, elevation, station.
+using PointValues = std::array<double, 3>;
 
 // Groups points, in the order a reader finds them, into one SectionLine per run of
 // consecutive points with the very same station (exact equality of the doubles),
 // named by the station's repr and given its centre-line point (centerlinePoint).
-// Each point goes into its section as it comes, so a large file never holds a second
-// list of all its points.
+//
+// A large import makes a great many three-value lists. The points of one section
+// share one block of memory instead of one allocation each: every point is still a
+// list of its own (changing one copies it out of the block), and the block goes when
+// the last of its points does.
 class SectionRuns
 {
 public:
-    // A point [offset, elevation, station].
-    void append(SectionPoint &&point)
+    void append(const PointValues &point)
     {
-        if (!m_run.isEmpty() && m_run.constFirst().at(2) != point.at(2))
+        if (!m_run.isEmpty() && m_run.constFirst()[2] != point[2])
             closeRun();
-        m_run.append(std::move(point));
+        m_run.append(point);
     }
     // The sections so far, the open run closed; the grouping starts empty again.
     QList<SectionLine> takeSections();
@@ -33,8 +39,8 @@ public:
 private:
     void closeRun();
 
-    // The open run, which becomes the points of its section.
-    SectionPoints m_run;
+    // The open run; its storage is reused from run to run.
+    QList<PointValues> m_run;
     QList<SectionLine> m_sections;
     QList<qsizetype> m_centres;
 };
