@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -240,6 +242,32 @@ Q_NEVER_INLINE bool parseLongPlainDecimal(QStringView body, double *magnitude)
     return result.ec == std::errc() && result.ptr == ascii + size;
 }
 
+// Four UTF-16 units that are all ASCII digits, as the number they write; -1 otherwise.
+int fourDigits(const char16_t *units)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t word;
+        std::memcpy(&word, units, sizeof word);
+        // Each unit less '0' in 16 bits of its own: 0 to 9 for a digit; anything else
+        // has a bit from 0x80 up, itself or once 0x76 is added.
+        const std::uint64_t values = word ^ 0x0030003000300030ULL;
+        if (((values + 0x0076007600760076ULL) | values) & 0xff80ff80ff80ff80ULL)
+            return -1;
+        // The first unit is the lowest: one product weighs them by 1000, 100, 10 and 1
+        // and adds them up in its top 16 bits.
+        return int((values * 0x03e80064000a0001ULL) >> 48);
+    } else {
+        int value = 0;
+        for (int k = 0; k < 4; ++k) {
+            const unsigned digit = unsigned(units[k]) - unsigned(u'0');
+            if (digit > 9)
+                return -1;
+            value = value * 10 + int(digit);
+        }
+        return value;
+    }
+}
+
 // The common number text of survey and project files, "[+-]digits[.digits]" in
 // ASCII, read without building any string. False leaves every other text (blanks,
 // underscores, exponents, "inf", non-ASCII, long or empty texts) to the general
@@ -258,21 +286,35 @@ bool parsePlainDecimal(QStringView text, double *out)
     if (negative || units[0] == u'+')
         ++i;
     const qsizetype begin = i;
-    // One loop over digits and the point: a text costs one mispredicted branch less
-    // than with a loop for each part.
     std::uint64_t digits = 0;
-    qsizetype point = -1;
     for (; i < size; ++i) {
         const unsigned digit = unsigned(units[i]) - unsigned(u'0');
-        if (digit <= 9)
-            digits = digits * 10 + digit;
-        else if (units[i] == u'.' && point < 0)
-            point = i;
-        else
-            return false;
+        if (digit > 9)
+            break;
+        digits = digits * 10 + digit;
     }
-    const qsizetype decimals = point < 0 ? 0 : size - point - 1;
-    const qsizetype digitCount = size - begin - (point < 0 ? 0 : 1);
+    const bool point = i < size;
+    qsizetype decimals = 0;
+    if (point) {
+        if (units[i] != u'.')
+            return false;
+        const qsizetype fractionBegin = ++i;
+        // Decimals, often many in survey files, four at a time where the text has them.
+        for (; size - i >= 4; i += 4) {
+            const int four = fourDigits(units + i);
+            if (four < 0)
+                return false;
+            digits = digits * 10000 + unsigned(four);
+        }
+        for (; i < size; ++i) {
+            const unsigned digit = unsigned(units[i]) - unsigned(u'0');
+            if (digit > 9)
+                return false;
+            digits = digits * 10 + digit;
+        }
+        decimals = size - fractionBegin;
+    }
+    const qsizetype digitCount = size - begin - (point ? 1 : 0);
     if (digitCount == 0)
         return false;
     double magnitude = 0.0;

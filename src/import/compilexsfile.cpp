@@ -64,7 +64,7 @@ const FieldAction &actionAt(const FieldActions &actions, qsizetype index)
     return actions.at(index);
 }
 
-QStringView pieceAt(const QList<QStringView> &pieces, qsizetype index)
+QStringView pieceAt(const LineTokens &pieces, qsizetype index)
 {
     if (index < 0 || index >= pieces.size())
         throw OutOfRangeError(QStringLiteral("the line has fewer fields than its pattern"));
@@ -206,7 +206,7 @@ void ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, const Layo
     for (const QString &sep : seps)
         allFixed = allFixed && sep == kNoSpace;
     const std::optional<QList<DelimitedField>> delimited = delimitedFieldsA(pattern, exampleTokens);
-    QList<QStringView> pieces;
+    LineTokens pieces;
     QString fixedLine;
     qsizetype index = 0;
     const auto readLines = [&](QStringView text) {
@@ -225,7 +225,8 @@ void ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, const Layo
                 fixedLine = line.toString();
                 if (ended)
                     fixedLine += u'\n';
-                pieces = {fixedLine};
+                pieces.clear();
+                pieces.append(fixedLine);
             }
             npoints.append(processPatternGetPointsA(pieces, pattern));
         });
@@ -248,7 +249,7 @@ void ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, const Layo
     readLines(readDecodedText(sfilename));
 }
 
-PointValues ProcessXSTextFile::processPatternGetPointsA(const QList<QStringView> &pieces, const PatternAnalysis &pattern)
+PointValues ProcessXSTextFile::processPatternGetPointsA(const LineTokens &pieces, const PatternAnalysis &pattern)
 {
     const QStringList &seps = pattern.separators;
 
@@ -303,7 +304,7 @@ ProcessXSTextFile::delimitedFieldsA(const PatternAnalysis &pattern, qsizetype li
     return fields;
 }
 
-PointValues ProcessXSTextFile::readDelimitedPointA(const QList<QStringView> &pieces,
+PointValues ProcessXSTextFile::readDelimitedPointA(const LineTokens &pieces,
                                                     const QList<DelimitedField> &fields)
 {
     resetOneLinePoint();

@@ -57,7 +57,8 @@ private:
     importpattern::PatternAnalysis identifyPatternsA(const resources::LayoutRow &imp) const;
     void readOneLineOnePoint(const QString &sfilename, const resources::LayoutRow &imp,
                              const importpattern::PatternAnalysis &pattern, SectionRuns &npoints);
-    PointValues processPatternGetPointsA(const QList<QStringView> &pieces, const importpattern::PatternAnalysis &pattern);
+    PointValues processPatternGetPointsA(const importpattern::LineTokens &pieces,
+                                         const importpattern::PatternAnalysis &pattern);
     // A pattern of delimited fields gives field n token n. Where each such field is a
     // coordinate or ignored, this lists the coordinate that each token sets (none for an
     // ignored one), so that a line is read without deciding the fields' roles again;
@@ -69,7 +70,7 @@ private:
     };
     static std::optional<QList<DelimitedField>> delimitedFieldsA(const importpattern::PatternAnalysis &pattern,
                                                                  qsizetype lineTokens);
-    PointValues readDelimitedPointA(const QList<QStringView> &pieces, const QList<DelimitedField> &fields);
+    PointValues readDelimitedPointA(const importpattern::LineTokens &pieces, const QList<DelimitedField> &fields);
     void applyFieldA(const importpattern::FieldAction &action, QStringView text);
     // Sets the station, elevation or offset of the working point from a field of that
     // role; false, touching nothing, for a field of any other role.

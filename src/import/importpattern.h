@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <array>
 #include <bit>
 #include <optional>
@@ -125,10 +126,13 @@ QStringList tokens(QStringView line);
 // The same tokens as views into `line`, in `out` (cleared first; its capacity is reused).
 void tokenViews(QStringView line, QList<QStringView> &out);
 
+// The tokens of one line, as views into it; room for a usual line without allocating.
+using LineTokens = QVarLengthArray<QStringView, 32>;
+
 // Calls `visit(line, ended)` for every line of `text` as forEachTextLine does, with
 // `tokens` holding tokenViews(line): lines and tokens are found in one pass.
 template <typename Visit>
-void forEachTokenizedLine(QStringView text, QList<QStringView> &tokens, Visit &&visit)
+void forEachTokenizedLine(QStringView text, LineTokens &tokens, Visit &&visit)
 {
     const QChar *data = text.data();
     const qsizetype size = text.size();

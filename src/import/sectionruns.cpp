@@ -21,9 +21,9 @@ void SectionRuns::clear()
 
 void SectionRuns::closeRun()
 {
-    if (m_run.isEmpty())
+    if (m_run.empty())
         return;
-    const qsizetype count = m_run.size();
+    const qsizetype count = qsizetype(m_run.size());
     SectionPoints points;
     points.reserve(count + 1);
     // Room for every point and the centre-line point. Each list made on the block holds
@@ -34,7 +34,7 @@ void SectionRuns::closeRun()
     block->ref_.storeRelaxed(int(count));
     for (qsizetype i = 0; i < count; ++i) {
         double *point = values + 3 * i;
-        std::copy(m_run.at(i).cbegin(), m_run.at(i).cend(), point);
+        std::copy(m_run[std::size_t(i)].cbegin(), m_run[std::size_t(i)].cend(), point);
         points.append(SectionPoint(QArrayDataPointer<double>(block, point, 3)));
     }
     const std::optional<CenterlinePoint> centre = centerlinePoint(points, 0, count);
@@ -44,7 +44,7 @@ void SectionRuns::closeRun()
         block->ref_.ref();
         points.insert(centre->index, SectionPoint(QArrayDataPointer<double>(block, point, 3)));
     }
-    SectionLine section(numtext::repr(m_run.constFirst()[2]));
+    SectionLine section(numtext::repr(m_run.front()[2]));
     section.setSectionPoints(points);
     m_sections.append(std::move(section));
     m_centres.append(centre ? centre->index : -1);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <array>
+#include <vector>
 
 // The values of a point as a reader finds them: offset, elevation, station.
 using PointValues = std::array<double, 3>;
@@ -21,9 +22,9 @@ class SectionRuns
 public:
     void append(const PointValues &point)
     {
-        if (!m_run.isEmpty() && m_run.constFirst()[2] != point[2])
+        if (!m_run.empty() && m_run.front()[2] != point[2])
             closeRun();
-        m_run.append(point);
+        m_run.push_back(point);
     }
     // The sections so far, the open run closed; the grouping starts empty again.
     QList<SectionLine> takeSections();
@@ -40,7 +41,7 @@ private:
     void closeRun();
 
     // The open run; its storage is reused from run to run.
-    QList<PointValues> m_run;
+    std::vector<PointValues> m_run;
     QList<SectionLine> m_sections;
     QList<qsizetype> m_centres;
 };
