@@ -1,7 +1,8 @@
-"""Shared timing for the peer programs: runs the work a few times and prints the
-median wall time in milliseconds as one JSON line."""
+"""Shared timing for the peer programs: runs the work a number of times in this one
+process and prints every wall time in milliseconds, in order, as one JSON line. The
+first is the cold call (imports done, nothing else warmed); the table keeps it apart
+from the warm ones."""
 import json
-import statistics
 import sys
 import time
 
@@ -13,4 +14,4 @@ def report(work):
         start = time.perf_counter()
         work()
         times.append((time.perf_counter() - start) * 1000.0)
-    print(json.dumps({"ms": statistics.median(times)}))
+    print(json.dumps({"ms": times}))
