@@ -1,19 +1,23 @@
 """Runs the heavy paths side by side with their Python peers and prints one table.
 
-Usage: benchtable.py BENCH_BUILD_DIR [--rounds N] [--warm N] [--rows TEXT[,TEXT...]] [--list]
+Usage: benchtable.py BENCH_BUILD_DIR [--rounds N] [--warm N] [--budget SECONDS]
+                    [--rows TEXT[,TEXT...]] [--list]
 
 How it measures. Each side runs in its own fresh process, ours and the peer taking
 turns for --rounds rounds. In each process the work runs once cold (the first call
-in that process) and then --warm times more; the cold runs and the warm runs are
-kept apart: "cold" is the median of the first calls over the rounds, "warm" the
-median of all the later calls. The ratio is the peer's warm median over ours. Peak
-memory is the maximum resident set (ru_maxrss) of one more fresh process doing the
-work once, input generation included.
+in that process) and then up to --warm times more (slow work fewer times, to keep a
+process near --budget seconds, but always once); the cold runs and the warm runs
+are kept apart: "cold" is the median of the first calls over the rounds, "warm"
+the median of all the later calls. The ratio is the peer's warm median over ours.
+Peak memory is the maximum resident set (ru_maxrss) of one more fresh process
+doing the work once.
 
 Our side is the Google Benchmark programs, one iteration per repetition
 (--benchmark_min_time=0), so every repetition is one call; the peers in bench/peers
 run with Debian's /usr/bin/python3 on the inputs our benchmarks hand over through
-QUILLET_BENCH_INPUTS (ours runs first in every round, so the inputs exist).
+QUILLET_BENCH_INPUTS. One run of ours before the rounds, left out of the figures,
+writes those inputs; a load benchmark then reads the kept file, so its first call
+in a fresh process does not come just after writing it.
 
 Rows are of four kinds: against a peer; one run whose peak memory counts; a growth
 line (the same work at two sizes, time per unit compared); the first open + view in
@@ -152,10 +156,25 @@ def mib(value):
     return "-" if value is None else "%.0f" % (value / MIB)
 
 
-def measure_peer(row, build, inputs, rounds, warm, env):
+def prepare(row, build, env, prefix=()):
+    """One run left out of the figures: it writes the input files (kept for the later
+    processes, which then find them ready as a program opening a file does) and
+    hands the peer its inputs. Returns the time of that run."""
+    return sum(ours_once(build, row["program"], row["names"], 1, env, prefix)[0])
+
+
+def warm_calls(warm, budget_ms, estimate_ms):
+    """Warm calls for one of our processes: up to `warm`, fewer when the work is slow,
+    so that one process stays near the time budget; always at least one."""
+    return max(1, min(warm, int(budget_ms / max(estimate_ms, 1e-3)))) if budget_ms else warm
+
+
+def measure_peer(row, build, inputs, rounds, warm, budget, env):
+    estimate = prepare(row, build, env)
     ours, peer = Samples(), Samples()
     for _ in range(rounds):
-        ours.add(ours_once(build, row["program"], row["names"], 1 + warm, env)[0])
+        ours.add(ours_once(build, row["program"], row["names"], 1 + warm_calls(warm, budget, estimate), env)[0])
+        estimate = ours.warm_median()
         peer.add(peer_once(row["script"], inputs, 1 + warm, env)[0])
     _, our_peak = ours_once(build, row["program"], row["names"], 1, env)
     _, peer_peak = peer_once(row["script"], inputs, 1, env)
@@ -169,19 +188,20 @@ def measure_peer(row, build, inputs, rounds, warm, env):
             mib(our_peak), mib(peer_peak), target, checks]
 
 
-def measure_memory(row, build, inputs, rounds, warm, env):
+def measure_memory(row, build, inputs, rounds, warm, budget, env):
     times, peak = ours_once(build, row["program"], row["names"], 1, env)
     return [ms(times[0]), "-", "-", "-", mib(peak), "-", "peak <= %g MiB" % row["max_peak_mib"],
             [("peak", peak <= row["max_peak_mib"] * MIB)]]
 
 
-def measure_growth(row, build, inputs, rounds, warm, env):
+def measure_growth(row, build, inputs, rounds, warm, budget, env):
     small, large = row["sizes"]
     samples = {small: Samples(), large: Samples()}
     for _ in range(rounds):
         for size in (small, large):
             name = "%s/%d" % (row["name"], size)
-            samples[size].add(ours_once(build, row["program"], [name], 1 + warm, env)[0])
+            calls = warm_calls(warm, budget, samples[size].warm_median()) if samples[size].warm else warm
+            samples[size].add(ours_once(build, row["program"], [name], 1 + calls, env)[0])
     _, peak = ours_once(build, row["program"], ["%s/%d" % (row["name"], large)], 1, env)
     growth = samples[large].warm_median() / samples[small].warm_median()
     per_unit = growth / (large / small)
@@ -191,8 +211,9 @@ def measure_growth(row, build, inputs, rounds, warm, env):
             "<= %gx time" % row["max_growth"], [("growth", growth <= row["max_growth"])]]
 
 
-def measure_app(row, build, inputs, rounds, warm, env):
+def measure_app(row, build, inputs, rounds, warm, budget, env):
     one_core = ("taskset", "-c", "0")
+    prepare(row, build, env, one_core)
     samples = Samples()
     for _ in range(rounds):
         # The second repetition is the same again in that process, for comparison.
@@ -213,13 +234,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", help="the release build folder with the benchmarks")
     parser.add_argument("--rounds", type=int, default=7, help="alternating rounds, one fresh process a side each")
-    parser.add_argument("--warm", type=int, default=3, help="warm calls in each process after the cold one")
+    parser.add_argument("--warm", type=int, default=3, help="warm calls in each process after the cold one, "
+                                                           "at most")
+    parser.add_argument("--budget", type=float, default=2.0,
+                        help="seconds of calls one process aims at: slow work gets fewer warm calls, never "
+                             "fewer than one (0: always --warm)")
     parser.add_argument("--rows", default="", help="only rows whose path contains one of these comma-separated "
                                                    "texts (any case)")
     parser.add_argument("--list", action="store_true", help="list the rows and stop")
     args = parser.parse_args()
-    if args.rounds < 1 or args.warm < 1:
-        parser.error("--rounds and --warm must be at least 1")
+    if args.rounds < 1 or args.warm < 1 or args.budget < 0:
+        parser.error("--rounds and --warm must be at least 1, --budget not negative")
     wanted = [w.strip().lower() for w in args.rows.split(",") if w.strip()]
     rows = [r for r in ROWS if not wanted or any(w in r["title"].lower() for w in wanted)]
     if args.list:
@@ -234,23 +259,26 @@ def main():
     failed = False
     with tempfile.TemporaryDirectory() as inputs:
         env = dict(os.environ, QUILLET_BENCH_INPUTS=inputs, QT_QPA_PLATFORM="offscreen")
+        if args.budget:
+            env["QUILLET_BENCH_BUDGET_MS"] = "%g" % (args.budget * 1000.0)
         for number, row in enumerate(rows, 1):
             print("[%d/%d] %s ..." % (number, len(rows), row["title"]), end="", file=sys.stderr, flush=True)
             row_start = time.monotonic()
             try:
-                cells = MEASURE[row["kind"]](row, args.build, inputs, args.rounds, args.warm, env)
+                cells = MEASURE[row["kind"]](row, args.build, inputs, args.rounds, args.warm, args.budget * 1000.0,
+                                             env)
                 missed = [label for label, ok in cells[-1] if not ok]
                 cells[-1] = "NOT MET: " + ", ".join(missed) if missed else "met"
             except RunError as error:
                 failed = True
                 cells = ["failed: %s" % error] + ["-"] * 6 + ["", "-"]
-            print(" %.0f s" % (time.monotonic() - row_start), file=sys.stderr, flush=True)
+            print(" %.0f s, load %s" % (time.monotonic() - row_start, loadavg()), file=sys.stderr, flush=True)
             lines.append("| %s | %s |" % (row["title"], " | ".join(cells)))
 
     print("load average (1, 5, 15 min) at start: %s; at end: %s; %d cores" % (start_load, loadavg(), os.cpu_count()))
-    print("%d alternating rounds, each side in its own fresh process; per process 1 cold call + %d warm; "
-          "peak = ru_maxrss of one fresh process doing the work once; took %.0f s"
-          % (args.rounds, args.warm, time.monotonic() - started))
+    print("%d alternating rounds, each side in its own fresh process; per process 1 cold call + up to %d warm "
+          "(fewer past %g s); peak = ru_maxrss of one fresh process doing the work once; took %.0f s"
+          % (args.rounds, args.warm, args.budget, time.monotonic() - started))
     print()
     print("| " + " | ".join(HEADER) + " |")
     print("|" + "---|" * len(HEADER))

@@ -1,3 +1,4 @@
+#include "benchinputs.h"
 #include "benchmemory.h"
 #include "windowbenchmain.h"
 #include "app/mainapp.h"
@@ -96,8 +97,8 @@ void BM_FirstOpenAndView(benchmark::State &state)
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    const QString path = dir.filePath(QStringLiteral("large.gxml"));
-    writeGroundFile(path);
+    const QString path =
+        preparedInput(dir.filePath(QStringLiteral("large.gxml")), QStringLiteral("app_ground.gxml"), writeGroundFile);
     ShowingSeam seam;
     setDialogSeam(&seam);
     std::optional<MainApp> window;

@@ -68,12 +68,16 @@ BENCHMARK(BM_SaveGroundXmlGrowth)->Unit(benchmark::kMillisecond)->Arg(800)->Arg(
 
 void BM_LoadGroundXml(benchmark::State &state)
 {
-    Sheet sheet;
-    sheet.save();
-    keepInput(sheet.path, QStringLiteral("ground.gxml"));
+    QTemporaryDir dir;
+    const QString path = preparedInput(dir.filePath(QStringLiteral("ground.gxml")), QStringLiteral("ground.gxml"),
+                                       [](const QString &target) {
+                                           Sheet sheet;
+                                           sheet.path = target;
+                                           sheet.save();
+                                       });
     RecordTable target;
     for (auto _ : state) {
-        auto result = readWriteXMLFile(target).loadFile(sheet.path);
+        auto result = readWriteXMLFile(target).loadFile(path);
         benchmark::DoNotOptimize(result.sections.size());
     }
 }

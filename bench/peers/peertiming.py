@@ -1,16 +1,19 @@
-"""Shared timing for the peer programs: runs the work a number of times in this one
-process and prints every wall time in milliseconds, in order, as one JSON line. The
-first is the cold call (imports done, nothing else warmed); the table keeps it apart
-from the warm ones."""
+"""Shared timing for the peer programs: runs the work up to the given number of times
+in this one process and prints every wall time in milliseconds, in order, as one
+JSON line. The first is the cold call (imports done, nothing else warmed); the table
+keeps it apart from the warm ones. With QUILLET_BENCH_BUDGET_MS set, no further
+call starts once that much time has gone, but one warm call always runs."""
 import json
+import os
 import sys
 import time
 
 
 def report(work):
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    budget = float(os.environ.get("QUILLET_BENCH_BUDGET_MS", "inf"))
     times = []
-    for _ in range(runs):
+    while len(times) < runs and (len(times) < 2 or sum(times) < budget):
         start = time.perf_counter()
         work()
         times.append((time.perf_counter() - start) * 1000.0)
