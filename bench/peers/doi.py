@@ -4,20 +4,18 @@ sheet "Cross Sections". Only cells that hold a value are written: the station id
 a section's first row (A and G), offset and elevation as numbers (B, C), and on a
 centre-line row "CL." with the chainage (D, E, G)."""
 import math
-import os
 import sys
-import tempfile
 
 import xlsxwriter
 
-from peertiming import report
+from peertiming import report, scratch
 
 SHAPES = []
 for s in range(200):
     SHAPES.append([(-49.5 + p, 10.0 + 0.5 * math.sin(0.3 * p + s) + 0.002 * (-49.5 + p) ** 2) for p in range(100)])
 COUNT = int(sys.argv[3]) if len(sys.argv) > 3 else 200
 SECTIONS = [("X-%d" % (n + 1), SHAPES[n % 200]) for n in range(COUNT)]
-TARGET = os.path.join(tempfile.mkdtemp(), "sections.xlsx")
+TARGET = scratch("sections.xlsx")
 
 
 def write():

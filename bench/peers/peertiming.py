@@ -6,7 +6,17 @@ call starts once that much time has gone, but one warm call always runs."""
 import json
 import os
 import sys
+import tempfile
 import time
+
+_SCRATCH = tempfile.TemporaryDirectory()
+
+
+def scratch(name):
+    """A path for the file the work writes, in a folder removed when the peer ends.
+    QUILLET_BENCH_KEEP_PEER_OUTPUT names a folder to write into instead, to compare
+    the peer's file with ours."""
+    return os.path.join(os.environ.get("QUILLET_BENCH_KEEP_PEER_OUTPUT") or _SCRATCH.name, name)
 
 
 def report(work):
