@@ -73,7 +73,7 @@ def loadavg():
         return " ".join(f.read().split()[:3])
 
 
-def run(command, env):
+def run(command, env, label):
     """Runs a program; returns its standard output and its peak resident memory in bytes."""
     with tempfile.TemporaryFile() as errors:
         process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=errors, env=env)
@@ -83,8 +83,7 @@ def run(command, env):
         if code != 0:
             errors.seek(0)
             tail = errors.read().decode(errors="replace").strip().splitlines()[-3:]
-            program = next(os.path.basename(c) for c in command if c.startswith("/") and c != PYTHON)
-            raise RunError("%s exited with %d: %s" % (program, code, " / ".join(tail)))
+            raise RunError("%s exited with %d: %s" % (label, code, " / ".join(tail)))
     return output.decode(), usage.ru_maxrss * 1024.0
 
 
@@ -101,7 +100,7 @@ def ours_once(build, program, names, repetitions, env, prefix=()):
         command = list(prefix) + [path, "--benchmark_filter=" + pattern, "--benchmark_min_time=0",
                                   "--benchmark_repetitions=%d" % repetitions, "--benchmark_out=" + report.name,
                                   "--benchmark_out_format=json"]
-        _, peak = run(command, env)
+        _, peak = run(command, env, program)
         try:
             runs = [b for b in json.load(report)["benchmarks"] if b.get("run_type") == "iteration"]
         except ValueError:
@@ -125,7 +124,7 @@ def ours_once(build, program, names, repetitions, env, prefix=()):
 def peer_once(script, inputs, repetitions, env):
     name, *extra = script.split()
     command = [PYTHON, os.path.join(HERE, "peers", name), inputs, str(repetitions)] + extra
-    output, peak = run(command, env)
+    output, peak = run(command, env, name)
     return json.loads(output.strip().splitlines()[-1])["ms"], peak
 
 
@@ -258,7 +257,7 @@ def main():
     lines = []
     failed = False
     with tempfile.TemporaryDirectory() as inputs:
-        env = dict(os.environ, QUILLET_BENCH_INPUTS=inputs, QT_QPA_PLATFORM="offscreen")
+        env = dict(os.environ, QUILLET_BENCH_INPUTS=inputs, QT_QPA_PLATFORM="offscreen", PYTHONDONTWRITEBYTECODE="1")
         if args.budget:
             env["QUILLET_BENCH_BUDGET_MS"] = "%g" % (args.budget * 1000.0)
         for number, row in enumerate(rows, 1):
@@ -271,7 +270,7 @@ def main():
                 cells[-1] = "NOT MET: " + ", ".join(missed) if missed else "met"
             except RunError as error:
                 failed = True
-                cells = ["failed: %s" % error] + ["-"] * 6 + ["", "-"]
+                cells = ["failed: %s" % error] + ["-"] * 5 + ["", "FAILED"]
             print(" %.0f s, load %s" % (time.monotonic() - row_start, loadavg()), file=sys.stderr, flush=True)
             lines.append("| %s | %s |" % (row["title"], " | ".join(cells)))
 
