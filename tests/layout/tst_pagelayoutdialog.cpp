@@ -374,6 +374,12 @@ void TestPageLayoutDialog::spacingChangeConvertsCounts_data()
                                             << "Number of horizontal grid - left = 300, right = 240";
     QTest::newRow("123 at 7.5 again") << true << 7.5 << 123 << 6 << 123
                                       << "Number of horizontal grid - left = 123, right =   3";
+    // A file may hold any number: the counts stay within the boxes' entries.
+    QTest::newRow("-inf from a file to 7.5") << true << -kInf << 5 << 6 << 0
+                                             << "Number of horizontal grid - left =   0, right =   0";
+    QTest::newRow("inf from a file to 7.5") << true << kInf << 5 << 6 << 300
+                                            << "Number of horizontal grid - left = 300, right = 300";
+    QTest::newRow("vertical -inf from a file") << false << -kInf << 5 << 2 << 0 << "Number of vertical grid :   0";
     QTest::newRow("vertical 1 to 0.25") << false << 1.0 << 5 << 2 << 20 << "Number of vertical grid :  20";
     QTest::newRow("vertical 1 to 4.0") << false << 1.0 << 5 << 7 << 1 << "Number of vertical grid :   1";
 }
