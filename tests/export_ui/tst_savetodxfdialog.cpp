@@ -7,6 +7,7 @@
 #include "scripteddialogs.h"
 #include "windowchecks.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QJsonArray>
 #include <QDir>
@@ -457,6 +458,31 @@ private slots:
         QCOMPARE(printed, QStringLiteral("file name =  %1\n").arg(path));
         QCOMPARE(dialog.txtfilename->text(), path);
         QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(path)).entities()), 2);
+    }
+
+    // The keyboard of a freshly opened dialog types into the name field, and Enter
+    // there writes; run on a real X server too.
+    void typingAfterOpeningWritesTheFile()
+    {
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(1));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(focus, dialog.txtfilename);
+
+        const QString path = m_dir.filePath(QStringLiteral("typed at once.dxf"));
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Ok);
+        QTest::keyClicks(focus, path);
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(seam.boxes().first().text,
+                 QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(path));
+        QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(path)).entities()), 1);
     }
 
     // A typed name that exists is asked about first, with the file dialog's question.
