@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QJsonArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -531,6 +532,26 @@ private slots:
         } else {
             QCOMPARE(exportfixture::readBytes(path), old);
         }
+    }
+
+    // A folder is never offered for replacing: the write refuses it.
+    void enterOnAFolderNameIsRefused()
+    {
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(1));
+        dialog.show();
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Ok);
+        dialog.txtfilename->setText(m_dir.path());
+        QTest::keyClick(dialog.txtfilename, Qt::Key_Return);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.boxes().size(), 1);
+        QCOMPARE(seam.boxes().first().title, QStringLiteral("I/O Error"));
+        QCOMPARE(seam.boxes().first().text, QStringLiteral("Cannot write to file %1:\n%2.")
+                                                .arg(m_dir.path(), QString::fromLocal8Bit(std::strerror(EISDIR))));
+        QVERIFY(QFileInfo(m_dir.path()).isDir());
+        QVERIFY(dialog.isVisible());
     }
 
     // Enter with nothing typed asks for the file as the browse button does.
