@@ -64,15 +64,19 @@ bool isLineBreak(QChar c)
 }
 
 // The end of the whole lines at the start of text[0, size): after the last line break,
-// but before a CR at the very end, whose LF may come with the next read.
-qsizetype wholeLinesEnd(const QChar *text, qsizetype size)
+// but before a CR at the very end, whose LF may come with the next read; 0 when no
+// line is whole. text[0, kept) was kept from the read before and holds no line break
+// but, at its end, such a CR: the search stops there, so a line longer than many reads
+// is not searched again and again.
+qsizetype wholeLinesEnd(const QChar *text, qsizetype kept, qsizetype size)
 {
+    const qsizetype first = std::max<qsizetype>(kept - 1, 0);
     qsizetype end = size;
     if (end > 0 && text[end - 1] == u'\r')
         --end;
-    while (end > 0 && !isLineBreak(text[end - 1]))
+    while (end > first && !isLineBreak(text[end - 1]))
         --end;
-    return end;
+    return end > first ? end : 0;
 }
 
 } // namespace
@@ -102,7 +106,7 @@ bool readAsciiTextBlocks(const QString &path, const std::function<void(QStringVi
         QChar *out = text.data();
         std::transform(chunk, chunk + count, out + kept, [](char c) { return QChar(char16_t(quint8(c))); });
         const qsizetype size = kept + count;
-        const qsizetype end = wholeLinesEnd(out, size);
+        const qsizetype end = wholeLinesEnd(out, kept, size);
         if (end > 0) {
             visit(QStringView(out, end));
             std::copy(out + end, out + size, out);

@@ -35,10 +35,13 @@ void TestTextFileLines::asciiBlocksHoldWholeLines_data()
 {
     QTest::addColumn<QByteArray>("newline");
     QTest::addColumn<bool>("endsWithBreak");
-    QTest::newRow("LF") << QByteArray("\n") << true;
-    QTest::newRow("CRLF") << QByteArray("\r\n") << true;
-    QTest::newRow("CR") << QByteArray("\r") << true;
-    QTest::newRow("CRLF, last line unended") << QByteArray("\r\n") << false;
+    QTest::addColumn<int>("longLine");
+    QTest::newRow("LF") << QByteArray("\n") << true << 0;
+    QTest::newRow("CRLF") << QByteArray("\r\n") << true << 0;
+    QTest::newRow("CR") << QByteArray("\r") << true << 0;
+    QTest::newRow("CRLF, last line unended") << QByteArray("\r\n") << false << 0;
+    QTest::newRow("CR, a line over three reads long") << QByteArray("\r") << true << 200 * 1024;
+    QTest::newRow("LF, the last line over three reads long") << QByteArray("\n") << false << 200 * 1024;
 }
 
 // Lines cross the ends of the 64 KiB reads, and one CR LF pair is split between two
@@ -47,13 +50,17 @@ void TestTextFileLines::asciiBlocksHoldWholeLines()
 {
     QFETCH(QByteArray, newline);
     QFETCH(bool, endsWithBreak);
+    QFETCH(int, longLine);
     constexpr qsizetype readSize = 64 * 1024;
     QByteArray text = "x" + newline + QByteArray(readSize - 8 - newline.size(), 'a') + " 9,8,7" + newline;
     QCOMPARE(text.at(readSize - 1), newline.at(0));
-    for (int i = 0; text.size() < 3 * readSize + 100; ++i)
+    for (int i = 0; text.size() < 3 * readSize + 100; ++i) {
         text += QByteArray(1 + i % 97, char('b' + i % 20)) + newline;
+        if (i == 100 && longLine > 0 && endsWithBreak)
+            text += QByteArray(longLine, 'z') + newline;
+    }
     if (!endsWithBreak)
-        text += "tail";
+        text += "tail" + QByteArray(longLine, 'z');
     const QString path = m_dir.filePath(QStringLiteral("blocks.txt"));
     QVERIFY(testfiles::writeBytes(path, text));
 
@@ -68,7 +75,7 @@ void TestTextFileLines::asciiBlocksHoldWholeLines()
         joined += block;
         lines += linesOf(block);
     }));
-    QVERIFY(blocks >= 4);
+    QVERIFY(blocks >= 3);
     QCOMPARE(joined, QString::fromLatin1(text));
     QCOMPARE(lines, linesOf(QString::fromLatin1(text)));
 }
