@@ -16,6 +16,8 @@
 #include <limits>
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(QList<DOIExportSection>)
+
 using namespace exportfixture;
 
 namespace {
@@ -87,6 +89,30 @@ QByteArray exampleWorkbook()
     if (!exporter.exportFile())
         qFatal("the example workbook was not written");
     return readBytes(path);
+}
+
+// The sheet member of a workbook file.
+QByteArray sheetXml(const QString &path)
+{
+    QByteArray sheet;
+    rewriteZipMember(readBytes(path), "xl/worksheets/sheet1.xml", [&](const QByteArray &data) { return sheet = data; });
+    return sheet;
+}
+
+// Sections whose ids and centre lines leave cells out: blank ids, an id equal to the
+// centre-line text, a repeated id, blocks of sixteen rows without column A or G.
+QList<DOIExportSection> sparseLayout(bool blankOnly)
+{
+    const auto run = [](double from, int count) {
+        QList<QPair<double, double>> points;
+        for (int i = 0; i < count; ++i)
+            points.append({from + i, 100.0 + 0.1 * i});
+        return points;
+    };
+    if (blankOnly)
+        return {{QString(), run(1.0, 3)}};
+    return {{QString(), run(1.0, 20)}, {QStringLiteral("CL."), run(0.0, 5)},
+            {QStringLiteral("A"), run(-20.0, 30)}, {QStringLiteral("A"), run(5.0, 3)}};
 }
 
 } // namespace
@@ -365,6 +391,44 @@ private slots:
             QVERIFY(writeBytes(actual, sheet));
             QFAIL(qPrintable("the sheet's bytes differ from " + golden + "; written to " + actual));
         }
+    }
+
+    // Cells that are never written shape the dimension and the spans of each block of
+    // sixteen rows; shared strings are numbered in the order first written.
+    void sparseSheetLayout_data()
+    {
+        QTest::addColumn<QList<DOIExportSection>>("sections");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("stringCells");
+        QTest::newRow("blank ids only") << sparseLayout(true) << "doi_sheet_blank.xml" << "";
+        QTest::newRow("mixed") << sparseLayout(false) << "doi_sheet_sparse.xml"
+                               << "21:CL.,CL.,CL. 26:A,,A 46:,CL.,CL. 56:A,,A";
+    }
+
+    void sparseSheetLayout()
+    {
+        QFETCH(QList<DOIExportSection>, sections);
+        QFETCH(QString, golden);
+        QFETCH(QString, stringCells);
+        const QString path = outPath("sparse.xlsx");
+        DOIExporter exporter;
+        StdoutCapture out;
+        QVERIFY(exporter.export_sections(sections, path, 1000.125, 0.1));
+        const QByteArray sheet = sheetXml(path);
+        const QString goldenPath = QStringLiteral(QUILLET_TEST_DATA_DIR "/export/") + golden;
+        if (sheet != readBytes(goldenPath)) {
+            const QString actual = outPath(golden + ".actual");
+            QVERIFY(writeBytes(actual, sheet));
+            QFAIL(qPrintable("the sheet's bytes differ from " + goldenPath + "; written to " + actual));
+        }
+        READ_ROWS(rows, path);
+        QStringList seen;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QStringList &row = rows.at(r);
+            if (!row.at(0).isEmpty() || !row.at(3).isEmpty() || !row.at(6).isEmpty())
+                seen.append(QStringLiteral("%1:%2,%3,%4").arg(numtext::repr(int(r + 1)), row.at(0), row.at(3), row.at(6)));
+        }
+        QCOMPARE(seen.join(QLatin1Char(' ')), stringCells);
     }
 
     void damagedWorkbookArchiveIsADecodeError_data()
