@@ -400,6 +400,7 @@ private slots:
         QTest::addColumn<QList<DOIExportSection>>("sections");
         QTest::addColumn<QString>("golden");
         QTest::addColumn<QString>("stringCells");
+        QTest::newRow("no points") << QList<DOIExportSection>{{QStringLiteral("A"), {}}} << "doi_sheet_empty.xml" << "";
         QTest::newRow("blank ids only") << sparseLayout(true) << "doi_sheet_blank.xml" << "";
         QTest::newRow("mixed") << sparseLayout(false) << "doi_sheet_sparse.xml"
                                << "21:CL.,CL.,CL. 26:A,,A 46:,CL.,CL. 56:A,,A";
