@@ -358,6 +358,13 @@ private slots:
         QVERIFY(member(book, sheet).contains("<sheetData>"));
         QCOMPARE(member(changed, "[Content_Types].xml"), member(book, "[Content_Types].xml"));
         QCOMPARE(member(changed, "xl/workbook.xml"), member(book, "xl/workbook.xml"));
+        // A member larger than the compressor's buffer, written in one piece.
+        QByteArray large;
+        for (int i = 0; large.size() < 300000; ++i)
+            large += "<row r=\"" + numtext::repr(i * 7919 % 100003).toLatin1() + "\"/>";
+        const QByteArray grown = rewriteZipMember(book, sheet, [&](const QByteArray &) { return large; });
+        QCOMPARE(member(grown, sheet), large);
+        QCOMPARE(member(grown, "xl/styles.xml"), member(book, "xl/styles.xml"));
         QVERIFY_THROWS_EXCEPTION(QuilletError, rewriteZipMember(book, "xl/worksheets/sheet9.xml",
                                                                  [](const QByteArray &data) { return data; }));
     }
@@ -430,6 +437,42 @@ private slots:
                 seen.append(QStringLiteral("%1:%2,%3,%4").arg(numtext::repr(int(r + 1)), row.at(0), row.at(3), row.at(6)));
         }
         QCOMPARE(seen.join(QLatin1Char(' ')), stringCells);
+    }
+
+    // A sheet ends at row 1,048,576; one row more fails the export as a whole.
+    void lastRowOfTheSheet_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("last row") << 1048576 << true;
+        QTest::newRow("one past") << 1048577 << false;
+    }
+
+    void lastRowOfTheSheet()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, written);
+        QList<QPair<double, double>> points(rows - 1, {1.0, 2.0});
+        const QList<DOIExportSection> sections{{QStringLiteral("A"), points}, {QStringLiteral("B"), {{0.0, 3.0}}}};
+        const QString path = outPath("tall.xlsx");
+        const QByteArray old("the workbook of yesterday");
+        QVERIFY(writeBytes(path, old));
+        DOIExporter exporter;
+        StdoutCapture out;
+        QCOMPARE(exporter.export_sections(sections, path), written);
+        if (!written) {
+            QCOMPARE(out.lines(), QStringList{"✗ Export failed: Worksheet row or column index out of range."});
+            QCOMPARE(readBytes(path), old);
+            return;
+        }
+        QCOMPARE(out.lines().last(), QStringLiteral("  Total rows: 1048576"));
+        const QByteArray sheet = sheetXml(path);
+        QVERIFY(sheet.contains("<dimension ref=\"A1:G1048576\"/>"));
+        QVERIFY(sheet.endsWith("<row r=\"1048576\" spans=\"1:7\"><c r=\"A1048576\" t=\"s\"><v>1</v></c>"
+                               "<c r=\"B1048576\"><v>0.0</v></c><c r=\"C1048576\"><v>3.0</v></c>"
+                               "<c r=\"D1048576\" t=\"s\"><v>2</v></c><c r=\"E1048576\"><v>20.0</v></c>"
+                               "<c r=\"G1048576\" t=\"s\"><v>2</v></c></row></sheetData><pageMargins left=\"0.7\" "
+                               "right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/></worksheet>"));
     }
 
     void damagedWorkbookArchiveIsADecodeError_data()
