@@ -21,6 +21,8 @@ constexpr std::string_view SheetEnd =
     "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
     "</worksheet>";
 
+static_assert(DOISheetWriter::Columns <= 9, "a column number in the spans is one digit");
+
 // The most one row takes: seven cells of the longest reference and value, and the row tag.
 constexpr std::int64_t MaxRowBytes = 1024;
 
@@ -97,16 +99,15 @@ void DOISheetWriter::writeBlock()
             write(m_out, "<sheetData>");
             m_dataOpen = true;
         }
-        const char spans[3] = {char('1' + first), ':', char('1' + last)};
         for (int r = 0; r < m_rowInBlock; ++r)
-            writeRow(m_blockFirstRow + r, m_block[r], spans, 3);
+            writeRow(m_blockFirstRow + r, m_block[r], first, last);
     }
     m_blockFirstRow += m_rowInBlock;
     m_rowInBlock = 0;
     m_block.fill(Row{});
 }
 
-void DOISheetWriter::writeRow(std::int64_t row, const Row &cells, const char *spans, int spansLength)
+void DOISheetWriter::writeRow(std::int64_t row, const Row &cells, int firstColumn, int lastColumn)
 {
     bool any = false;
     for (const Cell &cell : cells)
@@ -117,7 +118,9 @@ void DOISheetWriter::writeRow(std::int64_t row, const Row &cells, const char *sp
     at = put(at, "<row r=\"");
     at = putRow(at, row);
     at = put(at, "\" spans=\"");
-    at = put(at, std::string_view(spans, std::size_t(spansLength)));
+    *at++ = char('1' + firstColumn); // seven columns: one digit each
+    *at++ = ':';
+    *at++ = char('1' + lastColumn);
     at = put(at, "\">");
     for (int c = 0; c < Columns; ++c) {
         const Cell &cell = cells[c];

@@ -46,8 +46,10 @@ private:
     };
     using Row = std::array<Cell, Columns>;
 
+    // The rows held, whose spans cover the columns used in all of them.
     void writeBlock();
-    void writeRow(std::int64_t row, const Row &cells, const char *spans, int spansLength);
+    // A row with its cells; its spans are the columns its block uses.
+    void writeRow(std::int64_t row, const Row &cells, int firstColumn, int lastColumn);
 
     DeflateStream &m_out;
     std::array<Row, RowsPerBlock> m_block{};
