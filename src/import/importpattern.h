@@ -98,7 +98,7 @@ inline qsizetype tokenEnd(const QChar *data, qsizetype from, qsizetype size)
     for (;;) {
 #if defined(__SSE2__)
         // Eight characters at a time up to the first that may end the token: a comma,
-        // one up to the space (blanks and breaks among them) or one outside ASCII.
+        // one at or below the space (blanks and breaks among them) or one outside ASCII.
         const __m128i comma = _mm_set1_epi16(u',');
         const __m128i aboveSpace = _mm_set1_epi16(0x21);
         const __m128i ascii = _mm_set1_epi16(0x7f);

@@ -3,6 +3,7 @@
 #include "import/centerlineinterpolation.h"
 #include "base/numtext.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
