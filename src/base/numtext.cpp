@@ -404,6 +404,15 @@ char *reprAscii(double value, char *out)
         out = std::copy(text.begin(), text.end(), out);
         return out;
     };
+    // A whole number below 1e15 is exact and its shortest digits are its own: the
+    // digits and ".0". Most coordinates of a drawing and all its zeros come this way.
+    // (NaN fails the first test, infinities the second.)
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        if (value == 0.0 && std::signbit(value))
+            return put("-0.0");
+        out = std::to_chars(out, out + 16, static_cast<std::int64_t>(value)).ptr;
+        return put(".0");
+    }
     if (std::isnan(value))
         return put("nan");
     if (std::isinf(value))
@@ -481,6 +490,18 @@ QString plainRepr(double value)
     if (out.find('.') == std::string::npos)
         out += ".0";
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+char *integerAscii(std::int64_t value, char *out)
+{
+    return std::to_chars(out, out + IntegerMaxChars, value).ptr;
+}
+
+char *hexAscii(std::uint64_t value, char *out)
+{
+    char *end = std::to_chars(out, out + IntegerMaxChars, value, 16).ptr;
+    std::transform(out, end, out, [](char c) { return c >= 'a' ? char(c - 'a' + 'A') : c; });
+    return end;
 }
 
 QString repr(std::int64_t value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/dxfentities.h"
+#include "export/dxfentitylist.h"
 
 #include <QList>
 #include <QString>
@@ -74,15 +75,18 @@ public:
     void add(DxfText text);
     void add(DxfHatch hatch);
 
-    const QList<DxfEntity> &modelspace() const { return m_modelspace; }
+    const DxfEntityList &modelspace() const { return m_modelspace; }
 
     // The text with every control character replaced by a blank.
     static QString cleanText(const QString &text);
+    // cleanText in place; a text without control characters is left untouched (and
+    // stays shared with its source).
+    static void cleanInPlace(QString &text);
 
 private:
     QString m_codepage = QStringLiteral("cp874");
     QList<DxfLineType> m_lineTypes;
     QList<DxfLayer> m_layers;
     QList<DxfTextStyle> m_textStyles;
-    QList<DxfEntity> m_modelspace;
+    DxfEntityList m_modelspace;
 };

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -32,6 +33,8 @@ private slots:
     void plainRepr_data();
     void plainRepr();
     void reprOfInt();
+    void integerBytes_data();
+    void integerBytes();
     void formatSpec_data();
     void formatSpec();
     void fixedAndInteger();
@@ -64,6 +67,10 @@ void TestBaseNumtext::reprOfFloat_data()
     QTest::newRow("exponent 16") << 1e16 << "1e+16";
     QTest::newRow("mantissa with exponent") << 1.5e16 << "1.5e+16";
     QTest::newRow("largest fixed") << 9999999999999998.0 << "9999999999999998.0";
+    QTest::newRow("whole below 1e15") << -999999999999999.0 << "-999999999999999.0";
+    QTest::newRow("whole 1e15") << 1e15 << "1000000000000000.0";
+    QTest::newRow("whole with zeros") << -3000.0 << "-3000.0";
+    QTest::newRow("just above whole") << 3.0000000000000004 << "3.0000000000000004";
     QTest::newRow("hundred thousand") << 100000.0 << "100000.0";
     QTest::newRow("shortest sum") << 0.1 + 0.2 << "0.30000000000000004";
     QTest::newRow("third") << 1.0 / 3.0 << "0.3333333333333333";
@@ -120,6 +127,13 @@ void TestBaseNumtext::reprRoundTrips()
     for (double value : values)
         QVERIFY2(sameDouble(numtext::parseFloat(numtext::repr(value)), value),
                  qPrintable(numtext::repr(value)));
+    // A whole value exact in a double reads as its one-decimal fixed text, on both
+    // sides of 1e15 (the writers' quick way for whole values ends there).
+    QRandomGenerator random(24);
+    for (int i = 0; i < 2000; ++i) {
+        const double value = std::round(std::ldexp(random.generateDouble() - 0.5, int(random.bounded(54))));
+        QCOMPARE(numtext::repr(value), numtext::fixed(value, 1));
+    }
 }
 
 void TestBaseNumtext::reprOfInt()
@@ -128,6 +142,30 @@ void TestBaseNumtext::reprOfInt()
     QCOMPARE(numtext::repr(-5), QStringLiteral("-5"));
     QCOMPARE(numtext::repr(std::numeric_limits<std::int64_t>::min()),
              QStringLiteral("-9223372036854775808"));
+}
+
+void TestBaseNumtext::integerBytes_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QByteArray>("decimal");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("zero") << qint64(0) << QByteArray("0") << QByteArray("0");
+    QTest::newRow("letters upper case") << qint64(0xAF3) << QByteArray("2803") << QByteArray("AF3");
+    QTest::newRow("negative") << qint64(-5) << QByteArray("-5") << QByteArray("FFFFFFFFFFFFFFFB");
+    QTest::newRow("widest") << std::numeric_limits<qint64>::min() << QByteArray("-9223372036854775808")
+                            << QByteArray("8000000000000000");
+}
+
+// The byte forms that writers put straight into their output.
+void TestBaseNumtext::integerBytes()
+{
+    QFETCH(qint64, value);
+    QFETCH(QByteArray, decimal);
+    QFETCH(QByteArray, hex);
+    std::array<char, numtext::IntegerMaxChars> buffer{};
+    QCOMPARE(QByteArray(buffer.data(), numtext::integerAscii(value, buffer.data()) - buffer.data()), decimal);
+    buffer.fill('x');
+    QCOMPARE(QByteArray(buffer.data(), numtext::hexAscii(std::uint64_t(value), buffer.data()) - buffer.data()), hex);
 }
 
 void TestBaseNumtext::formatSpec_data()
