@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -398,20 +399,68 @@ QString wholeDigits(double value)
 
 } // namespace
 
+namespace {
+
+constexpr std::array<std::uint64_t, 11> kPowersOf5{1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625};
+
+// repr() of a value below 1e15 that is a whole number of 1/1024ths (whole numbers,
+// halves, quarters, ... the common values of a drawing), or null for any other value.
+// Such a value n / 2^k is exactly the decimal n * 5^k / 10^k; with at most 15
+// significant digits every shorter decimal lies more than half a unit in the last
+// place away, so this exact decimal is also the shortest text that reads back.
+char *shortBinaryFraction(double value, char *out)
+{
+    constexpr int kMaxBits = 10;
+    const double scaled = value * double(1 << kMaxBits); // exact: a power of two
+    if (scaled != std::trunc(scaled))
+        return nullptr;
+    const bool negative = std::signbit(value);
+    std::uint64_t numerator = static_cast<std::uint64_t>(std::fabs(scaled));
+    int bits = kMaxBits;
+    if (numerator == 0) {
+        bits = 0;
+    } else {
+        const int shift = std::min(std::countr_zero(numerator), kMaxBits);
+        numerator >>= shift;
+        bits -= shift;
+    }
+    constexpr std::uint64_t kDigitLimit = 1000000000000000ULL; // 10^15
+    if (numerator >= kDigitLimit / kPowersOf5[std::size_t(bits)])
+        return nullptr;
+    std::array<char, 24> digits{};
+    char *digitsEnd = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                          numerator * kPowersOf5[std::size_t(bits)]).ptr;
+    const int count = int(digitsEnd - digits.data());
+    if (negative)
+        *out++ = '-';
+    if (bits == 0) {
+        out = std::copy(digits.data(), digitsEnd, out);
+        *out++ = '.';
+        *out++ = '0';
+    } else if (count > bits) {
+        out = std::copy(digits.data(), digitsEnd - bits, out);
+        *out++ = '.';
+        out = std::copy(digitsEnd - bits, digitsEnd, out);
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, bits - count, '0');
+        out = std::copy(digits.data(), digitsEnd, out);
+    }
+    return out;
+}
+
+} // namespace
+
 char *reprAscii(double value, char *out)
 {
     auto put = [&out](std::string_view text) {
         out = std::copy(text.begin(), text.end(), out);
         return out;
     };
-    // A whole number below 1e15 is exact and its shortest digits are its own: the
-    // digits and ".0". Most coordinates of a drawing and all its zeros come this way.
-    // (NaN fails the first test, infinities the second.)
-    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-        if (value == 0.0 && std::signbit(value))
-            return put("-0.0");
-        out = std::to_chars(out, out + 16, static_cast<std::int64_t>(value)).ptr;
-        return put(".0");
+    if (std::fabs(value) < 1e15) { // NaN and infinities fail here
+        if (char *end = shortBinaryFraction(value, out))
+            return end;
     }
     if (std::isnan(value))
         return put("nan");

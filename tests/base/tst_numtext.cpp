@@ -71,6 +71,12 @@ void TestBaseNumtext::reprOfFloat_data()
     QTest::newRow("whole 1e15") << 1e15 << "1000000000000000.0";
     QTest::newRow("whole with zeros") << -3000.0 << "-3000.0";
     QTest::newRow("just above whole") << 3.0000000000000004 << "3.0000000000000004";
+    QTest::newRow("quarters") << -1.75 << "-1.75";
+    QTest::newRow("1/1024") << 0.0009765625 << "0.0009765625";
+    QTest::newRow("1/2048") << 0.00048828125 << "0.00048828125";
+    QTest::newRow("half of 15 digits") << 12345678901234.5 << "12345678901234.5";
+    QTest::newRow("eighth of 16 digits") << 1234567890123.125 << "1234567890123.125";
+    QTest::newRow("1/1024 of 17 digits") << 9876543.0009765625 << "9876543.000976562";
     QTest::newRow("hundred thousand") << 100000.0 << "100000.0";
     QTest::newRow("shortest sum") << 0.1 + 0.2 << "0.30000000000000004";
     QTest::newRow("third") << 1.0 / 3.0 << "0.3333333333333333";
@@ -133,6 +139,23 @@ void TestBaseNumtext::reprRoundTrips()
     for (int i = 0; i < 2000; ++i) {
         const double value = std::round(std::ldexp(random.generateDouble() - 0.5, int(random.bounded(54))));
         QCOMPARE(numtext::repr(value), numtext::fixed(value, 1));
+    }
+    // So does a value of few binary places (halves ... 1/1024ths) as its exact decimal,
+    // while that has at most 15 significant digits; a longer one still reads back.
+    for (int i = 0; i < 4000; ++i) {
+        const double whole = std::round(std::ldexp(random.generateDouble() - 0.5, int(random.bounded(50))));
+        const double value = std::ldexp(whole, -int(random.bounded(11)));
+        QString exact = numtext::fixed(value, 10);
+        while (exact.endsWith(QLatin1Char('0')) && !exact.endsWith(QLatin1String(".0")))
+            exact.chop(1);
+        QString digits = exact;
+        digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+        while (digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        if (digits.size() <= 15 || value == std::trunc(value))
+            QCOMPARE(numtext::repr(value), exact);
+        else
+            QVERIFY2(sameDouble(numtext::parseFloat(numtext::repr(value)), value), qPrintable(exact));
     }
 }
 
