@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -52,6 +53,7 @@ private slots:
     void parseIntRefused();
     void parseIntOutOfRange();
     void plainDecimalsReadAsPython();
+    void numbersWriteAsPython();
     void errorMessagesQuoteAsPython_data();
     void errorMessagesQuoteAsPython();
 };
@@ -472,6 +474,64 @@ void TestBaseNumtext::plainDecimalsReadAsPython()
         double value = 0.0;
         const QString ours = numtext::tryParseFloat(texts.at(i), &value) ? numtext::repr(value) : QStringLiteral("refused");
         QVERIFY2(ours == expected.at(i), qPrintable(texts.at(i) + QStringLiteral(" read as ") + ours + QStringLiteral(", Python: ") + expected.at(i)));
+    }
+}
+
+// repr() and "{:.Pf}" of values a drawing or a table holds (short decimals and their
+// ties, binary fractions, whole numbers) and of values of every magnitude, against
+// Python itself; each value goes over as its bits.
+void TestBaseNumtext::numbersWriteAsPython()
+{
+    QRandomGenerator random(20261218);
+    QList<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.0625, 2.675, 1.005, 0.045, 999999999999999.9,
+                            1e15, 123456789.125, 5e-324, 1e-10, 0.00049999999999999999, 1e300};
+    for (int i = 0; i < 3000; ++i) {
+        const double sign = random.bounded(2) ? -1.0 : 1.0;
+        switch (i % 4) {
+        case 0: // a short decimal, often a tie one place further
+            values.append(sign * double(random.bounded(2000000)) / std::pow(10.0, double(random.bounded(6))));
+            break;
+        case 1: // a binary fraction
+            values.append(sign * std::ldexp(double(random.bounded(1 << 30)), -int(random.bounded(16))));
+            break;
+        case 2: // any value of a drawing's range
+            values.append(sign * random.generateDouble() * std::pow(10.0, double(random.bounded(-5, 16))));
+            break;
+        default: { // any bits at all
+            double value = 0.0;
+            const quint64 bits = random.generate64();
+            std::memcpy(&value, &bits, sizeof value);
+            values.append(std::isfinite(value) ? value : 1.0);
+        }
+        }
+    }
+    QStringList lines;
+    for (double value : values) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        lines.append(QString::number(bits));
+    }
+
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import struct, sys\n"
+                                 "for t in sys.stdin.read().split():\n"
+                                 "    v = struct.unpack('<d', int(t).to_bytes(8, 'little'))[0]\n"
+                                 "    print(' '.join([repr(v)] + [('{:.%df}' % p).format(v) for p in (0, 1, 2, 3, 4, 9, 10)]))\n")});
+    QVERIFY2(python.waitForStarted(), qPrintable(python.errorString()));
+    python.write(lines.join(u'\n').toUtf8());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    const QStringList expected = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(expected.size(), values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const double value = values.at(i);
+        QStringList ours{numtext::repr(value)};
+        for (int precision : {0, 1, 2, 3, 4, 9, 10})
+            ours.append(numtext::fixed(value, precision));
+        QCOMPARE(ours.join(u' '), expected.at(i));
     }
 }
 
