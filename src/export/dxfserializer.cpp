@@ -491,16 +491,30 @@ private:
     // lose the entry's colour and line type. A name without an entry stays as given.
     // Entities name a handful of entries many times over, so each name is looked up
     // once; the entry is found only on the first use.
+    struct Spellings
+    {
+        QHash<QString, QString> known;
+        // The last name asked for, kept alive here: a name held in the same memory
+        // (most often the very same literal) is the same text.
+        QString lastName;
+        QString lastSpelling;
+    };
+
     template <typename Entry>
-    const QString &spelling(QHash<QString, QString> &known, const Entry *(DxfDocument::*find)(const QString &) const,
+    const QString &spelling(Spellings &spellings, const Entry *(DxfDocument::*find)(const QString &) const,
                             const QString &name)
     {
-        auto found = known.constFind(name);
-        if (found == known.constEnd()) {
+        if (name.constData() == spellings.lastName.constData() && name.size() == spellings.lastName.size()
+            && !name.isNull())
+            return spellings.lastSpelling;
+        auto found = spellings.known.constFind(name);
+        if (found == spellings.known.constEnd()) {
             const Entry *entry = (m_doc.*find)(name);
-            found = known.insert(name, entry ? entry->name : name);
+            found = spellings.known.insert(name, entry ? entry->name : name);
         }
-        return *found;
+        spellings.lastName = name;
+        spellings.lastSpelling = *found;
+        return spellings.lastSpelling;
     }
 
     void beginEntity(const char *type, Handle handle, const DxfEntityStyle &style)
@@ -716,7 +730,7 @@ private:
     StructureHandles m_h{};
     Handle m_vportActive = 0, m_appidAcad = 0, m_dimstyleStandard = 0;
     Handle m_firstLtype = 0, m_firstLayer = 0, m_firstStyle = 0, m_firstEntity = 0;
-    QHash<QString, QString> m_layerSpellings, m_lineTypeSpellings, m_styleSpellings;
+    Spellings m_layerSpellings, m_lineTypeSpellings, m_styleSpellings;
 };
 
 } // namespace
