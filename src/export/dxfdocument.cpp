@@ -74,17 +74,28 @@ void refuseDuplicate(const QList<Entry> &entries, const QString &name, const cha
             QStringLiteral("The %1 table already holds an entry named '%2'").arg(QLatin1String(table), name));
 }
 
-void cleanStyle(DxfEntityStyle &style)
+} // namespace
+
+void DxfDocument::KnownCleanNames::clean(QString &name, const char *table)
 {
-    cleanNameInPlace(style.layer, "LAYER");
+    for (const QString &known : m_names) {
+        if (name.constData() == known.constData() && name.size() == known.size() && !known.isNull())
+            return;
+    }
+    cleanNameInPlace(name, table);
+    m_names[m_next] = name;
+    m_next = (m_next + 1) % m_names.size();
+}
+
+void DxfDocument::cleanStyle(DxfEntityStyle &style)
+{
+    m_cleanNames.clean(style.layer, "LAYER");
     DxfDocument::cleanInPlace(style.linetype);
     // 0 BYBLOCK and 256 BYLAYER are the two ends of the entity colour range.
     if (style.color && (*style.color < 0 || *style.color > 256))
         throw InvalidValueError(
             QStringLiteral("An entity colour must lie between 0 and 256, not %1").arg(numtext::repr(*style.color)));
 }
-
-} // namespace
 
 DxfDocument::DxfDocument()
 {
@@ -182,7 +193,7 @@ void DxfDocument::add(DxfText text)
 {
     cleanStyle(text.style);
     cleanInPlace(text.text);
-    cleanNameInPlace(text.textStyle, "STYLE");
+    m_cleanNames.clean(text.textStyle, "STYLE");
     requireFinite(text.insert, "coordinate");
     requireFinite(text.align, "coordinate");
     requireFinite(text.height, "text height");

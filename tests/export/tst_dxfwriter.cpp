@@ -317,9 +317,17 @@ private slots:
         text.text = QStringLiteral("KM 0+100\r\n  0\r\nLINE\t\x01\x7f\u0085end\x1f\u009f\u00a0|");
         doc.add(text);
 
+        // A name edited after it was added once is checked again.
+        QString layer = QString::fromLatin1("Notes");
+        doc.add(DxfLine{{layer, QString(), std::nullopt}, {0, 0}, {1, 1}});
+        layer[2] = QLatin1Char('\n');
+        doc.add(DxfLine{{layer, QString(), std::nullopt}, {0, 0}, {1, 1}});
+
         const DxfGroupReader dxf(DxfSerializer::toBytes(doc));
         const QList<DxfRecord> entities = dxf.entities();
-        QCOMPARE(typesOf(entities), QStringList{"TEXT"});
+        QCOMPARE(typesOf(entities), (QStringList{"TEXT", "LINE", "LINE"}));
+        QCOMPARE(entities[1].value(8), QStringLiteral("Notes"));
+        QCOMPARE(entities[2].value(8), QStringLiteral("No es"));
         QCOMPARE(entities[0].value(1), QStringLiteral("KM 0+100    0  LINE    end  \u00a0|"));
         QCOMPARE(entities[0].value(8), QStringLiteral("Sec tion"));
         QCOMPARE(namesOf(dxf.tableEntries("LAYER")), (QStringList{"0", "Sec tion"}));
