@@ -114,8 +114,8 @@ void WholeFileWriter::write(const char *data, qsizetype size)
         failWrite(*m_file, errno);
     m_written += size;
 #ifdef __linux__
-    // The commit waits until every byte is on the disk. Starting that early, a few
-    // megabytes at a time, lets the disk work while the rest is still being made.
+    // The commit waits until every byte is on the disk. Starting that early, a
+    // megabyte at a time, lets the disk work while the rest is still being made.
     if (m_written - m_started >= WritebackBytes && m_file->flush()) {
         ::sync_file_range(int(m_file->handle()), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
         m_started = m_written;
