@@ -1,5 +1,6 @@
 #include "app/mainapp.h"
 #include "app/startup.h"
+#include "base/heappolicy.h"
 #include "common/icons/images_rc.h"
 #include "common/gui/screenratio.h"
 
@@ -11,6 +12,8 @@
 
 int main(int, char *argv[])
 {
+    // Before any work: large documents are built and dropped many times in a session.
+    keepFreedHeap();
     startup::preparePluginPath();
     registerQuilletIcons();
 

@@ -7,5 +7,5 @@
 // points does, then pays a page fault for every page again each time. This sets both
 // limits where glibc's own raising ends (blocks up to 32 MiB come from the heap, which
 // keeps up to 64 MiB free), for the whole process, once; with another C library it
-// does nothing.
+// does nothing. The program calls it first thing in main().
 void keepFreedHeap();

@@ -1,7 +1,6 @@
 #include "import/compilexsfile.h"
 
 #include "base/errors.h"
-#include "base/heappolicy.h"
 #include "base/printline.h"
 #include "base/numtext.h"
 #include "import/textfilelines.h"
@@ -80,7 +79,6 @@ ProcessXSTextFile::ProcessXSTextFile(const QString &filename, int formatindex)
 
 std::optional<QList<SectionLine>> ProcessXSTextFile::mainProcess()
 {
-    keepFreedHeap();
     const QStringList &names = resources::KNOWNFORMATS();
     if (m_formatindex < 0 || m_formatindex >= names.size())
         throw OutOfRangeError(QStringLiteral("no survey text layout has the index ") + numtext::repr(m_formatindex));
