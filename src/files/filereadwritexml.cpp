@@ -7,8 +7,10 @@
 #include "files/recordvalues.h"
 #include "base/wholefile.h"
 #include "files/xmlelement.h"
+#include "files/xmltreewriter.h"
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -125,6 +127,86 @@ double attributeReal(const XmlElement &element, const QString &name)
     return numtext::parseFloat(*text);
 }
 
+// Builds elements below a parent through the writer's calls (see putSections).
+class TreeOut
+{
+public:
+    explicit TreeOut(XmlElement &parent) { m_open.push_back(&parent); }
+    void startElement(QLatin1String name) { m_open.push_back(&m_open.back()->appendChild(name)); }
+    void attribute(QLatin1String name, const QString &value) { m_open.back()->setAttribute(name, value); }
+    void attribute(QLatin1String name, double value) { attribute(name, numtext::repr(value)); }
+    void text(double value) { m_open.back()->setText(numtext::repr(value)); }
+    void text(std::int64_t value) { m_open.back()->setText(numtext::repr(value)); }
+    void endElement(QLatin1String) { m_open.pop_back(); }
+
+private:
+    std::vector<XmlElement *> m_open;
+};
+
+// The "Sections" part, given to a tree (TreeOut) or, when a file is saved, straight to
+// the writer: a sheet holds tens of thousands of points, and a tree of them costs
+// far more than writing them. One body for both keeps the two forms alike.
+template<typename Out>
+void putSections(Out &out, const CrossSectionList &sections)
+{
+    const QLatin1String sectionsName("Sections");
+    const QLatin1String sectionName("Section");
+    const QLatin1String pointsName("Points");
+    const QLatin1String pointName("Point");
+    const QLatin1String offsetName("Offset");
+    const QLatin1String elevationName("Elevation");
+    const auto numberChild = [&out](QLatin1String name, auto value) {
+        out.startElement(name);
+        out.text(value);
+        out.endElement(name);
+    };
+    out.startElement(sectionsName);
+    numberChild(QLatin1String("NumSections"), std::int64_t(sections.size()));
+    for (const CrossSectionPtr &section : sections) {
+        if (!section)
+            throw InvalidValueError(QStringLiteral("A section to save is missing."));
+        const PaperPosition &pos = section->paperPos();
+        if (pos.size() < 3)
+            throw InvalidValueError(QStringLiteral("The section \"%1\" has no full paper position.")
+                                        .arg(section->sectionName()));
+        out.startElement(sectionName);
+        out.attribute(QLatin1String("Name"), section->sectionName());
+        numberChild(QLatin1String("XPositionOnPaper"), pos[0]);
+        numberChild(QLatin1String("YPositionOnPaper"), pos[1]);
+        numberChild(QLatin1String("TopGridElev"), pos[2]);
+        const SectionPoints &points = section->sectionPoints();
+        numberChild(QLatin1String("NumPoints"), std::int64_t(points.size()));
+        out.startElement(pointsName);
+        for (const SectionPoint &point : points) {
+            if (point.size() < 2)
+                throw InvalidValueError(QStringLiteral("A point of the section \"%1\" lacks its "
+                                                       "offset or elevation.")
+                                            .arg(section->sectionName()));
+            out.startElement(pointName);
+            out.attribute(offsetName, point[0]);
+            out.attribute(elevationName, point[1]);
+            out.endElement(pointName);
+        }
+        out.endElement(pointsName);
+        out.endElement(sectionName);
+    }
+    out.endElement(sectionsName);
+}
+
+// At most what putSections() writes for the sections, so that the buffer is sized
+// once: every number at its longest, every character of a name escaped.
+qsizetype sectionsSizeBound(const CrossSectionList &sections)
+{
+    constexpr qsizetype pointBytes = 40 + 2 * numtext::ReprMaxChars;
+    constexpr qsizetype sectionBytes = 400 + 4 * numtext::ReprMaxChars;
+    qsizetype size = 128;
+    for (const CrossSectionPtr &section : sections)
+        if (section)
+            size += sectionBytes + 6 * section->sectionName().size()
+                    + pointBytes * section->sectionPoints().size();
+    return size;
+}
+
 } // namespace
 
 readWriteXMLFile::readWriteXMLFile(RecordTable &records)
@@ -156,8 +238,13 @@ void readWriteXMLFile::saveFile(const QString &filename, const RecordType &heade
         writeGSectionOptions(root, *sectops);
         writeGPageSetup(root, *papersize);
     }
-    writeSections(root, sections);
-    writeWholeFile(filename, root.serialize());
+    // The tree holds every part but the sections, which go straight to the writer
+    // behind it: the bytes are those of the whole tree written at once.
+    XmlTreeWriter out(XmlTreeWriter::estimatedSize(root) + sectionsSizeBound(sections) + 256);
+    out.startElement(root);
+    putSections(out, sections);
+    out.endElement(root.name());
+    writeWholeFile(filename, out.finish("\n"));
 }
 
 QString readWriteXMLFile::formatDateCreated(const QDateTime &when)
@@ -244,36 +331,8 @@ void readWriteXMLFile::writeGSectionOptions(XmlElement &root, const RecordType &
 
 void readWriteXMLFile::writeSections(XmlElement &root, const CrossSectionList &sections)
 {
-    XmlElement &element = root.appendChild(QStringLiteral("Sections"));
-    element.reserveChildren(sections.size() + 1);
-    addTextChild(element, QStringLiteral("NumSections"), numtext::repr(std::int64_t(sections.size())));
-    for (const CrossSectionPtr &section : sections) {
-        if (!section)
-            throw InvalidValueError(QStringLiteral("A section to save is missing."));
-        const PaperPosition &pos = section->paperPos();
-        if (pos.size() < 3)
-            throw InvalidValueError(QStringLiteral("The section \"%1\" has no full paper position.")
-                                        .arg(section->sectionName()));
-        XmlElement &sectionElement = element.appendChild(QStringLiteral("Section"));
-        sectionElement.setAttribute(QStringLiteral("Name"), section->sectionName());
-        addTextChild(sectionElement, QStringLiteral("XPositionOnPaper"), numtext::repr(pos[0]));
-        addTextChild(sectionElement, QStringLiteral("YPositionOnPaper"), numtext::repr(pos[1]));
-        addTextChild(sectionElement, QStringLiteral("TopGridElev"), numtext::repr(pos[2]));
-        const SectionPoints &points = section->sectionPoints();
-        addTextChild(sectionElement, QStringLiteral("NumPoints"), numtext::repr(std::int64_t(points.size())));
-        XmlElement &pointsElement = sectionElement.appendChild(QStringLiteral("Points"));
-        pointsElement.reserveChildren(points.size());
-        for (const SectionPoint &point : points) {
-            if (point.size() < 2)
-                throw InvalidValueError(QStringLiteral("A point of the section \"%1\" lacks its "
-                                                       "offset or elevation.")
-                                            .arg(section->sectionName()));
-            XmlElement &pointElement = pointsElement.appendChild(QStringLiteral("Point"));
-            pointElement.reserveAttributes(2);
-            pointElement.setAttribute(QStringLiteral("Offset"), numtext::repr(point[0]));
-            pointElement.setAttribute(QStringLiteral("Elevation"), numtext::repr(point[1]));
-        }
-    }
+    TreeOut out(root);
+    putSections(out, sections);
 }
 
 readWriteXMLFile::LoadResult readWriteXMLFile::loadFile(const QString &fname)

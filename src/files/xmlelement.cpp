@@ -444,7 +444,8 @@ std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
 
 QByteArray XmlElement::serialize() const
 {
-    QByteArray bytes = writeXmlTree(*this);
-    bytes.append('\n');
-    return bytes;
+    // Slack for the room each piece asks for before it is escaped.
+    XmlTreeWriter writer(XmlTreeWriter::estimatedSize(*this) + 256);
+    writer.write(*this);
+    return writer.finish("\n");
 }

@@ -5,6 +5,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -49,6 +52,7 @@ private slots:
     void parseIntRefused();
     void parseIntOutOfRange();
     void plainDecimalsReadAsPython();
+    void reprOfComputedValuesAsPython();
     void errorMessagesQuoteAsPython_data();
     void errorMessagesQuoteAsPython();
 };
@@ -412,6 +416,66 @@ void TestBaseNumtext::plainDecimalsReadAsPython()
         const QString ours = numtext::tryParseFloat(texts.at(i), &value) ? numtext::repr(value) : QStringLiteral("refused");
         QVERIFY2(ours == expected.at(i), qPrintable(texts.at(i) + QStringLiteral(" read as ") + ours + QStringLiteral(", Python: ") + expected.at(i)));
     }
+}
+
+// Values with a few decimals take a shorter road to their text than others; every
+// text must be Python's repr() of the same double, handed over exactly in hex. The
+// values are what survey arithmetic gives (sums and products that miss their decimal
+// by an ulp), their neighbours, short decimals of every size the road takes, its
+// edges (1e-4, 2^50) and random doubles.
+void TestBaseNumtext::reprOfComputedValuesAsPython()
+{
+    QRandomGenerator random(20261218);
+    QList<double> values = {0.0, -0.0, 1e-4, 0x1p50, 1e16, 0.1 + 0.2, 1.0 / 3.0, 2.675, 1e-7};
+    for (int p = 0; p < 100; ++p)
+        for (int s = 0; s < 30; ++s) {
+            values.append(-50.0 + p * 1.01);
+            values.append(100.0 + (p % 7) * 0.125 - s * 0.01);
+            values.append((p - 50) * 0.1 * (s + 1));
+        }
+    for (int i = 0; i < 4000; ++i) {
+        const int digits = 1 + random.bounded(16);
+        const int decimals = random.bounded(11);
+        const double whole = std::floor(random.generateDouble() * std::pow(10.0, digits));
+        const double value = i % 2 ? whole / std::pow(10.0, decimals) : whole * std::pow(10.0, -decimals);
+        values.append(i % 3 ? value : -value);
+    }
+    for (double edge : {1e-4, 0x1p50, 0x1p50 / 1e6, 1e9, 1.125899906842624e9, 0.001, 1e16})
+        for (int k = 0; k < 3; ++k)
+            values.append(edge / std::pow(10.0, k));
+    for (qsizetype i = 0, count = values.size(); i < count; ++i) {
+        values.append(std::nextafter(values[i], kInf));
+        values.append(std::nextafter(values[i], -kInf));
+    }
+    for (int i = 0; i < 2000; ++i) {
+        double value = 0.0;
+        const quint64 bits = random.generate64();
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value))
+            values.append(value);
+    }
+
+    QStringList hex;
+    for (double value : values) {
+        std::array<char, 40> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::hex);
+        hex.append(QString::fromLatin1(buffer.data(), result.ptr - buffer.data()));
+    }
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import sys\n"
+                                                       "for t in sys.stdin.read().split():\n"
+                                                       "    print(repr(float.fromhex(t)))\n")});
+    QVERIFY2(python.waitForStarted(), qPrintable(python.errorString()));
+    python.write(hex.join(u'\n').toUtf8());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    const QStringList expected = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(expected.size(), values.size());
+    for (qsizetype i = 0; i < values.size(); ++i)
+        QVERIFY2(numtext::repr(values[i]) == expected[i],
+                 qPrintable(hex[i] + QStringLiteral(": ") + numtext::repr(values[i]) + QStringLiteral(", Python: ") + expected[i]));
 }
 
 void TestBaseNumtext::errorMessagesQuoteAsPython_data()
