@@ -219,29 +219,28 @@ constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e
 // reader. A value of at most 2^53 in its digits and at most 22 decimals is one exact
 // IEEE division of two exact doubles, so it rounds as Python's float() does; longer
 // texts go through from_chars, which rounds correctly as well.
-bool parsePlainDecimal(QStringView text, double *out)
+template<typename Char>
+bool parsePlainDecimal(const Char *units, qsizetype size, double *out)
 {
     constexpr qsizetype kMaxChars = 40;
     constexpr qsizetype kExactDigits = 19; // 19 digits always fit 64 bits
-    const qsizetype size = text.size();
     if (size == 0 || size > kMaxChars)
         return false;
-    const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
-    const auto isDigit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
+    const auto isDigit = [](Char unit) { return unit >= Char('0') && unit <= Char('9'); };
     qsizetype i = 0;
-    const bool negative = units[0] == u'-';
-    if (negative || units[0] == u'+')
+    const bool negative = units[0] == Char('-');
+    if (negative || units[0] == Char('+'))
         ++i;
     const qsizetype begin = i;
     std::uint64_t digits = 0;
     for (; i < size && isDigit(units[i]); ++i)
-        digits = digits * 10 + (units[i] - u'0');
+        digits = digits * 10 + std::uint64_t(units[i] - Char('0'));
     const qsizetype wholeDigits = i - begin;
     qsizetype decimals = 0;
-    if (i < size && units[i] == u'.') {
+    if (i < size && units[i] == Char('.')) {
         const qsizetype fractionBegin = ++i;
         for (; i < size && isDigit(units[i]); ++i)
-            digits = digits * 10 + (units[i] - u'0');
+            digits = digits * 10 + std::uint64_t(units[i] - Char('0'));
         decimals = i - fractionBegin;
     }
     if (i != size || wholeDigits + decimals == 0)
@@ -688,7 +687,7 @@ std::int64_t parseInt(QStringView text)
 bool tryParseFloat(QStringView text, double *out)
 {
     double value = 0.0;
-    if (parsePlainDecimal(text, &value)) {
+    if (parsePlainDecimal(text.utf16(), text.size(), &value)) {
         if (out)
             *out = value;
         return true;
@@ -698,6 +697,17 @@ bool tryParseFloat(QStringView text, double *out)
     if (out)
         *out = value;
     return true;
+}
+
+bool tryParseFloat(std::string_view utf8, double *out)
+{
+    double value = 0.0;
+    if (parsePlainDecimal(utf8.data(), qsizetype(utf8.size()), &value)) {
+        if (out)
+            *out = value;
+        return true;
+    }
+    return tryParseFloat(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), out);
 }
 
 bool tryParseInt(QStringView text, std::int64_t *out)

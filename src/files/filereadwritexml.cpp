@@ -9,7 +9,10 @@
 #include "files/xmlelement.h"
 #include "files/xmltreewriter.h"
 
+#include <exception>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -209,6 +212,66 @@ qsizetype sectionsSizeBound(const CrossSectionList &sections)
 
 } // namespace
 
+// Reads the "Point" elements of every "Points" element into points while the file is
+// parsed: a sheet holds tens of thousands, and elements of them would cost far more
+// than their numbers. A point that cannot be read is kept as what reading it from
+// the tree would have thrown, raised when readSections() comes to it, so the load
+// fails where and how it failed before.
+class readWriteXMLFile::PointReader final : public XmlElement::Catcher
+{
+public:
+    struct Points
+    {
+        SectionPoints points;
+        std::exception_ptr failure; // the first point that could not be read
+    };
+
+    bool take(const XmlElement &parent, const XmlElement::StartTag &tag) override
+    {
+        if (!tag.is("Point") || parent.name() != m_pointsName)
+            return false;
+        if (&parent != m_lastParent) {
+            m_lastParent = &parent;
+            m_last = &m_read[&parent];
+        }
+        if (m_last->failure)
+            return true;
+        try {
+            const double elevation = value(tag, "Elevation");
+            const double offset = value(tag, "Offset");
+            m_last->points.append({offset, elevation, 0.0});
+        } catch (...) {
+            m_last->failure = std::current_exception();
+        }
+        return true;
+    }
+
+    const Points *find(const XmlElement &points) const
+    {
+        const auto found = m_read.find(&points);
+        return found == m_read.end() ? nullptr : &found->second;
+    }
+
+private:
+    // As attributeReal() reads it from the tree.
+    static double value(const XmlElement::StartTag &tag, const char *name)
+    {
+        const char *text = tag.attribute(name);
+        if (!text)
+            throw MissingFieldError(QLatin1String(name));
+        double number = 0.0;
+        if (numtext::tryParseFloat(std::string_view(text), &number))
+            return number;
+        return numtext::parseFloat(QString::fromUtf8(text));
+    }
+
+    const QString m_pointsName = QStringLiteral("Points");
+    // Node-based: the entries stay where they are.
+    std::unordered_map<const XmlElement *, Points> m_read;
+    const XmlElement *m_lastParent = nullptr;
+    Points *m_last = nullptr;
+};
+
 readWriteXMLFile::readWriteXMLFile(RecordTable &records)
     : m_records(records), m_clock([] { return QDateTime::currentDateTime(); })
 {
@@ -339,7 +402,8 @@ readWriteXMLFile::LoadResult readWriteXMLFile::loadFile(const QString &fname)
 {
     // Running out of memory on a huge or hostile file is a message, not a crash.
     return readWithinMemory(fname, [&]() -> LoadResult {
-        const std::unique_ptr<XmlElement> root = XmlElement::parse(readWholeFile(fname));
+        PointReader points;
+        const std::unique_ptr<XmlElement> root = XmlElement::parse(readWholeFile(fname), &points);
 
         LoadResult result;
         const bool ours = readHeader(*root);
@@ -354,7 +418,7 @@ readWriteXMLFile::LoadResult readWriteXMLFile::loadFile(const QString &fname)
             result.papersize = &readGPageSetup(*root);
             result.sectops = &readGSectionOptions(*root);
         }
-        result.sections = readSections(*root);
+        result.sections = readSections(*root, &points);
         result.success = true;
         return result;
     });
@@ -462,6 +526,11 @@ RecordType &readWriteXMLFile::readGSectionOptions(const XmlElement &root)
 
 CrossSectionList readWriteXMLFile::readSections(const XmlElement &root)
 {
+    return readSections(root, nullptr);
+}
+
+CrossSectionList readWriteXMLFile::readSections(const XmlElement &root, const PointReader *pointReader)
+{
     const XmlElement &sectionsElement = requirePart(root, QStringLiteral("Sections"));
     const qint64 count = childInteger(sectionsElement, QStringLiteral("NumSections"));
     if (count < std::numeric_limits<int>::min() || count > std::numeric_limits<int>::max())
@@ -471,6 +540,9 @@ CrossSectionList readWriteXMLFile::readSections(const XmlElement &root)
 
     CrossSectionList sections;
     int key = 0;
+    const QString pointName = QStringLiteral("Point");
+    const QString elevationName = QStringLiteral("Elevation");
+    const QString offsetName = QStringLiteral("Offset");
     for (const XmlElement *element : sectionsElement.findAll(QStringLiteral("Section"))) {
         const QString name = element->attribute(QStringLiteral("Name")).value_or(QString());
         const PaperPosition position = {childReal(*element, QStringLiteral("XPositionOnPaper")),
@@ -479,18 +551,20 @@ CrossSectionList readWriteXMLFile::readSections(const XmlElement &root)
         childInteger(*element, QStringLiteral("NumPoints"));
         const XmlElement &pointsElement = requirePart(*element, QStringLiteral("Points"));
         SectionPoints points;
-        points.reserve(pointsElement.childCount());
-        // The points in place, without a list of them first.
-        const QString pointName = QStringLiteral("Point");
-        const QString elevationName = QStringLiteral("Elevation");
-        const QString offsetName = QStringLiteral("Offset");
-        for (qsizetype i = 0; i < pointsElement.childCount(); ++i) {
-            const XmlElement &point = pointsElement.child(i);
-            if (point.isComment() || point.name() != pointName)
-                continue;
-            const double elevation = attributeReal(point, elevationName);
-            const double offset = attributeReal(point, offsetName);
-            points.append({offset, elevation, 0.0});
+        if (const PointReader::Points *read = pointReader ? pointReader->find(pointsElement) : nullptr) {
+            if (read->failure)
+                std::rethrow_exception(read->failure);
+            points = read->points;
+        } else {
+            points.reserve(pointsElement.childCount());
+            for (qsizetype i = 0; i < pointsElement.childCount(); ++i) {
+                const XmlElement &point = pointsElement.child(i);
+                if (point.isComment() || point.name() != pointName)
+                    continue;
+                const double elevation = attributeReal(point, elevationName);
+                const double offset = attributeReal(point, offsetName);
+                points.append({offset, elevation, 0.0});
+            }
         }
         sections.append(std::make_shared<CrossSection>(key, name, position, points));
         ++key;

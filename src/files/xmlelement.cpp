@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -16,6 +17,10 @@
 #include <string_view>
 
 #include <expat.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -88,6 +93,50 @@ private:
     int m_count = 0;
 };
 
+// The scan below looks for a few characters among many; sixteen bytes are compared
+// at a time where the processor can. A tag of a section file is some fifty bytes.
+#if defined(__SSE2__)
+__m128i load16(const char *at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+}
+
+int matches(__m128i block, char c)
+{
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
+}
+#endif
+
+// The first quote, '=' or '>' from `at` on, or `end`.
+const char *findTagMark(const char *at, const char *end)
+{
+#if defined(__SSE2__)
+    for (; end - at >= 16; at += 16) {
+        const __m128i block = load16(at);
+        if (const int mask = matches(block, '"') | matches(block, '\'') | matches(block, '=') | matches(block, '>'))
+            return at + std::countr_zero(unsigned(mask));
+    }
+#endif
+    for (; at < end; ++at)
+        if (*at == '"' || *at == '\'' || *at == '=' || *at == '>')
+            return at;
+    return end;
+}
+
+// The first `c` from `at` on, or `end`.
+const char *findByte(const char *at, const char *end, char c)
+{
+#if defined(__SSE2__)
+    for (; end - at >= 16; at += 16)
+        if (const int mask = matches(load16(at), c))
+            return at + std::countr_zero(unsigned(mask));
+#endif
+    for (; at < end; ++at)
+        if (*at == c)
+            return at;
+    return end;
+}
+
 // The section files put at most two attributes on an element; a tag with far more
 // is refused by a linear scan before parsing. Comments, CDATA, instructions and quoted values may hold any
 // characters and are stepped over; declarations and end tags carry no attributes.
@@ -116,27 +165,55 @@ void refuseCrowdedStartTags(const QByteArray &bytes)
             at = skipPast(at + 1, "?>");
         } else if (!rest.starts_with('!') && !rest.starts_with('/')) {
             int attributes = 0;
-            for (; at < end; ++at) {
+            while ((at = findTagMark(at, end)) < end) {
                 const char c = *at;
                 if (c == '"' || c == '\'') {
-                    at = find(at + 1, c);
+                    at = findByte(at + 1, end, c);
                     if (at == end)
                         break;
-                } else if (c == '=' && ++attributes > maxAttributes) {
-                    throw DamagedFileError(
-                        QStringLiteral("The file is not a readable XML document (line %1): an element "
-                                       "carries more than %2 attributes")
-                            .arg(numtext::repr(std::int64_t(std::count(begin, at, '\n') + 1)),
-                                 numtext::repr(std::int64_t(maxAttributes))));
-                } else if (c == '>') {
-                    break;
+                    ++at;
+                } else if (c == '=') {
+                    if (++attributes > maxAttributes)
+                        throw DamagedFileError(
+                            QStringLiteral("The file is not a readable XML document (line %1): an element "
+                                           "carries more than %2 attributes")
+                                .arg(numtext::repr(std::int64_t(std::count(begin, at, '\n') + 1)),
+                                     numtext::repr(std::int64_t(maxAttributes))));
+                    ++at;
+                } else {
+                    break; // '>'
                 }
             }
         }
     }
 }
 
+// Whether a name in expat's form has the qualified name `name`. A name in no
+// namespace comes as it is; with a namespace it comes with separators, and the
+// qualified name is made to compare.
+bool hasQualifiedName(const char *raw, std::string_view name)
+{
+    if (std::strncmp(raw, name.data(), name.size()) == 0 && raw[name.size()] == '\0')
+        return true;
+    if (!std::strchr(raw, NamespaceSeparator))
+        return false;
+    return qualifiedName(raw, std::strlen(raw)) == QLatin1String(name.data(), qsizetype(name.size()));
+}
+
 } // namespace
+
+bool XmlElement::StartTag::is(std::string_view name) const
+{
+    return hasQualifiedName(m_name, name);
+}
+
+const char *XmlElement::StartTag::attribute(std::string_view name) const
+{
+    for (const char *const *at = m_attributes; *at; at += 2)
+        if (hasQualifiedName(at[0], name))
+            return at[1];
+    return nullptr;
+}
 
 void XmlElement::setAttribute(const QString &name, const QString &value)
 {
@@ -208,8 +285,8 @@ class XmlElement::Builder
 public:
     // The element names, attribute names and values reach the handlers as UTF-8;
     // `encoding`, when given, overrides the document's own declaration.
-    explicit Builder(const char *encoding)
-        : m_parser(XML_ParserCreateNS(encoding, NamespaceSeparator))
+    Builder(const char *encoding, Catcher *catcher)
+        : m_parser(XML_ParserCreateNS(encoding, NamespaceSeparator)), m_catcher(catcher)
     {
         if (!m_parser)
             throw std::bad_alloc();
@@ -238,7 +315,17 @@ public:
         // the narrowing honest.
         if (size > std::numeric_limits<int>::max())
             refuse(1, 0, QStringLiteral("the file is too large"));
-        const bool parsed = XML_Parse(m_parser, data, int(size), XML_TRUE) == XML_STATUS_OK;
+        // Handed over in pieces: expat copies what it is given into a buffer of its
+        // own, which then stays small and warm instead of as large as the file. Its
+        // places (line, column, byte index) count from the start of the document.
+        constexpr qsizetype pieceSize = 64 * 1024;
+        qsizetype done = 0;
+        bool parsed = true;
+        do {
+            const qsizetype piece = std::min(pieceSize, size - done);
+            parsed = XML_Parse(m_parser, data + done, int(piece), done + piece == size) == XML_STATUS_OK;
+            done += piece;
+        } while (parsed && done < size);
         if (m_failure)
             std::rethrow_exception(m_failure);
         if (!parsed) {
@@ -303,6 +390,8 @@ private:
         m_textSeen = false;
     }
 
+    // An element a catcher took stands on the open stack as null, and so does
+    // everything below it.
     static void XMLCALL onStart(void *data, const XML_Char *name, const XML_Char **attributes)
     {
         Builder &builder = self(data);
@@ -313,6 +402,19 @@ private:
             if (builder.m_open.size() >= maxDepth)
                 builder.refuseHere(QStringLiteral("elements nest more than %1 levels deep")
                                        .arg(numtext::repr(std::int64_t(maxDepth))));
+            XmlElement *parent = builder.m_open.empty() ? nullptr : builder.m_open.back();
+            if (!parent && !builder.m_open.empty()) {
+                builder.m_open.push_back(nullptr);
+                return;
+            }
+            if (parent) {
+                builder.flushText();
+                if (builder.m_catcher && builder.m_catcher->take(*parent, StartTag(name, attributes))) {
+                    parent->m_hasElementChild = true;
+                    builder.m_open.push_back(nullptr);
+                    return;
+                }
+            }
             auto element = std::make_unique<XmlElement>(builder.m_names.take(name));
             qsizetype count = 0;
             while (attributes[2 * count])
@@ -322,12 +424,10 @@ private:
                 element->m_attributes.append({builder.m_names.take(attributes[2 * i]),
                                               QString::fromUtf8(attributes[2 * i + 1])});
             XmlElement *raw = element.get();
-            if (builder.m_open.empty()) {
+            if (parent)
+                parent->appendChild(std::move(element));
+            else
                 builder.m_root = std::move(element);
-            } else {
-                builder.flushText();
-                builder.m_open.back()->appendChild(std::move(element));
-            }
             builder.m_open.push_back(raw);
         });
     }
@@ -336,7 +436,8 @@ private:
     {
         Builder &builder = self(data);
         builder.guarded([&] {
-            builder.flushText();
+            if (builder.m_open.back())
+                builder.flushText();
             builder.m_open.pop_back();
         });
     }
@@ -346,7 +447,8 @@ private:
     static void XMLCALL onText(void *data, const XML_Char *text, int size)
     {
         Builder &builder = self(data);
-        if (builder.m_failure || builder.m_open.empty() || builder.m_open.back()->m_hasElementChild)
+        if (builder.m_failure || builder.m_open.empty() || !builder.m_open.back()
+            || builder.m_open.back()->m_hasElementChild)
             return;
         builder.guarded([&] {
             builder.m_pendingText.append(text, size_t(size));
@@ -358,7 +460,8 @@ private:
     static void XMLCALL onCdata(void *data)
     {
         Builder &builder = self(data);
-        if (!builder.m_failure && !builder.m_open.empty() && !builder.m_open.back()->m_hasElementChild)
+        if (!builder.m_failure && !builder.m_open.empty() && builder.m_open.back()
+            && !builder.m_open.back()->m_hasElementChild)
             builder.m_textSeen = true;
     }
 
@@ -366,7 +469,7 @@ private:
     {
         Builder &builder = self(data);
         builder.guarded([&] {
-            if (!builder.m_open.empty())
+            if (!builder.m_open.empty() && builder.m_open.back())
                 builder.m_open.back()->appendComment(QString::fromUtf8(text));
         });
     }
@@ -410,6 +513,7 @@ private:
     }
 
     XML_Parser m_parser;
+    Catcher *m_catcher;
     NameTable m_names;
     std::unique_ptr<XmlElement> m_root;
     std::vector<XmlElement *> m_open;
@@ -419,10 +523,10 @@ private:
     std::exception_ptr m_failure;
 };
 
-std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
+std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes, Catcher *catcher)
 {
     refuseCrowdedStartTags(bytes);
-    Builder builder(nullptr);
+    Builder builder(nullptr, catcher);
     if (std::unique_ptr<XmlElement> root = builder.build(bytes.constData(), bytes.size()))
         return root;
 
@@ -434,7 +538,7 @@ std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         builder.refuseHere(QStringLiteral("Encountered incorrectly encoded content."));
-    Builder decoded(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE");
+    Builder decoded(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", catcher);
     std::unique_ptr<XmlElement> root =
         decoded.build(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
     if (!root)

@@ -287,6 +287,10 @@ void TestBaseNumtext::parseFloatAccepted()
     double viaTry = 0.0;
     QVERIFY(numtext::tryParseFloat(text, &viaTry));
     QVERIFY(sameDouble(viaTry, expected));
+    const QByteArray utf8 = text.toUtf8();
+    double viaUtf8 = 0.0;
+    QVERIFY(numtext::tryParseFloat(std::string_view(utf8.constData(), size_t(utf8.size())), &viaUtf8));
+    QVERIFY(sameDouble(viaUtf8, expected));
 }
 
 void TestBaseNumtext::parseFloatRefused_data()
@@ -312,6 +316,8 @@ void TestBaseNumtext::parseFloatRefused()
     QVERIFY_THROWS_EXCEPTION(InvalidValueError, numtext::parseFloat(text));
     double untouched = 42.0;
     QVERIFY(!numtext::tryParseFloat(text, &untouched));
+    const QByteArray utf8 = text.toUtf8();
+    QVERIFY(!numtext::tryParseFloat(std::string_view(utf8.constData(), size_t(utf8.size())), &untouched));
     QCOMPARE(untouched, 42.0);
 }
 

@@ -384,6 +384,11 @@ void TestXmlElement::refusalReasons_data()
     QTest::newRow("no root") << QByteArray("<!--x-->") << ": no element found";
     QTest::newRow("attributes") << QByteArray("<r>\n<a") + QByteArray(" a=\"1\"").repeated(65) + "/></r>"
                                 << "(line 2): an element carries more than 64 attributes";
+    // Far into a large file the places still count from its start.
+    const QByteArray lines = QByteArray("<a b=\"1\">x</a>\n").repeated(10000);
+    QTest::newRow("mismatched tag far in") << "<r>" + lines + "<b></c></r>" << "(line 10001, column 5): mismatched tag";
+    QTest::newRow("undefined entity far in") << "<r>" + lines + "  <a>&nbsp;</a></r>"
+                                             << "(line 10001, column 5): the entity \"nbsp\" is not accepted";
 }
 
 // The message names the place and the reason.
