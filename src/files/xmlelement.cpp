@@ -295,7 +295,7 @@ public:
         XML_SetParamEntityParsing(m_parser, XML_PARAM_ENTITY_PARSING_NEVER);
         XML_SetElementHandler(m_parser, &Builder::onStart, &Builder::onEnd);
         XML_SetCharacterDataHandler(m_parser, &Builder::onText);
-        XML_SetStartCdataSectionHandler(m_parser, &Builder::onCdata);
+        XML_SetCdataSectionHandler(m_parser, &Builder::onCdata, &Builder::onCdataEnd);
         XML_SetCommentHandler(m_parser, &Builder::onComment);
         XML_SetXmlDeclHandler(m_parser, &Builder::onDeclaration);
         XML_SetStartDoctypeDeclHandler(m_parser, &Builder::onDoctype);
@@ -315,17 +315,33 @@ public:
         // the narrowing honest.
         if (size > std::numeric_limits<int>::max())
             refuse(1, 0, QStringLiteral("the file is too large"));
-        // Handed over in pieces: expat copies what it is given into a buffer of its
-        // own, which then stays small and warm instead of as large as the file. Its
-        // places (line, column, byte index) count from the start of the document.
-        constexpr qsizetype pieceSize = 64 * 1024;
-        qsizetype done = 0;
+        // Handed over in pieces (see feed()), but for the lines a catcher takes
+        // without expat (see takeLines()).
+        const char *const end = data + size;
+        const char *at = data;
         bool parsed = true;
-        do {
-            const qsizetype piece = std::min(pieceSize, size - done);
-            parsed = XML_Parse(m_parser, data + done, int(piece), done + piece == size) == XML_STATUS_OK;
-            done += piece;
-        } while (parsed && done < size);
+        while (parsed && at < end && !m_failure) {
+            const char *const line = m_catcher ? nextEmptyElementLine(at, end) : end;
+            parsed = feed(at, line);
+            at = line;
+            if (!parsed || at == end || m_failure)
+                break;
+            const char *const taken = takeLines(data, at, end);
+            if (m_failure)
+                break;
+            if (taken == at) {
+                const char *const lineFeed = findByte(at, end, '\n');
+                const char *const lineEnd = lineFeed == end ? end : lineFeed + 1;
+                parsed = feed(at, lineEnd);
+                at = lineEnd;
+            } else {
+                m_skippedBytes += taken - at;
+                m_skippedLines += std::count(at, taken, '\n');
+                at = taken;
+            }
+        }
+        if (parsed && !m_failure)
+            parsed = XML_Parse(m_parser, "", 0, XML_TRUE) == XML_STATUS_OK;
         if (m_failure)
             std::rethrow_exception(m_failure);
         if (!parsed) {
@@ -344,7 +360,8 @@ public:
 
     [[noreturn]] void refuseHere(const QString &why) const
     {
-        refuse(qint64(XML_GetCurrentLineNumber(m_parser)), qint64(XML_GetCurrentColumnNumber(m_parser)), why);
+        refuse(qint64(XML_GetCurrentLineNumber(m_parser)) + m_skippedLines,
+               qint64(XML_GetCurrentColumnNumber(m_parser)), why);
     }
 
 private:
@@ -368,7 +385,7 @@ private:
     // document that is not UTF-8 the name is not picked out of the bytes.
     QString undefinedEntity(const char *data, qsizetype size) const
     {
-        const XML_Index at = XML_GetCurrentByteIndex(m_parser);
+        const XML_Index at = XML_GetCurrentByteIndex(m_parser) + m_skippedBytes;
         if (at >= 0 && at < size && data[at] == '&') {
             const std::string_view rest(data + at + 1, size_t(size - at - 1));
             const size_t end = rest.find(';');
@@ -390,6 +407,147 @@ private:
         m_textSeen = false;
     }
 
+    // Expat copies what it is given into a buffer of its own; in pieces that buffer
+    // stays small and warm instead of as large as the file. Its places (line,
+    // column, byte index) count from the start of what it was given.
+    bool feed(const char *from, const char *to)
+    {
+        constexpr qsizetype pieceSize = 64 * 1024;
+        while (from < to) {
+            const qsizetype piece = std::min(pieceSize, qsizetype(to - from));
+            if (XML_Parse(m_parser, from, int(piece), XML_FALSE) != XML_STATUS_OK)
+                return false;
+            from += piece;
+        }
+        return true;
+    }
+
+    // The start of the next line, from `at` (a line start) on, that may hold one empty
+    // element and nothing else; `end` when there is none.
+    static const char *nextEmptyElementLine(const char *at, const char *end)
+    {
+        while (at < end) {
+            const char *const lineEnd = findByte(at, end, '\n');
+            if (lineEnd == end)
+                return end;
+            const char *tag = at;
+            while (tag < lineEnd && (*tag == ' ' || *tag == '\t'))
+                ++tag;
+            if (lineEnd - tag >= 4 && tag[0] == '<' && lineEnd[-2] == '/' && lineEnd[-1] == '>')
+                return at;
+            at = lineEnd + 1;
+        }
+        return end;
+    }
+
+    // A line of blanks, one empty element with plain attributes, and a line feed, in
+    // the form the section files are written in: `<Name a="v" b="w"/>`. Names are
+    // ASCII without a prefix, values hold letters, digits and ". + - _" only, so
+    // expat would read the line to the very same start tag, with nothing to resolve,
+    // normalise or refuse. Names and values are copied out with their terminating
+    // zeros, as expat hands them over.
+    struct PlainLine
+    {
+        static constexpr int MaxAttributes = 8;
+        std::array<char, 256> text;
+        std::array<const char *, 2 * MaxAttributes + 1> attributes;
+        const char *name = nullptr;
+        const char *tagStart = nullptr; // the end of the blanks before the tag
+        const char *next = nullptr;     // the start of the following line
+
+        bool read(const char *at, const char *end)
+        {
+            const auto isNameStart = [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+            };
+            const auto isNameChar = [&](char c) {
+                return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+            };
+            const auto isValueChar = [&](char c) { return isNameChar(c) || c == '+'; };
+            while (at < end && (*at == ' ' || *at == '\t'))
+                ++at;
+            tagStart = at;
+            if (at == end || *at++ != '<')
+                return false;
+            size_t used = 0;
+            // Copies the run of characters `accept` takes, with a zero after it.
+            const auto copyRun = [&](auto accept) -> const char * {
+                const size_t start = used;
+                while (at < end && accept(*at)) {
+                    if (used + 1 >= text.size())
+                        return nullptr;
+                    text[used++] = *at++;
+                }
+                text[used++] = '\0';
+                return text.data() + start;
+            };
+            if (at == end || !isNameStart(*at) || !(name = copyRun(isNameChar)))
+                return false;
+            int count = 0;
+            while (at < end && *at == ' ') {
+                ++at;
+                if (count == MaxAttributes || at == end || !isNameStart(*at))
+                    return false;
+                const char *attributeName = copyRun(isNameChar);
+                if (!attributeName || std::strcmp(attributeName, "xmlns") == 0)
+                    return false;
+                for (int i = 0; i < count; ++i)
+                    if (std::strcmp(attributes[size_t(2 * i)], attributeName) == 0)
+                        return false;
+                if (end - at < 2 || at[0] != '=' || at[1] != '"')
+                    return false;
+                at += 2;
+                const char *value = copyRun(isValueChar);
+                if (!value || at == end || *at++ != '"')
+                    return false;
+                attributes[size_t(2 * count)] = attributeName;
+                attributes[size_t(2 * count + 1)] = value;
+                ++count;
+            }
+            attributes[size_t(2 * count)] = nullptr;
+            if (end - at < 3 || at[0] != '/' || at[1] != '>' || at[2] != '\n')
+                return false;
+            next = at + 3;
+            return true;
+        }
+    };
+
+    // Offers the catcher the elements of the lines from `at` on, each a line of its
+    // own in plain form (PlainLine), without expat, as long as it takes them; returns
+    // the end of the last line taken, `at` when it took none. Only where expat would
+    // read such a line as a start tag in the content of the open element: its last
+    // report was the line feed just before `at`, outside a CDATA section. Expat never
+    // sees these lines; an empty element leaves its state as it was, and its places
+    // are set right with the lines and bytes left out.
+    const char *takeLines(const char *data, const char *at, const char *end)
+    {
+        constexpr size_t maxDepth = 256;
+        if (m_open.empty() || !m_open.back() || m_inCdata || m_open.size() >= maxDepth
+            || m_lastTextEnd != XML_Index(at - data) - m_skippedBytes)
+            return at;
+        XmlElement *const parent = m_open.back();
+        PlainLine line;
+        while (at < end && line.read(at, end)) {
+            bool taken = false;
+            try {
+                taken = m_catcher->take(*parent, StartTag(line.name, line.attributes.data()));
+            } catch (...) {
+                m_failure = std::current_exception();
+            }
+            if (!taken)
+                break;
+            // The blanks before the first child are the parent's text, as from expat.
+            if (!parent->m_hasElementChild && line.tagStart > at) {
+                m_pendingText.append(at, size_t(line.tagStart - at));
+                m_textSeen = true;
+            }
+            flushText();
+            parent->m_hasElementChild = true;
+            at = line.next;
+        }
+        return at;
+    }
+
     // An element a catcher took stands on the open stack as null, and so does
     // everything below it.
     static void XMLCALL onStart(void *data, const XML_Char *name, const XML_Char **attributes)
@@ -407,13 +565,11 @@ private:
                 builder.m_open.push_back(nullptr);
                 return;
             }
-            if (parent) {
+            if (parent && builder.m_catcher && builder.m_catcher->take(*parent, StartTag(name, attributes))) {
                 builder.flushText();
-                if (builder.m_catcher && builder.m_catcher->take(*parent, StartTag(name, attributes))) {
-                    parent->m_hasElementChild = true;
-                    builder.m_open.push_back(nullptr);
-                    return;
-                }
+                parent->m_hasElementChild = true;
+                builder.m_open.push_back(nullptr);
+                return;
             }
             auto element = std::make_unique<XmlElement>(builder.m_names.take(name));
             qsizetype count = 0;
@@ -424,10 +580,12 @@ private:
                 element->m_attributes.append({builder.m_names.take(attributes[2 * i]),
                                               QString::fromUtf8(attributes[2 * i + 1])});
             XmlElement *raw = element.get();
-            if (parent)
+            if (parent) {
+                builder.flushText();
                 parent->appendChild(std::move(element));
-            else
+            } else {
                 builder.m_root = std::move(element);
+            }
             builder.m_open.push_back(raw);
         });
     }
@@ -447,6 +605,8 @@ private:
     static void XMLCALL onText(void *data, const XML_Char *text, int size)
     {
         Builder &builder = self(data);
+        if (builder.m_catcher)
+            builder.m_lastTextEnd = XML_GetCurrentByteIndex(builder.m_parser) + XML_GetCurrentByteCount(builder.m_parser);
         if (builder.m_failure || builder.m_open.empty() || !builder.m_open.back()
             || builder.m_open.back()->m_hasElementChild)
             return;
@@ -457,9 +617,12 @@ private:
     }
 
     // A CDATA section is text even when empty.
+    static void XMLCALL onCdataEnd(void *data) { self(data).m_inCdata = false; }
+
     static void XMLCALL onCdata(void *data)
     {
         Builder &builder = self(data);
+        builder.m_inCdata = true;
         if (!builder.m_failure && !builder.m_open.empty() && builder.m_open.back()
             && !builder.m_open.back()->m_hasElementChild)
             builder.m_textSeen = true;
@@ -519,6 +682,12 @@ private:
     std::vector<XmlElement *> m_open;
     std::string m_pendingText;
     bool m_textSeen = false;
+    bool m_inCdata = false;
+    // Where expat's last report of character data ended, in what it was given.
+    XML_Index m_lastTextEnd = -1;
+    // What takeLines() kept from expat.
+    qint64 m_skippedBytes = 0;
+    qint64 m_skippedLines = 0;
     QByteArray m_unknownEncoding;
     std::exception_ptr m_failure;
 };

@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "base/numtext.h"
 #include "files/filereadwritexml.h"
 #include "model/recorddefaults.h"
 #include "model/recordtable.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <functional>
 
 #include "testfiles.h"
 
@@ -76,6 +78,8 @@ private slots:
     void attributeCount();
     void savedBytesUnchanged();
     void treeFormGivesSavedBytes();
+    void pointsReadAsFromTheTree_data();
+    void pointsReadAsFromTheTree();
 
 private:
     void fillDefaults(RecordTable &t)
@@ -618,6 +622,87 @@ void TestXml::treeFormGivesSavedBytes()
     writer.writeGPageSetup(root, t.PaperSizeRec);
     writer.writeSections(root, pinnedSections());
     QCOMPARE(root.serialize(), testfiles::readBytes(QStringLiteral(QUILLET_TEST_DATA_DIR "/files/ground_saved.gxml")));
+}
+
+namespace {
+
+// The sections, or the error, in one text: numbers by repr, so -0.0 and every bit count.
+QString outcome(const std::function<CrossSectionList()> &read)
+{
+    try {
+        QStringList out;
+        for (const CrossSectionPtr &s : read()) {
+            QStringList points;
+            for (const SectionPoint &p : s->sectionPoints())
+                points.append(numtext::repr(p.at(0)) + QLatin1Char(' ') + numtext::repr(p.at(1)));
+            out.append(s->sectionName() + QLatin1Char('|') + numtext::repr(s->paperPos().at(0)) + QLatin1Char(' ')
+                       + numtext::repr(s->paperPos().at(1)) + QLatin1Char(' ') + numtext::repr(s->paperPos().at(2))
+                       + QLatin1Char('|') + points.join(QLatin1Char(';')));
+        }
+        return out.join(QLatin1Char('\n'));
+    } catch (const DamagedFileError &e) {
+        return QStringLiteral("damaged: ") + e.message();
+    } catch (const MissingFieldError &e) {
+        return QStringLiteral("missing: ") + e.message();
+    } catch (const InvalidValueError &e) {
+        return QStringLiteral("value: ") + e.message();
+    } catch (const QuilletError &e) {
+        return QStringLiteral("other: ") + e.message();
+    }
+}
+
+} // namespace
+
+void TestXml::pointsReadAsFromTheTree_data()
+{
+    QTest::addColumn<QByteArrayList>("from");
+    QTest::addColumn<QByteArrayList>("to");
+    const QByteArray first = "        <Point Offset=\"-50.0\" Elevation=\"100.0\"/>\n";
+    const QByteArray second = "        <Point Offset=\"-0.30000000000000004\" Elevation=\"1e+22\"/>\n";
+    const QByteArray plain = "        <Point Offset=\"1.5\" Elevation=\"2.25\"/>\n";
+    const auto row = [](const char *name, const QByteArrayList &from, const QByteArrayList &to) {
+        QTest::newRow(name) << from << to;
+    };
+    row("as saved", {}, {});
+    row("in a comment", {second}, {"        <!--\n" + second + "        -->\n"});
+    row("in a CDATA section", {first}, {"<![CDATA[\n" + plain + "]]>\n" + first});
+    row("text before the first", {"<Points>\n" + first}, {"<Points>text\n" + first});
+    row("outside Points", {"<NumPoints>4</NumPoints>\n"}, {"<NumPoints>4</NumPoints>\n" + plain});
+    row("reordered, another attribute", {"<Point Offset=\"1e-07\" Elevation=\"-0.0\"/>"},
+        {"<Point Elevation=\"-0.0\" Extra=\"x\" Offset=\"1e-07\"/>"});
+    row("prefixed", {"<root version=\"1.0\">", "<Point Offset=\"1e-07\""},
+        {"<root version=\"1.0\" xmlns:p=\"urn:p\">", "<p:Point Offset=\"1e-07\""});
+    row("default namespace", {"<root version=\"1.0\">"}, {"<root version=\"1.0\" xmlns=\"urn:d\">"});
+    row("namespace on a point", {"<Point Offset=\"0.0\""}, {"<Point xmlns=\"urn:x\" Offset=\"0.0\""});
+    row("carriage returns", {"\n"}, {"\r\n"});
+    row("tabs", {first}, {"\t\t<Point Offset=\"-50.0\" Elevation=\"100.0\"/>\n"});
+    row("blank before the end", {"Elevation=\"100.0\"/>"}, {"Elevation=\"100.0\" />"});
+    row("no elevation", {" Elevation=\"1e+22\""}, {""});
+    row("malformed elevation", {"Elevation=\"123456789.125\""}, {"Elevation=\"12x\""});
+    row("repeated attribute", {"Elevation=\"100.0\"/>"}, {"Elevation=\"100.0\" Offset=\"1.0\"/>"});
+    row("mismatched tag after", {"</Sections>"}, {"</Sectionz>"});
+    row("undefined entity after", {"<NumPoints>1</NumPoints>"}, {"<NumPoints>&nbsp;1</NumPoints>"});
+    // Points at the deepest level allowed: their own elements nest too deep.
+    row("too deep", {"<Points>\n" + first}, {"<Points>" + QByteArray("<a>").repeated(251) + "<Points>\n" + first});
+    // Thousands of lines read either way, past the pieces expat is given.
+    const QByteArray many = plain.repeated(3000) + "<!--\n" + plain.repeated(3000) + "-->\n" + plain.repeated(3000);
+    row("many", {"<Points>\n" + first}, {"<Points>\n" + many + first});
+    row("many, then mismatched", {"<Points>\n" + first, "</Sections>"}, {"<Points>\n" + many + first, "</Sectionz>"});
+}
+
+// Loading reads most point elements without building them; what it gives must be
+// what reading the whole tree gives, failures and their places included.
+void TestXml::pointsReadAsFromTheTree()
+{
+    QFETCH(QByteArrayList, from);
+    QFETCH(QByteArrayList, to);
+    QByteArray text = fixture("ground_saved.gxml");
+    QVERIFY(edit(text, from, to));
+    QVERIFY(writeBytes(m_path, text));
+    RecordTable t;
+    const QString fromTree = outcome([&] { return readWriteXMLFile(t).readSections(*XmlElement::parse(text)); });
+    QCOMPARE(outcome([&] { return readWriteXMLFile(t).loadFile(m_path).sections; }), fromTree);
+    QVERIFY(!fromTree.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestXml)
