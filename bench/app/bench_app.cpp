@@ -1,3 +1,4 @@
+#include "benchinputs.h"
 #include "benchmemory.h"
 #include "windowbenchmain.h"
 #include "app/mainapp.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -87,8 +89,40 @@ void BM_OpenAndViewLargeSheet(benchmark::State &state)
     QDir::setCurrent(previous);
 }
 
+// What a user waits for the first time: a fresh window loads the file and shows the
+// viewer. One iteration; run it in a fresh process with one repetition for the first
+// time, and a second repetition for the same again in that process.
+void BM_FirstOpenAndView(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString path =
+        preparedInput(dir.filePath(QStringLiteral("large.gxml")), QStringLiteral("app_ground.gxml"), writeGroundFile);
+    ShowingSeam seam;
+    setDialogSeam(&seam);
+    std::optional<MainApp> window;
+    for (auto _ : state) {
+        window.emplace();
+        window->setEndProgram([](int) {});
+        if (!window->loadXMLFile(path))
+            state.SkipWithError("the file did not load");
+        window->sectionViewer();
+    }
+    if (!window || !window->sectionviewer || window->sectionviewer->scenes().size() != SectionCount)
+        state.SkipWithError("the viewer did not draw every section");
+    if (window) {
+        window->fGDirty = false;
+        window->fTDirty = false;
+    }
+    window.reset();
+    setDialogSeam(nullptr);
+    QDir::setCurrent(previous);
+}
+
 } // namespace
 
+BENCHMARK(BM_FirstOpenAndView)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenAndViewLargeSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
