@@ -365,6 +365,10 @@ public:
     }
 
 private:
+    // The section files nest five levels deep. Far deeper trees are refused: tearing
+    // one down (and writing it) recurses once per level.
+    static constexpr size_t MaxDepth = 256;
+
     static Builder &self(void *data) { return *static_cast<Builder *>(data); }
 
     // Runs a handler's work; a refusal or an exception ends the parse.
@@ -521,8 +525,7 @@ private:
     // are set right with the lines and bytes left out.
     const char *takeLines(const char *data, const char *at, const char *end)
     {
-        constexpr size_t maxDepth = 256;
-        if (m_open.empty() || !m_open.back() || m_inCdata || m_open.size() >= maxDepth
+        if (m_open.empty() || !m_open.back() || m_inCdata || m_open.size() >= MaxDepth
             || m_lastTextEnd != XML_Index(at - data) - m_skippedBytes)
             return at;
         XmlElement *const parent = m_open.back();
@@ -554,12 +557,9 @@ private:
     {
         Builder &builder = self(data);
         builder.guarded([&] {
-            // The section files nest five levels deep. Far deeper trees are refused:
-            // tearing one down (and writing it) recurses once per level.
-            constexpr size_t maxDepth = 256;
-            if (builder.m_open.size() >= maxDepth)
+            if (builder.m_open.size() >= MaxDepth)
                 builder.refuseHere(QStringLiteral("elements nest more than %1 levels deep")
-                                       .arg(numtext::repr(std::int64_t(maxDepth))));
+                                       .arg(numtext::repr(std::int64_t(MaxDepth))));
             XmlElement *parent = builder.m_open.empty() ? nullptr : builder.m_open.back();
             if (!parent && !builder.m_open.empty()) {
                 builder.m_open.push_back(nullptr);

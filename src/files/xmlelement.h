@@ -78,6 +78,10 @@ public:
     // nested more than 256 levels deep, or a start tag with more than 64 attributes (far
     // more than any section file holds). Read with expat; a document in a legacy
     // encoding that expat does not know (TIS-620, windows-874) is decoded by Qt first.
+    // With a catcher, a line that holds nothing but one empty element with plain
+    // attributes (`<Point Offset="1.5" Elevation="2.0"/>`) is offered to it without
+    // expat reading the line, where expat would read it as such; refusals keep their
+    // places in the whole file.
     static std::unique_ptr<XmlElement> parse(const QByteArray &bytes, Catcher *catcher = nullptr);
 
     // The element as UTF-8 text, pretty printed, without an XML declaration. Characters
