@@ -19,6 +19,8 @@ QString repr(double value);
 // repr(value) as ASCII written at `out`, which has room for ReprMaxChars; returns the
 // end of the text (no terminating zero). For writers that build bytes.
 inline constexpr int ReprMaxChars = 32;
+// The longest text reprAscii() writes: "-2.2250738585072014e-308".
+inline constexpr int ReprLongestChars = 24;
 char *reprAscii(double value, char *out);
 
 // The digits of repr(value) in plain notation at every magnitude (no exponent):

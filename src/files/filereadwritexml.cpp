@@ -197,11 +197,14 @@ void putSections(Out &out, const CrossSectionList &sections)
 }
 
 // At most what putSections() writes for the sections, so that the buffer is sized
-// once: every number at its longest, every character of a name escaped.
+// once: every number at its longest, every character of a name escaped. Kept tight:
+// below 32 MiB (some 3,500 sections of 100 points) the C library keeps a freed buffer
+// for the next save instead of mapping fresh memory, whose first touch is slow.
 qsizetype sectionsSizeBound(const CrossSectionList &sections)
 {
-    constexpr qsizetype pointBytes = 40 + 2 * numtext::ReprMaxChars;
-    constexpr qsizetype sectionBytes = 400 + 4 * numtext::ReprMaxChars;
+    // "\n        <Point Offset=\"\" Elevation=\"\"/>" and the two numbers.
+    constexpr qsizetype pointBytes = 40 + 2 * numtext::ReprLongestChars;
+    constexpr qsizetype sectionBytes = 400 + 4 * numtext::ReprLongestChars;
     qsizetype size = 128;
     for (const CrossSectionPtr &section : sections)
         if (section)
@@ -303,7 +306,7 @@ void readWriteXMLFile::saveFile(const QString &filename, const RecordType &heade
     }
     // The tree holds every part but the sections, which go straight to the writer
     // behind it: the bytes are those of the whole tree written at once.
-    XmlTreeWriter out(XmlTreeWriter::estimatedSize(root) + sectionsSizeBound(sections) + 256);
+    XmlTreeWriter out(XmlTreeWriter::sizeBound(root) + sectionsSizeBound(sections) + 1);
     out.startElement(root);
     putSections(out, sections);
     out.endElement(root.name());

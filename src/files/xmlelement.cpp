@@ -717,8 +717,7 @@ std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes, Catcher *
 
 QByteArray XmlElement::serialize() const
 {
-    // Slack for the room each piece asks for before it is escaped.
-    XmlTreeWriter writer(XmlTreeWriter::estimatedSize(*this) + 256);
+    XmlTreeWriter writer(XmlTreeWriter::sizeBound(*this) + 1);
     writer.write(*this);
     return writer.finish("\n");
 }

@@ -36,7 +36,10 @@ constexpr qsizetype MaxIntegerChars = 20;
 
 XmlTreeWriter::XmlTreeWriter(qsizetype expectedSize)
 {
-    m_bytes.resize(std::max<qsizetype>(expectedSize, 64));
+    // Reserved first: resize() alone would round the block up to a power of two.
+    const qsizetype size = std::max<qsizetype>(expectedSize, 64);
+    m_bytes.reserve(size);
+    m_bytes.resize(size);
     m_at = m_bytes.data();
     m_end = m_at + m_bytes.size();
 }
@@ -181,7 +184,7 @@ void XmlTreeWriter::attribute(QLatin1String name, QStringView value)
 void XmlTreeWriter::attribute(QLatin1String name, double value)
 {
     attributeName(name);
-    makeRoom(numtext::ReprMaxChars + 1);
+    makeRoom(numtext::ReprLongestChars + 1);
     appendNumber(value);
     put('"');
 }
@@ -209,7 +212,7 @@ void XmlTreeWriter::text(QStringView text)
 
 void XmlTreeWriter::text(double value)
 {
-    makeRoom(1 + numtext::ReprMaxChars);
+    makeRoom(1 + numtext::ReprLongestChars);
     if (m_inStartElement)
         put('>');
     appendNumber(value);
@@ -300,7 +303,7 @@ void XmlTreeWriter::appendChecked(QStringView text, Escape escape)
     }
 }
 
-// The caller made room for numtext::ReprMaxChars.
+// The caller made room for numtext::ReprLongestChars.
 void XmlTreeWriter::appendNumber(double value)
 {
     m_at = numtext::reprAscii(value, m_at);
@@ -321,17 +324,18 @@ void XmlTreeWriter::putUtf8(char32_t c)
     put(char(0x80 | (c & 0x3F)));
 }
 
-qsizetype XmlTreeWriter::estimatedSize(const XmlElement &element, int depth)
+qsizetype XmlTreeWriter::sizeBound(const XmlElement &element, int depth)
 {
-    qsizetype size = 2 * depth + 1 + 8;
+    // A line break and the indent before the tag and before the end tag.
+    qsizetype size = 2 * (1 + 2 * qsizetype(depth));
     if (element.isComment())
-        return size + element.text().value_or(QString()).size();
-    size += 2 * element.name().size() + 2 * depth + 1;
+        return size + 7 + MaxBytesPerUnit * element.text().value_or(QString()).size();
+    size += 5 + 2 * 3 * element.name().size();
     for (const auto &[name, value] : element.attributes())
-        size += name.size() + value.size() + 4;
+        size += 4 + 3 * name.size() + MaxBytesPerUnit * value.size();
     if (element.text())
-        size += element.text()->size();
+        size += MaxBytesPerUnit * element.text()->size();
     for (qsizetype i = 0; i < element.childCount(); ++i)
-        size += estimatedSize(element.child(i), depth + 1);
+        size += sizeBound(element.child(i), depth + 1);
     return size;
 }

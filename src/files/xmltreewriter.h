@@ -18,7 +18,8 @@ class XmlElement;
 class XmlTreeWriter
 {
 public:
-    // `expectedSize` in bytes; the buffer grows past it when needed.
+    // `expectedSize` in bytes; the buffer grows past it when needed, at the cost of a
+    // copy of what was written.
     explicit XmlTreeWriter(qsizetype expectedSize);
 
     // The element and everything below it.
@@ -45,9 +46,10 @@ public:
     // The bytes written, with `tail` (a final line break) after them.
     QByteArray finish(QByteArrayView tail = {});
 
-    // What write() of the element takes at one byte a character (Thai text grows
-    // the buffer once or twice).
-    static qsizetype estimatedSize(const XmlElement &element, int depth = 0);
+    // At most what write() of the element takes at `depth`, and so what it asks room
+    // for: a UTF-16 unit of a name becomes at most three bytes, of a text six
+    // ("&quot;").
+    static qsizetype sizeBound(const XmlElement &element, int depth = 0);
 
 private:
     enum class Escape { None, Text, Attribute };

@@ -432,7 +432,8 @@ void TestBaseNumtext::plainDecimalsReadAsPython()
 void TestBaseNumtext::reprOfComputedValuesAsPython()
 {
     QRandomGenerator random(20261218);
-    QList<double> values = {0.0, -0.0, 1e-4, 0x1p50, 1e16, 0.1 + 0.2, 1.0 / 3.0, 2.675, 1e-7};
+    QList<double> values = {0.0, -0.0, 1e-4, 0x1p50, 1e16, 0.1 + 0.2, 1.0 / 3.0, 2.675, 1e-7,
+                            -2.2250738585072014e-308, -1.7976931348623157e308};
     for (int p = 0; p < 100; ++p)
         for (int s = 0; s < 30; ++s) {
             values.append(-50.0 + p * 1.01);
@@ -479,9 +480,11 @@ void TestBaseNumtext::reprOfComputedValuesAsPython()
     QCOMPARE(python.exitCode(), 0);
     const QStringList expected = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(expected.size(), values.size());
-    for (qsizetype i = 0; i < values.size(); ++i)
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        QVERIFY(numtext::repr(values[i]).size() <= numtext::ReprLongestChars);
         QVERIFY2(numtext::repr(values[i]) == expected[i],
                  qPrintable(hex[i] + QStringLiteral(": ") + numtext::repr(values[i]) + QStringLiteral(", Python: ") + expected[i]));
+    }
 }
 
 void TestBaseNumtext::errorMessagesQuoteAsPython_data()
