@@ -286,7 +286,7 @@ public:
     // The element names, attribute names and values reach the handlers as UTF-8;
     // `encoding`, when given, overrides the document's own declaration.
     Builder(const char *encoding, Catcher *catcher)
-        : m_parser(XML_ParserCreateNS(encoding, NamespaceSeparator)), m_catcher(catcher)
+        : m_parser(XML_ParserCreateNS(encoding, NamespaceSeparator)), m_catcher(catcher), m_encodingGiven(encoding)
     {
         if (!m_parser)
             throw std::bad_alloc();
@@ -320,8 +320,14 @@ public:
         const char *const end = data + size;
         const char *at = data;
         bool parsed = true;
+        // Lines are read without expat only where every ASCII byte is the character it
+        // reads as: not in UTF-16, which expat knows by a byte order mark or a zero
+        // among the first two bytes, nor in text handed over in a named encoding.
+        const bool plainLines = m_catcher && !m_encodingGiven && size >= 2 && data[0] != '\0' && data[1] != '\0'
+                                && !(uchar(data[0]) == 0xFE && uchar(data[1]) == 0xFF)
+                                && !(uchar(data[0]) == 0xFF && uchar(data[1]) == 0xFE);
         while (parsed && at < end && !m_failure) {
-            const char *const line = m_catcher ? nextEmptyElementLine(at, end) : end;
+            const char *const line = plainLines ? nextEmptyElementLine(at, end) : end;
             parsed = feed(at, line);
             at = line;
             if (!parsed || at == end || m_failure)
@@ -677,6 +683,7 @@ private:
 
     XML_Parser m_parser;
     Catcher *m_catcher;
+    bool m_encodingGiven;
     NameTable m_names;
     std::unique_ptr<XmlElement> m_root;
     std::vector<XmlElement *> m_open;

@@ -657,11 +657,12 @@ void TestXml::pointsReadAsFromTheTree_data()
 {
     QTest::addColumn<QByteArrayList>("from");
     QTest::addColumn<QByteArrayList>("to");
+    QTest::addColumn<bool>("utf16");
     const QByteArray first = "        <Point Offset=\"-50.0\" Elevation=\"100.0\"/>\n";
     const QByteArray second = "        <Point Offset=\"-0.30000000000000004\" Elevation=\"1e+22\"/>\n";
     const QByteArray plain = "        <Point Offset=\"1.5\" Elevation=\"2.25\"/>\n";
-    const auto row = [](const char *name, const QByteArrayList &from, const QByteArrayList &to) {
-        QTest::newRow(name) << from << to;
+    const auto row = [](const char *name, const QByteArrayList &from, const QByteArrayList &to, bool utf16 = false) {
+        QTest::newRow(name) << from << to << utf16;
     };
     row("as saved", {}, {});
     row("in a comment", {second}, {"        <!--\n" + second + "        -->\n"});
@@ -688,6 +689,13 @@ void TestXml::pointsReadAsFromTheTree_data()
     const QByteArray many = plain.repeated(3000) + "<!--\n" + plain.repeated(3000) + "-->\n" + plain.repeated(3000);
     row("many", {"<Points>\n" + first}, {"<Points>\n" + many + first});
     row("many, then mismatched", {"<Points>\n" + first, "</Sections>"}, {"<Points>\n" + many + first, "</Sectionz>"});
+    row("UTF-16", {}, {}, true);
+    // Text whose UTF-16 bytes spell a line feed and a point line.
+    const QByteArray spelled = " \n<Point Offset=\"1.0\" Elevation=\"2.0\"/>\n";
+    QString units;
+    for (qsizetype i = 0; i < spelled.size(); i += 2)
+        units += QChar(char16_t(uchar(spelled[i]) | uchar(spelled[i + 1]) << 8));
+    row("UTF-16 text that spells a point", {"<Points>\n" + first}, {"<Points>" + units.toUtf8() + "\n" + first}, true);
 }
 
 // Loading reads most point elements without building them; what it gives must be
@@ -696,8 +704,15 @@ void TestXml::pointsReadAsFromTheTree()
 {
     QFETCH(QByteArrayList, from);
     QFETCH(QByteArrayList, to);
+    QFETCH(bool, utf16);
     QByteArray text = fixture("ground_saved.gxml");
     QVERIFY(edit(text, from, to));
+    if (utf16) {
+        const QString decoded = QString::fromUtf8(text);
+        text = "\xFF\xFE";
+        for (const QChar c : decoded)
+            text += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+    }
     QVERIFY(writeBytes(m_path, text));
     RecordTable t;
     const QString fromTree = outcome([&] { return readWriteXMLFile(t).readSections(*XmlElement::parse(text)); });
