@@ -570,6 +570,65 @@ char *shortBinaryFraction(double value, char *out)
     return out + bits;
 }
 
+// Most values of survey and drawing files carry a few decimals. Their shortest text
+// comes without the general algorithm. Take the value times 10^k for the largest k up
+// to six that stays below 2^50, rounded to a whole number w. When w / 10^k gives the
+// value back (a division of two exact doubles, so correctly rounded, as reading the
+// text is), the text of w with k decimals reads back as the value, and with its
+// trailing zeros taken off it is the shortest such text: the product lies within a
+// quarter of any whole number whose k-decimal text reads back, so a shorter text
+// would have been found as w with more zeros, and below 2^50 two texts of k decimals
+// cannot both read back, so w is the nearest. When the division misses, no text of k
+// decimals or fewer reads back. The range is the one Python writes without an
+// exponent. False leaves the value to the general path.
+bool shortFixedRepr(double value, char *&out)
+{
+    constexpr int kMostDecimals = 6;
+    constexpr double kLimit = 1125899906842624.0; // 2^50
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0.0) {
+        if (std::signbit(value))
+            *out++ = '-';
+        out = std::copy_n("0.0", 3, out);
+        return true;
+    }
+    if (!(magnitude >= 1e-4 && magnitude < kLimit))
+        return false;
+    int decimals = kMostDecimals;
+    double scaled = magnitude * kExactPowersOfTen[kMostDecimals];
+    while (scaled >= kLimit) {
+        --decimals;
+        scaled = magnitude * kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+    }
+    auto whole = static_cast<std::uint64_t>(scaled + 0.5);
+    if (static_cast<double>(whole) / kExactPowersOfTen[static_cast<std::size_t>(decimals)] != magnitude)
+        return false;
+    while (decimals > 0 && whole % 10 == 0) {
+        whole /= 10;
+        --decimals;
+    }
+    std::array<char, 20> digits{};
+    char *end = std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr;
+    const int count = static_cast<int>(end - digits.data());
+    if (value < 0)
+        *out++ = '-';
+    if (decimals == 0) {
+        out = std::copy(digits.data(), end, out);
+        *out++ = '.';
+        *out++ = '0';
+    } else if (count > decimals) {
+        out = std::copy(digits.data(), end - decimals, out);
+        *out++ = '.';
+        out = std::copy(end - decimals, end, out);
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, decimals - count, '0');
+        out = std::copy(digits.data(), end, out);
+    }
+    return true;
+}
+
 } // namespace
 
 char *reprAscii(double value, char *out)
@@ -582,6 +641,8 @@ char *reprAscii(double value, char *out)
         if (char *end = shortBinaryFraction(value, out))
             return end;
     }
+    if (shortFixedRepr(value, out))
+        return out;
     if (std::isnan(value))
         return put("nan");
     if (std::isinf(value))
@@ -591,7 +652,8 @@ char *reprAscii(double value, char *out)
                                       std::chars_format::scientific);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
 
-    const std::size_t ePos = text.find('e');
+    // The exponent is the last few characters.
+    const std::size_t ePos = text.rfind('e');
     std::string_view mantissa = text.substr(0, ePos);
     int exponent = 0;
     std::from_chars(text.data() + ePos + 1 + (text[ePos + 1] == '+' ? 1 : 0),
@@ -816,6 +878,25 @@ bool tryParseFloat(QStringView text, double *out)
     if (out)
         *out = value;
     return true;
+}
+
+bool tryParseFloat(std::string_view utf8, double *out)
+{
+    // The plain decimals' reader takes UTF-16: a short text is widened on the stack.
+    // A byte from 0x80 up widens to no digit, sign or point, so such a text goes on to
+    // the general reader, decoded.
+    double value = 0.0;
+    if (!utf8.empty() && qsizetype(utf8.size()) <= kPlainDecimalMaxChars) {
+        std::array<char16_t, kPlainDecimalMaxChars> units{};
+        for (size_t i = 0; i < utf8.size(); ++i)
+            units[i] = static_cast<unsigned char>(utf8[i]);
+        if (parsePlainDecimal(QStringView(units.data(), qsizetype(utf8.size())), &value)) {
+            if (out)
+                *out = value;
+            return true;
+        }
+    }
+    return tryParseFloat(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())), out);
 }
 
 bool tryParseInt(QStringView text, std::int64_t *out)

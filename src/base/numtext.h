@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <QVariant>
 #include <cstdint>
+#include <string_view>
 
 // The one place where numbers become texts and texts become numbers. Every text
 // matches what Python prints and parses, byte for byte: Qt and printf round ties
@@ -18,6 +19,8 @@ QString repr(double value);
 // repr(value) as ASCII written at `out`, which has room for ReprMaxChars; returns the
 // end of the text (no terminating zero). For writers that build bytes.
 inline constexpr int ReprMaxChars = 32;
+// The longest text reprAscii() writes: "-2.2250738585072014e-308".
+inline constexpr int ReprLongestChars = 24;
 char *reprAscii(double value, char *out);
 
 // The digits of repr(value) in plain notation at every magnitude (no exponent):
@@ -71,6 +74,9 @@ std::int64_t parseInt(QStringView text);
 
 // Non-throwing forms for callers that only test.
 bool tryParseFloat(QStringView text, double *out);
+// The same for UTF-8 text, as readers of UTF-8 files hold it: the common plain
+// decimals are read without a QString.
+bool tryParseFloat(std::string_view utf8, double *out);
 bool tryParseInt(QStringView text, std::int64_t *out);
 
 } // namespace numtext

@@ -7,8 +7,13 @@
 #include "files/recordvalues.h"
 #include "base/wholefile.h"
 #include "files/xmlelement.h"
+#include "files/xmltreewriter.h"
 
+#include <exception>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -125,7 +130,150 @@ double attributeReal(const XmlElement &element, const QString &name)
     return numtext::parseFloat(*text);
 }
 
+// Builds elements below a parent through the writer's calls (see putSections).
+class TreeOut
+{
+public:
+    explicit TreeOut(XmlElement &parent) { m_open.push_back(&parent); }
+    void startElement(QLatin1String name) { m_open.push_back(&m_open.back()->appendChild(name)); }
+    void attribute(QLatin1String name, const QString &value) { m_open.back()->setAttribute(name, value); }
+    void attribute(QLatin1String name, double value) { attribute(name, numtext::repr(value)); }
+    void text(double value) { m_open.back()->setText(numtext::repr(value)); }
+    void text(std::int64_t value) { m_open.back()->setText(numtext::repr(value)); }
+    void endElement(QLatin1String) { m_open.pop_back(); }
+
+private:
+    std::vector<XmlElement *> m_open;
+};
+
+// The "Sections" part, given to a tree (TreeOut) or, when a file is saved, straight to
+// the writer: a sheet holds tens of thousands of points, and a tree of them costs
+// far more than writing them. One body for both keeps the two forms alike.
+template<typename Out>
+void putSections(Out &out, const CrossSectionList &sections)
+{
+    const QLatin1String sectionsName("Sections");
+    const QLatin1String sectionName("Section");
+    const QLatin1String pointsName("Points");
+    const QLatin1String pointName("Point");
+    const QLatin1String offsetName("Offset");
+    const QLatin1String elevationName("Elevation");
+    const auto numberChild = [&out](QLatin1String name, auto value) {
+        out.startElement(name);
+        out.text(value);
+        out.endElement(name);
+    };
+    out.startElement(sectionsName);
+    numberChild(QLatin1String("NumSections"), std::int64_t(sections.size()));
+    for (const CrossSectionPtr &section : sections) {
+        if (!section)
+            throw InvalidValueError(QStringLiteral("A section to save is missing."));
+        const PaperPosition &pos = section->paperPos();
+        if (pos.size() < 3)
+            throw InvalidValueError(QStringLiteral("The section \"%1\" has no full paper position.")
+                                        .arg(section->sectionName()));
+        out.startElement(sectionName);
+        out.attribute(QLatin1String("Name"), section->sectionName());
+        numberChild(QLatin1String("XPositionOnPaper"), pos[0]);
+        numberChild(QLatin1String("YPositionOnPaper"), pos[1]);
+        numberChild(QLatin1String("TopGridElev"), pos[2]);
+        const SectionPoints &points = section->sectionPoints();
+        numberChild(QLatin1String("NumPoints"), std::int64_t(points.size()));
+        out.startElement(pointsName);
+        for (const SectionPoint &point : points) {
+            if (point.size() < 2)
+                throw InvalidValueError(QStringLiteral("A point of the section \"%1\" lacks its "
+                                                       "offset or elevation.")
+                                            .arg(section->sectionName()));
+            out.startElement(pointName);
+            out.attribute(offsetName, point[0]);
+            out.attribute(elevationName, point[1]);
+            out.endElement(pointName);
+        }
+        out.endElement(pointsName);
+        out.endElement(sectionName);
+    }
+    out.endElement(sectionsName);
+}
+
+// At most what putSections() writes for the sections, so that the buffer is sized
+// once: every number at its longest, every character of a name escaped. Kept tight:
+// below 32 MiB (some 3,500 sections of 100 points) the C library keeps a freed buffer
+// for the next save instead of mapping fresh memory, whose first touch is slow.
+qsizetype sectionsSizeBound(const CrossSectionList &sections)
+{
+    // "\n        <Point Offset=\"\" Elevation=\"\"/>" and the two numbers.
+    constexpr qsizetype pointBytes = 40 + 2 * numtext::ReprLongestChars;
+    constexpr qsizetype sectionBytes = 400 + 4 * numtext::ReprLongestChars;
+    qsizetype size = 128;
+    for (const CrossSectionPtr &section : sections)
+        if (section)
+            size += sectionBytes + 6 * section->sectionName().size()
+                    + pointBytes * section->sectionPoints().size();
+    return size;
+}
+
 } // namespace
+
+// Reads the "Point" elements of every "Points" element into points while the file is
+// parsed: a sheet holds tens of thousands, and elements of them would cost far more
+// than their numbers. A point that cannot be read is kept as what reading it from
+// the tree would have thrown, raised when readSections() comes to it, so the load
+// fails where and how it failed before.
+class readWriteXMLFile::PointReader final : public XmlElement::Catcher
+{
+public:
+    struct Points
+    {
+        SectionPoints points;
+        std::exception_ptr failure; // the first point that could not be read
+    };
+
+    bool take(const XmlElement &parent, const XmlElement::StartTag &tag) override
+    {
+        if (!tag.is("Point") || parent.name() != m_pointsName)
+            return false;
+        if (&parent != m_lastParent) {
+            m_lastParent = &parent;
+            m_last = &m_read[&parent];
+        }
+        if (m_last->failure)
+            return true;
+        try {
+            const double elevation = value(tag, "Elevation");
+            const double offset = value(tag, "Offset");
+            m_last->points.append({offset, elevation, 0.0});
+        } catch (...) {
+            m_last->failure = std::current_exception();
+        }
+        return true;
+    }
+
+    const Points *find(const XmlElement &points) const
+    {
+        const auto found = m_read.find(&points);
+        return found == m_read.end() ? nullptr : &found->second;
+    }
+
+private:
+    // As attributeReal() reads it from the tree.
+    static double value(const XmlElement::StartTag &tag, const char *name)
+    {
+        const char *text = tag.attribute(name);
+        if (!text)
+            throw MissingFieldError(QLatin1String(name));
+        double number = 0.0;
+        if (numtext::tryParseFloat(std::string_view(text), &number))
+            return number;
+        return numtext::parseFloat(QString::fromUtf8(text));
+    }
+
+    const QString m_pointsName = QStringLiteral("Points");
+    // Node-based: the entries stay where they are.
+    std::unordered_map<const XmlElement *, Points> m_read;
+    const XmlElement *m_lastParent = nullptr;
+    Points *m_last = nullptr;
+};
 
 readWriteXMLFile::readWriteXMLFile(RecordTable &records)
     : m_records(records), m_clock([] { return QDateTime::currentDateTime(); })
@@ -156,8 +304,13 @@ void readWriteXMLFile::saveFile(const QString &filename, const RecordType &heade
         writeGSectionOptions(root, *sectops);
         writeGPageSetup(root, *papersize);
     }
-    writeSections(root, sections);
-    writeWholeFile(filename, root.serialize());
+    // The tree holds every part but the sections, which go straight to the writer
+    // behind it: the bytes are those of the whole tree written at once.
+    XmlTreeWriter out(XmlTreeWriter::sizeBound(root) + sectionsSizeBound(sections) + 1);
+    out.startElement(root);
+    putSections(out, sections);
+    out.endElement(root.name());
+    writeWholeFile(filename, out.finish("\n"));
 }
 
 QString readWriteXMLFile::formatDateCreated(const QDateTime &when)
@@ -244,43 +397,16 @@ void readWriteXMLFile::writeGSectionOptions(XmlElement &root, const RecordType &
 
 void readWriteXMLFile::writeSections(XmlElement &root, const CrossSectionList &sections)
 {
-    XmlElement &element = root.appendChild(QStringLiteral("Sections"));
-    element.reserveChildren(sections.size() + 1);
-    addTextChild(element, QStringLiteral("NumSections"), numtext::repr(std::int64_t(sections.size())));
-    for (const CrossSectionPtr &section : sections) {
-        if (!section)
-            throw InvalidValueError(QStringLiteral("A section to save is missing."));
-        const PaperPosition &pos = section->paperPos();
-        if (pos.size() < 3)
-            throw InvalidValueError(QStringLiteral("The section \"%1\" has no full paper position.")
-                                        .arg(section->sectionName()));
-        XmlElement &sectionElement = element.appendChild(QStringLiteral("Section"));
-        sectionElement.setAttribute(QStringLiteral("Name"), section->sectionName());
-        addTextChild(sectionElement, QStringLiteral("XPositionOnPaper"), numtext::repr(pos[0]));
-        addTextChild(sectionElement, QStringLiteral("YPositionOnPaper"), numtext::repr(pos[1]));
-        addTextChild(sectionElement, QStringLiteral("TopGridElev"), numtext::repr(pos[2]));
-        const SectionPoints &points = section->sectionPoints();
-        addTextChild(sectionElement, QStringLiteral("NumPoints"), numtext::repr(std::int64_t(points.size())));
-        XmlElement &pointsElement = sectionElement.appendChild(QStringLiteral("Points"));
-        pointsElement.reserveChildren(points.size());
-        for (const SectionPoint &point : points) {
-            if (point.size() < 2)
-                throw InvalidValueError(QStringLiteral("A point of the section \"%1\" lacks its "
-                                                       "offset or elevation.")
-                                            .arg(section->sectionName()));
-            XmlElement &pointElement = pointsElement.appendChild(QStringLiteral("Point"));
-            pointElement.reserveAttributes(2);
-            pointElement.setAttribute(QStringLiteral("Offset"), numtext::repr(point[0]));
-            pointElement.setAttribute(QStringLiteral("Elevation"), numtext::repr(point[1]));
-        }
-    }
+    TreeOut out(root);
+    putSections(out, sections);
 }
 
 readWriteXMLFile::LoadResult readWriteXMLFile::loadFile(const QString &fname)
 {
     // Running out of memory on a huge or hostile file is a message, not a crash.
     return readWithinMemory(fname, [&]() -> LoadResult {
-        const std::unique_ptr<XmlElement> root = XmlElement::parse(readWholeFile(fname));
+        PointReader points;
+        const std::unique_ptr<XmlElement> root = XmlElement::parse(readWholeFile(fname), &points);
 
         LoadResult result;
         const bool ours = readHeader(*root);
@@ -295,7 +421,7 @@ readWriteXMLFile::LoadResult readWriteXMLFile::loadFile(const QString &fname)
             result.papersize = &readGPageSetup(*root);
             result.sectops = &readGSectionOptions(*root);
         }
-        result.sections = readSections(*root);
+        result.sections = readSections(*root, &points);
         result.success = true;
         return result;
     });
@@ -403,6 +529,11 @@ RecordType &readWriteXMLFile::readGSectionOptions(const XmlElement &root)
 
 CrossSectionList readWriteXMLFile::readSections(const XmlElement &root)
 {
+    return readSections(root, nullptr);
+}
+
+CrossSectionList readWriteXMLFile::readSections(const XmlElement &root, const PointReader *pointReader)
+{
     const XmlElement &sectionsElement = requirePart(root, QStringLiteral("Sections"));
     const qint64 count = childInteger(sectionsElement, QStringLiteral("NumSections"));
     if (count < std::numeric_limits<int>::min() || count > std::numeric_limits<int>::max())
@@ -412,6 +543,9 @@ CrossSectionList readWriteXMLFile::readSections(const XmlElement &root)
 
     CrossSectionList sections;
     int key = 0;
+    const QString pointName = QStringLiteral("Point");
+    const QString elevationName = QStringLiteral("Elevation");
+    const QString offsetName = QStringLiteral("Offset");
     for (const XmlElement *element : sectionsElement.findAll(QStringLiteral("Section"))) {
         const QString name = element->attribute(QStringLiteral("Name")).value_or(QString());
         const PaperPosition position = {childReal(*element, QStringLiteral("XPositionOnPaper")),
@@ -420,18 +554,20 @@ CrossSectionList readWriteXMLFile::readSections(const XmlElement &root)
         childInteger(*element, QStringLiteral("NumPoints"));
         const XmlElement &pointsElement = requirePart(*element, QStringLiteral("Points"));
         SectionPoints points;
-        points.reserve(pointsElement.childCount());
-        // The points in place, without a list of them first.
-        const QString pointName = QStringLiteral("Point");
-        const QString elevationName = QStringLiteral("Elevation");
-        const QString offsetName = QStringLiteral("Offset");
-        for (qsizetype i = 0; i < pointsElement.childCount(); ++i) {
-            const XmlElement &point = pointsElement.child(i);
-            if (point.isComment() || point.name() != pointName)
-                continue;
-            const double elevation = attributeReal(point, elevationName);
-            const double offset = attributeReal(point, offsetName);
-            points.append({offset, elevation, 0.0});
+        if (const PointReader::Points *read = pointReader ? pointReader->find(pointsElement) : nullptr) {
+            if (read->failure)
+                std::rethrow_exception(read->failure);
+            points = read->points;
+        } else {
+            points.reserve(pointsElement.childCount());
+            for (qsizetype i = 0; i < pointsElement.childCount(); ++i) {
+                const XmlElement &point = pointsElement.child(i);
+                if (point.isComment() || point.name() != pointName)
+                    continue;
+                const double elevation = attributeReal(point, elevationName);
+                const double offset = attributeReal(point, offsetName);
+                points.append({offset, elevation, 0.0});
+            }
         }
         sections.append(std::make_shared<CrossSection>(key, name, position, points));
         ++key;

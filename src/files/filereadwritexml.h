@@ -84,6 +84,11 @@ public:
     QString filename() const { return m_filename; }
 
 private:
+    class PointReader;
+    // readSections() with the points a reader took during the parse; a "Points"
+    // element it holds nothing for is read from the tree.
+    CrossSectionList readSections(const XmlElement &root, const PointReader *points);
+
     RecordTable &m_records;
     QString m_filename;
     RecordType *m_appheader = nullptr;

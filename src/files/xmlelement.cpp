@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -16,6 +17,10 @@
 #include <string_view>
 
 #include <expat.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -88,6 +93,50 @@ private:
     int m_count = 0;
 };
 
+// The scan below looks for a few characters among many; sixteen bytes are compared
+// at a time where the processor can. A tag of a section file is some fifty bytes.
+#if defined(__SSE2__)
+__m128i load16(const char *at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+}
+
+int matches(__m128i block, char c)
+{
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
+}
+#endif
+
+// The first quote, '=' or '>' from `at` on, or `end`.
+const char *findTagMark(const char *at, const char *end)
+{
+#if defined(__SSE2__)
+    for (; end - at >= 16; at += 16) {
+        const __m128i block = load16(at);
+        if (const int mask = matches(block, '"') | matches(block, '\'') | matches(block, '=') | matches(block, '>'))
+            return at + std::countr_zero(unsigned(mask));
+    }
+#endif
+    for (; at < end; ++at)
+        if (*at == '"' || *at == '\'' || *at == '=' || *at == '>')
+            return at;
+    return end;
+}
+
+// The first `c` from `at` on, or `end`.
+const char *findByte(const char *at, const char *end, char c)
+{
+#if defined(__SSE2__)
+    for (; end - at >= 16; at += 16)
+        if (const int mask = matches(load16(at), c))
+            return at + std::countr_zero(unsigned(mask));
+#endif
+    for (; at < end; ++at)
+        if (*at == c)
+            return at;
+    return end;
+}
+
 // The section files put at most two attributes on an element; a tag with far more
 // is refused by a linear scan before parsing. Comments, CDATA, instructions and quoted values may hold any
 // characters and are stepped over; declarations and end tags carry no attributes.
@@ -116,27 +165,55 @@ void refuseCrowdedStartTags(const QByteArray &bytes)
             at = skipPast(at + 1, "?>");
         } else if (!rest.starts_with('!') && !rest.starts_with('/')) {
             int attributes = 0;
-            for (; at < end; ++at) {
+            while ((at = findTagMark(at, end)) < end) {
                 const char c = *at;
                 if (c == '"' || c == '\'') {
-                    at = find(at + 1, c);
+                    at = findByte(at + 1, end, c);
                     if (at == end)
                         break;
-                } else if (c == '=' && ++attributes > maxAttributes) {
-                    throw DamagedFileError(
-                        QStringLiteral("The file is not a readable XML document (line %1): an element "
-                                       "carries more than %2 attributes")
-                            .arg(numtext::repr(std::int64_t(std::count(begin, at, '\n') + 1)),
-                                 numtext::repr(std::int64_t(maxAttributes))));
-                } else if (c == '>') {
-                    break;
+                    ++at;
+                } else if (c == '=') {
+                    if (++attributes > maxAttributes)
+                        throw DamagedFileError(
+                            QStringLiteral("The file is not a readable XML document (line %1): an element "
+                                           "carries more than %2 attributes")
+                                .arg(numtext::repr(std::int64_t(std::count(begin, at, '\n') + 1)),
+                                     numtext::repr(std::int64_t(maxAttributes))));
+                    ++at;
+                } else {
+                    break; // '>'
                 }
             }
         }
     }
 }
 
+// Whether a name in expat's form has the qualified name `name`. A name in no
+// namespace comes as it is; with a namespace it comes with separators, and the
+// qualified name is made to compare.
+bool hasQualifiedName(const char *raw, std::string_view name)
+{
+    if (std::strncmp(raw, name.data(), name.size()) == 0 && raw[name.size()] == '\0')
+        return true;
+    if (!std::strchr(raw, NamespaceSeparator))
+        return false;
+    return qualifiedName(raw, std::strlen(raw)) == QLatin1String(name.data(), qsizetype(name.size()));
+}
+
 } // namespace
+
+bool XmlElement::StartTag::is(std::string_view name) const
+{
+    return hasQualifiedName(m_name, name);
+}
+
+const char *XmlElement::StartTag::attribute(std::string_view name) const
+{
+    for (const char *const *at = m_attributes; *at; at += 2)
+        if (hasQualifiedName(at[0], name))
+            return at[1];
+    return nullptr;
+}
 
 void XmlElement::setAttribute(const QString &name, const QString &value)
 {
@@ -208,8 +285,8 @@ class XmlElement::Builder
 public:
     // The element names, attribute names and values reach the handlers as UTF-8;
     // `encoding`, when given, overrides the document's own declaration.
-    explicit Builder(const char *encoding)
-        : m_parser(XML_ParserCreateNS(encoding, NamespaceSeparator))
+    Builder(const char *encoding, Catcher *catcher)
+        : m_parser(XML_ParserCreateNS(encoding, NamespaceSeparator)), m_catcher(catcher), m_encodingGiven(encoding)
     {
         if (!m_parser)
             throw std::bad_alloc();
@@ -218,7 +295,7 @@ public:
         XML_SetParamEntityParsing(m_parser, XML_PARAM_ENTITY_PARSING_NEVER);
         XML_SetElementHandler(m_parser, &Builder::onStart, &Builder::onEnd);
         XML_SetCharacterDataHandler(m_parser, &Builder::onText);
-        XML_SetStartCdataSectionHandler(m_parser, &Builder::onCdata);
+        XML_SetCdataSectionHandler(m_parser, &Builder::onCdata, &Builder::onCdataEnd);
         XML_SetCommentHandler(m_parser, &Builder::onComment);
         XML_SetXmlDeclHandler(m_parser, &Builder::onDeclaration);
         XML_SetStartDoctypeDeclHandler(m_parser, &Builder::onDoctype);
@@ -238,7 +315,39 @@ public:
         // the narrowing honest.
         if (size > std::numeric_limits<int>::max())
             refuse(1, 0, QStringLiteral("the file is too large"));
-        const bool parsed = XML_Parse(m_parser, data, int(size), XML_TRUE) == XML_STATUS_OK;
+        // Handed over in pieces (see feed()), but for the lines a catcher takes
+        // without expat (see takeLines()).
+        const char *const end = data + size;
+        const char *at = data;
+        bool parsed = true;
+        // Lines are read without expat only where every ASCII byte is the character it
+        // reads as: not in UTF-16, which expat knows by a byte order mark or a zero
+        // among the first two bytes, nor in text handed over in a named encoding.
+        const bool plainLines = m_catcher && !m_encodingGiven && size >= 2 && data[0] != '\0' && data[1] != '\0'
+                                && !(uchar(data[0]) == 0xFE && uchar(data[1]) == 0xFF)
+                                && !(uchar(data[0]) == 0xFF && uchar(data[1]) == 0xFE);
+        while (parsed && at < end && !m_failure) {
+            const char *const line = plainLines ? nextEmptyElementLine(at, end) : end;
+            parsed = feed(at, line);
+            at = line;
+            if (!parsed || at == end || m_failure)
+                break;
+            const char *const taken = takeLines(data, at, end);
+            if (m_failure)
+                break;
+            if (taken == at) {
+                const char *const lineFeed = findByte(at, end, '\n');
+                const char *const lineEnd = lineFeed == end ? end : lineFeed + 1;
+                parsed = feed(at, lineEnd);
+                at = lineEnd;
+            } else {
+                m_skippedBytes += taken - at;
+                m_skippedLines += std::count(at, taken, '\n');
+                at = taken;
+            }
+        }
+        if (parsed && !m_failure)
+            parsed = XML_Parse(m_parser, "", 0, XML_TRUE) == XML_STATUS_OK;
         if (m_failure)
             std::rethrow_exception(m_failure);
         if (!parsed) {
@@ -257,10 +366,15 @@ public:
 
     [[noreturn]] void refuseHere(const QString &why) const
     {
-        refuse(qint64(XML_GetCurrentLineNumber(m_parser)), qint64(XML_GetCurrentColumnNumber(m_parser)), why);
+        refuse(qint64(XML_GetCurrentLineNumber(m_parser)) + m_skippedLines,
+               qint64(XML_GetCurrentColumnNumber(m_parser)), why);
     }
 
 private:
+    // The section files nest five levels deep. Far deeper trees are refused: tearing
+    // one down (and writing it) recurses once per level.
+    static constexpr size_t MaxDepth = 256;
+
     static Builder &self(void *data) { return *static_cast<Builder *>(data); }
 
     // Runs a handler's work; a refusal or an exception ends the parse.
@@ -281,7 +395,7 @@ private:
     // document that is not UTF-8 the name is not picked out of the bytes.
     QString undefinedEntity(const char *data, qsizetype size) const
     {
-        const XML_Index at = XML_GetCurrentByteIndex(m_parser);
+        const XML_Index at = XML_GetCurrentByteIndex(m_parser) + m_skippedBytes;
         if (at >= 0 && at < size && data[at] == '&') {
             const std::string_view rest(data + at + 1, size_t(size - at - 1));
             const size_t end = rest.find(';');
@@ -303,16 +417,166 @@ private:
         m_textSeen = false;
     }
 
+    // Expat copies what it is given into a buffer of its own; in pieces that buffer
+    // stays small and warm instead of as large as the file. Its places (line,
+    // column, byte index) count from the start of what it was given.
+    bool feed(const char *from, const char *to)
+    {
+        constexpr qsizetype pieceSize = 64 * 1024;
+        while (from < to) {
+            const qsizetype piece = std::min(pieceSize, qsizetype(to - from));
+            if (XML_Parse(m_parser, from, int(piece), XML_FALSE) != XML_STATUS_OK)
+                return false;
+            from += piece;
+        }
+        return true;
+    }
+
+    // The start of the next line, from `at` (a line start) on, that may hold one empty
+    // element and nothing else; `end` when there is none.
+    static const char *nextEmptyElementLine(const char *at, const char *end)
+    {
+        while (at < end) {
+            const char *const lineEnd = findByte(at, end, '\n');
+            if (lineEnd == end)
+                return end;
+            const char *tag = at;
+            while (tag < lineEnd && (*tag == ' ' || *tag == '\t'))
+                ++tag;
+            if (lineEnd - tag >= 4 && tag[0] == '<' && lineEnd[-2] == '/' && lineEnd[-1] == '>')
+                return at;
+            at = lineEnd + 1;
+        }
+        return end;
+    }
+
+    // A line of blanks, one empty element with plain attributes, and a line feed, in
+    // the form the section files are written in: `<Name a="v" b="w"/>`. Names are
+    // ASCII without a prefix, values hold letters, digits and ". + - _" only, so
+    // expat would read the line to the very same start tag, with nothing to resolve,
+    // normalise or refuse. Names and values are copied out with their terminating
+    // zeros, as expat hands them over.
+    struct PlainLine
+    {
+        static constexpr int MaxAttributes = 8;
+        std::array<char, 256> text;
+        std::array<const char *, 2 * MaxAttributes + 1> attributes;
+        const char *name = nullptr;
+        const char *tagStart = nullptr; // the end of the blanks before the tag
+        const char *next = nullptr;     // the start of the following line
+
+        bool read(const char *at, const char *end)
+        {
+            const auto isNameStart = [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+            };
+            const auto isNameChar = [&](char c) {
+                return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+            };
+            const auto isValueChar = [&](char c) { return isNameChar(c) || c == '+'; };
+            while (at < end && (*at == ' ' || *at == '\t'))
+                ++at;
+            tagStart = at;
+            if (at == end || *at++ != '<')
+                return false;
+            size_t used = 0;
+            // Copies the run of characters `accept` takes, with a zero after it.
+            const auto copyRun = [&](auto accept) -> const char * {
+                const size_t start = used;
+                while (at < end && accept(*at)) {
+                    if (used + 1 >= text.size())
+                        return nullptr;
+                    text[used++] = *at++;
+                }
+                text[used++] = '\0';
+                return text.data() + start;
+            };
+            if (at == end || !isNameStart(*at) || !(name = copyRun(isNameChar)))
+                return false;
+            int count = 0;
+            while (at < end && *at == ' ') {
+                ++at;
+                if (count == MaxAttributes || at == end || !isNameStart(*at))
+                    return false;
+                const char *attributeName = copyRun(isNameChar);
+                if (!attributeName || std::strcmp(attributeName, "xmlns") == 0)
+                    return false;
+                for (int i = 0; i < count; ++i)
+                    if (std::strcmp(attributes[size_t(2 * i)], attributeName) == 0)
+                        return false;
+                if (end - at < 2 || at[0] != '=' || at[1] != '"')
+                    return false;
+                at += 2;
+                const char *value = copyRun(isValueChar);
+                if (!value || at == end || *at++ != '"')
+                    return false;
+                attributes[size_t(2 * count)] = attributeName;
+                attributes[size_t(2 * count + 1)] = value;
+                ++count;
+            }
+            attributes[size_t(2 * count)] = nullptr;
+            if (end - at < 3 || at[0] != '/' || at[1] != '>' || at[2] != '\n')
+                return false;
+            next = at + 3;
+            return true;
+        }
+    };
+
+    // Offers the catcher the elements of the lines from `at` on, each a line of its
+    // own in plain form (PlainLine), without expat, as long as it takes them; returns
+    // the end of the last line taken, `at` when it took none. Only where expat would
+    // read such a line as a start tag in the content of the open element: its last
+    // report was the line feed just before `at`, outside a CDATA section. Expat never
+    // sees these lines; an empty element leaves its state as it was, and its places
+    // are set right with the lines and bytes left out.
+    const char *takeLines(const char *data, const char *at, const char *end)
+    {
+        if (m_open.empty() || !m_open.back() || m_inCdata || m_open.size() >= MaxDepth
+            || m_lastTextEnd != XML_Index(at - data) - m_skippedBytes)
+            return at;
+        XmlElement *const parent = m_open.back();
+        PlainLine line;
+        while (at < end && line.read(at, end)) {
+            bool taken = false;
+            try {
+                taken = m_catcher->take(*parent, StartTag(line.name, line.attributes.data()));
+            } catch (...) {
+                m_failure = std::current_exception();
+            }
+            if (!taken)
+                break;
+            // The blanks before the first child are the parent's text, as from expat.
+            if (!parent->m_hasElementChild && line.tagStart > at) {
+                m_pendingText.append(at, size_t(line.tagStart - at));
+                m_textSeen = true;
+            }
+            flushText();
+            parent->m_hasElementChild = true;
+            at = line.next;
+        }
+        return at;
+    }
+
+    // An element a catcher took stands on the open stack as null, and so does
+    // everything below it.
     static void XMLCALL onStart(void *data, const XML_Char *name, const XML_Char **attributes)
     {
         Builder &builder = self(data);
         builder.guarded([&] {
-            // The section files nest five levels deep. Far deeper trees are refused:
-            // tearing one down (and writing it) recurses once per level.
-            constexpr size_t maxDepth = 256;
-            if (builder.m_open.size() >= maxDepth)
+            if (builder.m_open.size() >= MaxDepth)
                 builder.refuseHere(QStringLiteral("elements nest more than %1 levels deep")
-                                       .arg(numtext::repr(std::int64_t(maxDepth))));
+                                       .arg(numtext::repr(std::int64_t(MaxDepth))));
+            XmlElement *parent = builder.m_open.empty() ? nullptr : builder.m_open.back();
+            if (!parent && !builder.m_open.empty()) {
+                builder.m_open.push_back(nullptr);
+                return;
+            }
+            if (parent && builder.m_catcher && builder.m_catcher->take(*parent, StartTag(name, attributes))) {
+                builder.flushText();
+                parent->m_hasElementChild = true;
+                builder.m_open.push_back(nullptr);
+                return;
+            }
             auto element = std::make_unique<XmlElement>(builder.m_names.take(name));
             qsizetype count = 0;
             while (attributes[2 * count])
@@ -322,11 +586,11 @@ private:
                 element->m_attributes.append({builder.m_names.take(attributes[2 * i]),
                                               QString::fromUtf8(attributes[2 * i + 1])});
             XmlElement *raw = element.get();
-            if (builder.m_open.empty()) {
-                builder.m_root = std::move(element);
-            } else {
+            if (parent) {
                 builder.flushText();
-                builder.m_open.back()->appendChild(std::move(element));
+                parent->appendChild(std::move(element));
+            } else {
+                builder.m_root = std::move(element);
             }
             builder.m_open.push_back(raw);
         });
@@ -336,7 +600,8 @@ private:
     {
         Builder &builder = self(data);
         builder.guarded([&] {
-            builder.flushText();
+            if (builder.m_open.back())
+                builder.flushText();
             builder.m_open.pop_back();
         });
     }
@@ -346,7 +611,10 @@ private:
     static void XMLCALL onText(void *data, const XML_Char *text, int size)
     {
         Builder &builder = self(data);
-        if (builder.m_failure || builder.m_open.empty() || builder.m_open.back()->m_hasElementChild)
+        if (builder.m_catcher)
+            builder.m_lastTextEnd = XML_GetCurrentByteIndex(builder.m_parser) + XML_GetCurrentByteCount(builder.m_parser);
+        if (builder.m_failure || builder.m_open.empty() || !builder.m_open.back()
+            || builder.m_open.back()->m_hasElementChild)
             return;
         builder.guarded([&] {
             builder.m_pendingText.append(text, size_t(size));
@@ -355,10 +623,14 @@ private:
     }
 
     // A CDATA section is text even when empty.
+    static void XMLCALL onCdataEnd(void *data) { self(data).m_inCdata = false; }
+
     static void XMLCALL onCdata(void *data)
     {
         Builder &builder = self(data);
-        if (!builder.m_failure && !builder.m_open.empty() && !builder.m_open.back()->m_hasElementChild)
+        builder.m_inCdata = true;
+        if (!builder.m_failure && !builder.m_open.empty() && builder.m_open.back()
+            && !builder.m_open.back()->m_hasElementChild)
             builder.m_textSeen = true;
     }
 
@@ -366,7 +638,7 @@ private:
     {
         Builder &builder = self(data);
         builder.guarded([&] {
-            if (!builder.m_open.empty())
+            if (!builder.m_open.empty() && builder.m_open.back())
                 builder.m_open.back()->appendComment(QString::fromUtf8(text));
         });
     }
@@ -410,19 +682,27 @@ private:
     }
 
     XML_Parser m_parser;
+    Catcher *m_catcher;
+    bool m_encodingGiven;
     NameTable m_names;
     std::unique_ptr<XmlElement> m_root;
     std::vector<XmlElement *> m_open;
     std::string m_pendingText;
     bool m_textSeen = false;
+    bool m_inCdata = false;
+    // Where expat's last report of character data ended, in what it was given.
+    XML_Index m_lastTextEnd = -1;
+    // What takeLines() kept from expat.
+    qint64 m_skippedBytes = 0;
+    qint64 m_skippedLines = 0;
     QByteArray m_unknownEncoding;
     std::exception_ptr m_failure;
 };
 
-std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
+std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes, Catcher *catcher)
 {
     refuseCrowdedStartTags(bytes);
-    Builder builder(nullptr);
+    Builder builder(nullptr, catcher);
     if (std::unique_ptr<XmlElement> root = builder.build(bytes.constData(), bytes.size()))
         return root;
 
@@ -434,7 +714,7 @@ std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         builder.refuseHere(QStringLiteral("Encountered incorrectly encoded content."));
-    Builder decoded(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE");
+    Builder decoded(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", catcher);
     std::unique_ptr<XmlElement> root =
         decoded.build(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
     if (!root)
@@ -444,7 +724,7 @@ std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes)
 
 QByteArray XmlElement::serialize() const
 {
-    QByteArray bytes = writeXmlTree(*this);
-    bytes.append('\n');
-    return bytes;
+    XmlTreeWriter writer(XmlTreeWriter::sizeBound(*this) + 1);
+    writer.write(*this);
+    return writer.finish("\n");
 }

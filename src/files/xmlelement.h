@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // A small element tree for the XML section files: elements with ordered attributes,
@@ -44,12 +45,44 @@ public:
     qsizetype childCount() const { return static_cast<qsizetype>(m_children.size()); }
     const XmlElement &child(qsizetype i) const { return *m_children[static_cast<size_t>(i)]; }
 
+    // A start tag as the parser hands it over, read without making any strings.
+    class StartTag
+    {
+    public:
+        StartTag(const char *name, const char *const *attributes) : m_name(name), m_attributes(attributes) {}
+        // Whether the element's qualified name is `name`, an ASCII name.
+        bool is(std::string_view name) const;
+        // The value, as UTF-8, of the attribute whose qualified name is `name` (ASCII),
+        // or null.
+        const char *attribute(std::string_view name) const;
+
+    private:
+        const char *m_name;
+        const char *const *m_attributes; // name, value, ..., null
+    };
+
+    // Takes elements out of a parse as the parser meets them: a reader that wants
+    // thousands of small elements as values spares building them into the tree.
+    class Catcher
+    {
+    public:
+        virtual ~Catcher() = default;
+        // Offered every element but the root, with its parent as built so far; true
+        // takes it: the element, its text and everything below it stay out of the
+        // tree (the depth limit still counts them). What it throws ends the parse.
+        virtual bool take(const XmlElement &parent, const StartTag &tag) = 0;
+    };
+
     // Throws DamagedFileError for text that is not a well-formed XML document, or one
     // with a document type declaration, an unresolved entity reference or elements
     // nested more than 256 levels deep, or a start tag with more than 64 attributes (far
     // more than any section file holds). Read with expat; a document in a legacy
     // encoding that expat does not know (TIS-620, windows-874) is decoded by Qt first.
-    static std::unique_ptr<XmlElement> parse(const QByteArray &bytes);
+    // With a catcher, a line that holds nothing but one empty element with plain
+    // attributes (`<Point Offset="1.5" Elevation="2.0"/>`) is offered to it without
+    // expat reading the line, where expat would read it as such; refusals keep their
+    // places in the whole file.
+    static std::unique_ptr<XmlElement> parse(const QByteArray &bytes, Catcher *catcher = nullptr);
 
     // The element as UTF-8 text, pretty printed, without an XML declaration. Characters
     // that XML 1.0 cannot hold are left out, so the text stays well-formed.

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -54,6 +55,7 @@ private slots:
     void parseIntOutOfRange();
     void plainDecimalsReadAsPython();
     void numbersWriteAsPython();
+    void reprOfComputedValuesAsPython();
     void errorMessagesQuoteAsPython_data();
     void errorMessagesQuoteAsPython();
 };
@@ -347,6 +349,10 @@ void TestBaseNumtext::parseFloatAccepted()
     double viaTry = 0.0;
     QVERIFY(numtext::tryParseFloat(text, &viaTry));
     QVERIFY(sameDouble(viaTry, expected));
+    const QByteArray utf8 = text.toUtf8();
+    double viaUtf8 = 0.0;
+    QVERIFY(numtext::tryParseFloat(std::string_view(utf8.constData(), size_t(utf8.size())), &viaUtf8));
+    QVERIFY(sameDouble(viaUtf8, expected));
 }
 
 void TestBaseNumtext::parseFloatRefused_data()
@@ -377,6 +383,8 @@ void TestBaseNumtext::parseFloatRefused()
     QVERIFY_THROWS_EXCEPTION(InvalidValueError, numtext::parseFloat(text));
     double untouched = 42.0;
     QVERIFY(!numtext::tryParseFloat(text, &untouched));
+    const QByteArray utf8 = text.toUtf8();
+    QVERIFY(!numtext::tryParseFloat(std::string_view(utf8.constData(), size_t(utf8.size())), &untouched));
     QCOMPARE(untouched, 42.0);
 }
 
@@ -538,6 +546,69 @@ void TestBaseNumtext::numbersWriteAsPython()
         for (int precision : {0, 1, 2, 3, 4, 9, 10})
             ours.append(numtext::fixed(value, precision));
         QCOMPARE(ours.join(u' '), expected.at(i));
+    }
+}
+
+// Values with a few decimals take a shorter road to their text than others; every
+// text must be Python's repr() of the same double, handed over exactly in hex. The
+// values are what survey arithmetic gives (sums and products that miss their decimal
+// by an ulp), their neighbours, short decimals of every size the road takes, its
+// edges (1e-4, 2^50) and random doubles.
+void TestBaseNumtext::reprOfComputedValuesAsPython()
+{
+    QRandomGenerator random(20261218);
+    QList<double> values = {0.0, -0.0, 1e-4, 0x1p50, 1e16, 0.1 + 0.2, 1.0 / 3.0, 2.675, 1e-7,
+                            -2.2250738585072014e-308, -1.7976931348623157e308};
+    for (int p = 0; p < 100; ++p)
+        for (int s = 0; s < 30; ++s) {
+            values.append(-50.0 + p * 1.01);
+            values.append(100.0 + (p % 7) * 0.125 - s * 0.01);
+            values.append((p - 50) * 0.1 * (s + 1));
+        }
+    for (int i = 0; i < 4000; ++i) {
+        const int digits = 1 + random.bounded(16);
+        const int decimals = random.bounded(11);
+        const double whole = std::floor(random.generateDouble() * std::pow(10.0, digits));
+        const double value = i % 2 ? whole / std::pow(10.0, decimals) : whole * std::pow(10.0, -decimals);
+        values.append(i % 3 ? value : -value);
+    }
+    for (double edge : {1e-4, 0x1p50, 0x1p50 / 1e6, 1e9, 1.125899906842624e9, 0.001, 1e16})
+        for (int k = 0; k < 3; ++k)
+            values.append(edge / std::pow(10.0, k));
+    for (qsizetype i = 0, count = values.size(); i < count; ++i) {
+        values.append(std::nextafter(values[i], kInf));
+        values.append(std::nextafter(values[i], -kInf));
+    }
+    for (int i = 0; i < 2000; ++i) {
+        double value = 0.0;
+        const quint64 bits = random.generate64();
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value))
+            values.append(value);
+    }
+
+    QStringList hex;
+    for (double value : values) {
+        std::array<char, 40> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::hex);
+        hex.append(QString::fromLatin1(buffer.data(), result.ptr - buffer.data()));
+    }
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import sys\n"
+                                                       "for t in sys.stdin.read().split():\n"
+                                                       "    print(repr(float.fromhex(t)))\n")});
+    QVERIFY2(python.waitForStarted(), qPrintable(python.errorString()));
+    python.write(hex.join(u'\n').toUtf8());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    const QStringList expected = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(expected.size(), values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        QVERIFY(numtext::repr(values[i]).size() <= numtext::ReprLongestChars);
+        QVERIFY2(numtext::repr(values[i]) == expected[i],
+                 qPrintable(hex[i] + QStringLiteral(": ") + numtext::repr(values[i]) + QStringLiteral(", Python: ") + expected[i]));
     }
 }
 

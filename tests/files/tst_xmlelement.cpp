@@ -257,6 +257,7 @@ private slots:
     void parseAsStreamReader();
     void refusalReasons_data();
     void refusalReasons();
+    void catcherTakesElements();
 };
 
 // Many generated trees: the bytes match Qt's writer, and both readers take them back
@@ -384,6 +385,11 @@ void TestXmlElement::refusalReasons_data()
     QTest::newRow("no root") << QByteArray("<!--x-->") << ": no element found";
     QTest::newRow("attributes") << QByteArray("<r>\n<a") + QByteArray(" a=\"1\"").repeated(65) + "/></r>"
                                 << "(line 2): an element carries more than 64 attributes";
+    // Far into a large file the places still count from its start.
+    const QByteArray lines = QByteArray("<a b=\"1\">x</a>\n").repeated(10000);
+    QTest::newRow("mismatched tag far in") << "<r>" + lines + "<b></c></r>" << "(line 10001, column 5): mismatched tag";
+    QTest::newRow("undefined entity far in") << "<r>" + lines + "  <a>&nbsp;</a></r>"
+                                             << "(line 10001, column 5): the entity \"nbsp\" is not accepted";
 }
 
 // The message names the place and the reason.
@@ -397,6 +403,55 @@ void TestXmlElement::refusalReasons()
     } catch (const DamagedFileError &e) {
         QVERIFY2(e.message().startsWith(QStringLiteral("The file is not a readable XML document ")), qPrintable(e.message()));
         QVERIFY2(e.message().endsWith(reason), qPrintable(e.message()));
+    }
+}
+
+namespace {
+
+// Takes every element named "p" and notes its parent and its attribute "v".
+class PCatcher : public XmlElement::Catcher
+{
+public:
+    bool take(const XmlElement &parent, const XmlElement::StartTag &tag) override
+    {
+        if (!tag.is("p"))
+            return false;
+        const char *value = tag.attribute("v");
+        taken << parent.name() + QLatin1Char('=') + (value ? QString::fromUtf8(value) : QStringLiteral("-"));
+        return true;
+    }
+    QStringList taken;
+};
+
+} // namespace
+
+// A taken element stays out of the tree with all below it, yet counts as a child and
+// for the depth; plain lines (the last two p) come without expat, in their order.
+void TestXmlElement::catcherTakesElements()
+{
+    const QByteArray document = "<r xmlns=\"urn:d\">\n"
+                                "  a<p v=\"1\"/>b<q>t</q>\n"
+                                "  <p v=\"2\"><c>c</c>text<!--comment--><p v=\"inner\"/></p>\n"
+                                "  <!--\n"
+                                "  <p v=\"in a comment\"/>\n"
+                                "  -->\n"
+                                "  <q><p v=\"3\"/>\n"
+                                "    <p v=\"4\"/>\n"
+                                "  </q>\n"
+                                "</r>\n";
+    PCatcher catcher;
+    QCOMPARE(dump(XmlElement::parse(document, &catcher).get()),
+             (QStringList{"<r", "text:\n  a", "<q", "text:t", "/q", "!--\n  <p v=\"in a comment\"/>\n  ",
+                          "<q", "no text", "/q", "/r"}));
+    QCOMPARE(catcher.taken, (QStringList{"r=1", "r=2", "q=3", "q=4"}));
+
+    PCatcher deep;
+    const QByteArray tooDeep = "<r><p>" + QByteArray("<a>").repeated(255) + QByteArray("</a>").repeated(255) + "</p></r>";
+    try {
+        XmlElement::parse(tooDeep, &deep);
+        QFAIL("not refused");
+    } catch (const DamagedFileError &e) {
+        QVERIFY2(e.message().endsWith(QStringLiteral("elements nest more than 256 levels deep")), qPrintable(e.message()));
     }
 }
 
