@@ -1,3 +1,4 @@
+#include "benchinputs.h"
 #include "benchmemory.h"
 #include "windowbenchmain.h"
 #include "app/mainapp.h"
@@ -14,10 +15,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -87,8 +90,65 @@ void BM_OpenAndViewLargeSheet(benchmark::State &state)
     QDir::setCurrent(previous);
 }
 
+double elapsedMs(const QElapsedTimer &clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// What a user waits for the first time: a fresh main window, shown and painted, opens
+// the file and shows the viewer. One call per repetition: the first repetition in a
+// fresh process is the first time, later ones are the same again in that process.
+// The parts of the call are reported beside it (window_ms, load_ms, view_ms).
+void BM_FirstOpenAndView(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString path =
+        preparedInput(dir.filePath(QStringLiteral("large.gxml")), QStringLiteral("app_ground.gxml"), writeGroundFile);
+    ShowingSeam seam;
+    setDialogSeam(&seam);
+    double windowMs = 0.0;
+    double loadMs = 0.0;
+    double viewMs = 0.0;
+    bool drewAll = false;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<MainApp> window(std::in_place);
+        window->setEndProgram([](int) {});
+        QApplication::processEvents();
+        windowMs = elapsedMs(clock);
+        if (!window->loadXMLFile(path)) {
+            state.SkipWithError("the file did not load");
+            break;
+        }
+        QApplication::processEvents();
+        loadMs = elapsedMs(clock) - windowMs;
+        window->sectionViewer();
+        viewMs = elapsedMs(clock) - windowMs - loadMs;
+        drewAll = window->sectionviewer->scenes().size() == SectionCount;
+        window->fGDirty = false;
+        window->fTDirty = false;
+        // Closing the window is not part of the wait.
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    if (!drewAll)
+        state.SkipWithError("the viewer did not draw every section");
+    state.counters["window_ms"] = windowMs;
+    state.counters["load_ms"] = loadMs;
+    state.counters["view_ms"] = viewMs;
+    state.counters["peak_rss_mb"] = peakResidentMegabytes();
+    setDialogSeam(nullptr);
+    QDir::setCurrent(previous);
+}
+
 } // namespace
 
+// First, so that a run of the whole program times a first open too.
+BENCHMARK(BM_FirstOpenAndView)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenAndViewLargeSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
