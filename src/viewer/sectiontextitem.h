@@ -25,6 +25,8 @@ public:
     const QColor &color() const { return m_color; }
 
 private:
+    // The size of the document that shows the text in the font.
+    static QSizeF measure(const QString &text, const QFont &font);
     // The document shared by every label, laid out with the given text and font.
     static QTextDocument &layoutDocument(const QString &text, const QFont &font);
 
