@@ -34,9 +34,14 @@ build-bench: deps
 		-DQUILLET_BUILD_TESTS=OFF -DQUILLET_BENCHMARKS=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 
-# One table: each heavy path against its Python peer (bench/peers), medians of a few runs.
+# One table: each heavy path against its Python peer (bench/peers), cold first calls
+# apart from warm medians over alternating rounds, peak memory and the targets.
+# ROUNDS sets the rounds, ROWS picks rows by part of their name (comma-separated),
+# e.g. `make bench ROWS=xml ROUNDS=3`.
+ROUNDS ?= 7
+ROWS ?=
 bench: build-bench
-	@/usr/bin/python3 bench/benchtable.py $(BENCH_DIR) 5 2>/dev/null
+	@/usr/bin/python3 bench/benchtable.py $(BENCH_DIR) --rounds $(ROUNDS) --rows "$(ROWS)"
 
 # Every benchmark program in full.
 bench-all: build-bench

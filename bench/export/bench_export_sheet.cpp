@@ -23,6 +23,8 @@ using benchsheet::SectionCount;
 // The shared sheet with the inputs of its drawing.
 struct Sheet : benchsheet::Sheet
 {
+    explicit Sheet(int count = SectionCount) : benchsheet::Sheet(count) {}
+
     DxfSheetInputs inputs()
     {
         DxfSheetInputs in;
@@ -33,8 +35,8 @@ struct Sheet : benchsheet::Sheet
         in.gtints = gtints;
         in.mapdict = captions;
         in.projinfo = &records.QuilletInformationRec;
-        in.numgsections = SectionCount;
-        in.numtsections = SectionCount;
+        in.numgsections = int(ground.size());
+        in.numtsections = int(typical.size());
         return in;
     }
 };
@@ -64,6 +66,22 @@ void BM_SaveSheetDrawing(benchmark::State &state)
     state.counters["entities"] = double(drawing.modelspace().size());
 }
 
+// The sheet as the export writes it: each iteration builds the drawing, writes it
+// and lets it go, so nothing is kept alive from one save to the next. The argument is
+// the number of sections (the 200 repeated), for the growth from 800 to 3,200.
+void BM_DxfSheetBuildSaveFree(benchmark::State &state)
+{
+    Sheet large(int(state.range(0)));
+    const DxfSheetInputs inputs = large.inputs();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.dxf"));
+    for (auto _ : state)
+        DxfSheetExport::saveToDXF(inputs, path);
+    if (state.range(0) == SectionCount)
+        keepInput(path, QStringLiteral("sheet.dxf"));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void exportDOIWorkbook(benchmark::State &state, const CrossSectionList &sections)
 {
     QTemporaryDir dir;
@@ -83,20 +101,21 @@ void BM_ExportDOIWorkbook(benchmark::State &state)
     exportDOIWorkbook(state, sheet().ground);
 }
 
-// The large case whose peak memory counts: 3,200 sections, the sheet's 200 repeated.
+// The large case whose peak memory counts: one export of 3,200 sections (the sheet's
+// 200 repeated) while the project holds what it holds at that moment, the typical
+// sections and the crossing and cut/fill results included.
 void BM_ExportDOIWorkbook3200(benchmark::State &state)
 {
-    CrossSectionList sections;
-    sections.reserve(16 * SectionCount);
-    for (int copy = 0; copy < 16; ++copy)
-        sections.append(sheet().ground);
-    exportDOIWorkbook(state, sections);
+    const Sheet large(16 * SectionCount);
+    exportDOIWorkbook(state, large.ground);
+    benchmark::DoNotOptimize(large.gtints.size());
 }
 
 } // namespace
 
 BENCHMARK(BM_BuildSheetDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSheetDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DxfSheetBuildSaveFree)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(800)->Arg(3200);
 BENCHMARK(BM_ExportDOIWorkbook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportDOIWorkbook3200)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -68,9 +68,8 @@ QByteArray hecRasText()
 void BM_SurveyTextFile(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("survey.txt");
-    writeFile(path, surveyText());
-    keepInput(path, QStringLiteral("survey.txt"));
+    const QString path = preparedInput(dir.filePath("survey.txt"), QStringLiteral("survey.txt"),
+                                       [](const QString &target) { writeFile(target, surveyText()); });
     // The reader's check lines would bury the benchmark table.
     setLinesDiscarded(true);
     for (auto _ : state) {

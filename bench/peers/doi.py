@@ -1,48 +1,40 @@
-"""The DOI workbook: 200 sections of 100 points (or the count given third, the
-sheet's 200 repeated), seven columns, every number written
-as a number cell with xlsxwriter."""
+"""The DOI workbook as a user would write it with xlsxwriter: the sheet's 200 sections
+of 100 points (or the count given third, the 200 repeated), one row per point in
+sheet "Cross Sections". Only cells that hold a value are written: the station id on
+a section's first row (A and G), offset and elevation as numbers (B, C), and on a
+centre-line row "CL." with the chainage (D, E, G)."""
 import math
-import os
 import sys
-import tempfile
 
 import xlsxwriter
 
-from peertiming import report
+from peertiming import report, scratch
 
-SECTIONS = []
+SHAPES = []
 for s in range(200):
-    points = []
-    for p in range(100):
-        offset = -49.5 + p
-        points.append((offset, 10.0 + 0.5 * math.sin(0.3 * p + s) + 0.002 * offset * offset))
-    SECTIONS.append(("กม. %d" % s, 25.0 * s, points))
-if len(sys.argv) > 3:
-    SECTIONS = [SECTIONS[i % 200] for i in range(int(sys.argv[3]))]
-TARGET = os.path.join(tempfile.mkdtemp(), "sections.xlsx")
+    SHAPES.append([(-49.5 + p, 10.0 + 0.5 * math.sin(0.3 * p + s) + 0.002 * (-49.5 + p) ** 2) for p in range(100)])
+COUNT = int(sys.argv[3]) if len(sys.argv) > 3 else 200
+SECTIONS = [("X-%d" % (n + 1), SHAPES[n % 200]) for n in range(COUNT)]
+TARGET = scratch("sections.xlsx")
 
 
 def write():
     book = xlsxwriter.Workbook(TARGET)
-    sheet = book.add_worksheet("Sheet1")
-    for column, title in enumerate(("ID", "Offset", "Elevation", "Remark", "Chainage", "Note", "Name")):
-        sheet.write_string(0, column, title)
-    row = 1
-    for name, chainage, points in SECTIONS:
-        for i, (offset, elevation) in enumerate(points):
-            sheet.write_string(row, 0, name if i == 0 else "")
+    sheet = book.add_worksheet("Cross Sections")
+    row = 0
+    chainage = 0.0
+    for station, points in SECTIONS:
+        sheet.write_string(row, 0, station)
+        sheet.write_string(row, 6, station)
+        for offset, elevation in points:
             sheet.write_number(row, 1, offset)
             sheet.write_number(row, 2, elevation)
             if abs(offset) < 0.0001:
                 sheet.write_string(row, 3, "CL.")
                 sheet.write_number(row, 4, chainage)
                 sheet.write_string(row, 6, "CL.")
-            else:
-                sheet.write_string(row, 3, "")
-                sheet.write_string(row, 4, "")
-                sheet.write_string(row, 6, name if i == 0 else "")
-            sheet.write_string(row, 5, "")
             row += 1
+        chainage += 20.0
     book.close()
 
 

@@ -1,17 +1,16 @@
 """Ground sheet XML: the same sections built into an ElementTree and written out."""
 import os
 import sys
-import tempfile
 import xml.etree.ElementTree as ET
 
-from peertiming import report
+from peertiming import report, scratch
 
 SOURCE = os.path.join(sys.argv[1], "ground.gxml")
 ORIGINAL = ET.parse(SOURCE).getroot()
 SECTIONS = [(s.get("Name"), [float(s.findtext(t)) for t in ("XPositionOnPaper", "YPositionOnPaper", "TopGridElev")],
              [[float(p.get("Offset")), float(p.get("Elevation"))] for p in s.iter("Point")])
             for s in ORIGINAL.iter("Section")]
-TARGET = os.path.join(tempfile.mkdtemp(), "ground.gxml")
+TARGET = scratch("ground.gxml")
 
 
 def save():

@@ -115,6 +115,8 @@ MainApp::MainApp()
     initUI(ratio);
     readSettingsFile();
     handRecordsToDialogs();
+    // The keyboard starts in the sheet, so the menu shortcuts work before any click.
+    focusCurrentTable();
 }
 
 MainApp::~MainApp()
@@ -395,6 +397,9 @@ void MainApp::createToolbar(double ratio)
     numsectionEdit->setText(decimal(NumDefaultSection));
     numsectionEdit->setValidator(new QIntValidator(1, MaximumSection, this));
     numsectionEdit->setReadOnly(true);
+    // It only shows the count: a line edit with the focus would take Ctrl+A, Ctrl+E and
+    // the other editing keys from the menu shortcuts.
+    numsectionEdit->setFocusPolicy(Qt::NoFocus);
     numsectionEdit->setFont(QFont(QStringLiteral("Tahoma"), 14, QFont::Bold));
     numsectionEdit->setAlignment(Qt::AlignHCenter);
     numsectionEdit->setFixedWidth(scaledPixels(60, ratio));
@@ -462,6 +467,18 @@ InputTableWidget *MainApp::currentTable() const
     return tabs->currentIndex() == 0 ? ttable : gtable;
 }
 
+void MainApp::focusCurrentTable()
+{
+    currentTable()->setFocus(Qt::OtherFocusReason);
+}
+
+int MainApp::runDialog(QDialog &dialog)
+{
+    const int result = dialogs().execDialog(dialog);
+    focusCurrentTable();
+    return result;
+}
+
 void MainApp::setSheetTitle(const QString &fileName)
 {
     setWindowTitle(appTitle() + QStringLiteral(" : ") + fileName);
@@ -472,6 +489,7 @@ void MainApp::sectionTabChanged(int index)
     if (index != 0 && index != 1)
         return;
     const bool typical = index == 0;
+    focusCurrentTable();
     numsectionEdit->setText(decimal(typical ? NumTSection : NumGSection));
     const QString text = typical ? QStringLiteral("New Existing Typical Section...")
                                  : QStringLiteral("New Existing Ground Section...");
@@ -582,12 +600,13 @@ FileDialogResult MainApp::openFileDlg()
     QFileDialog dialog(nullptr);
     dialog.setObjectName(QStringLiteral("openFileDialog"));
     dialog.setNameFilter(filters.join(QStringLiteral(";;")));
+    // The accept mode rebuilds the dialog's buttons: set it before their labels.
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("File name :"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Look in :"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("File of types :"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Cancel"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setWindowTitle(QStringLiteral("Open cross section file"));
     FileDialogResult result = dialogs().fileDialog(dialog);
     if (!result.accepted)
@@ -629,19 +648,18 @@ void MainApp::openFile(const QString &fname)
     const QString file = answer.file();
     if (!answer.accepted || file.isEmpty())
         return;
-    const bool typical = tabs->currentIndex() == 0;
-    const QStringList &filters = typical ? XS_Typical_Open_Filters : XS_Ground_Open_Filters;
-    const qsizetype index = filters.indexOf(answer.selectedFilter);
-    LoadKind kind;
-    if (index == 0)
-        kind = LoadKind::Binary;
-    else if (index == 1)
-        kind = LoadKind::Xml;
-    else
-        kind = loadchecks::fileExtension(file) == (typical ? QStringLiteral("txml") : QStringLiteral("gxml"))
-                   ? LoadKind::Xml
-                   : LoadKind::Binary;
-    wrappedLoad(file, kind);
+    wrappedLoad(file, chooseLoader(file, answer.selectedFilter));
+}
+
+MainApp::LoadKind MainApp::chooseLoader(const QString &file, const QString &selectedFilter) const
+{
+    // A name with one of the program's own extensions is read as that kind whatever
+    // filter the dialog showed; the filter decides only for other names.
+    const qsizetype own = XS_Ext_Filters.indexOf(loadchecks::fileExtension(file));
+    if (own >= 0)
+        return own == 1 || own == 3 ? LoadKind::Xml : LoadKind::Binary;
+    const QStringList &filters = tabs->currentIndex() == 0 ? XS_Typical_Open_Filters : XS_Ground_Open_Filters;
+    return filters.indexOf(selectedFilter) == 1 ? LoadKind::Xml : LoadKind::Binary;
 }
 
 void MainApp::wrappedLoad(const QString &path, LoadKind kind)
@@ -845,12 +863,13 @@ FileDialogResult MainApp::saveFileDlg()
     QFileDialog dialog(nullptr);
     dialog.setObjectName(QStringLiteral("saveFileDialog"));
     dialog.setNameFilter(XS_Save_Filters.at(tabs->currentIndex() == 0 ? 1 : 0));
+    // The accept mode rebuilds the dialog's buttons: set it before their labels.
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("File name :"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Look in :"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("File of types :"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Save"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("&Cancel"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setWindowTitle(QStringLiteral("Save cross section file"));
     FileDialogResult result = dialogs().fileDialog(dialog);
     if (!result.accepted || result.file().isEmpty())
@@ -1068,13 +1087,13 @@ void MainApp::setXSection()
     CrossSectionList sections;
     if (!collect([this, &sections] { sections = gtable->getAllSections(NumGSection); }))
         return;
-    if (dialogs().execDialog(*sectset) == QDialog::Accepted)
+    if (runDialog(*sectset) == QDialog::Accepted)
         collect([this, &sections] { sectopts = &sectset->getValues(sections).opts; });
 }
 
 void MainApp::setTitleBlock()
 {
-    if (dialogs().execDialog(*settitleblock) != QDialog::Accepted)
+    if (runDialog(*settitleblock) != QDialog::Accepted)
         return;
     SetTitleBlockDialog::Values titles = settitleblock->getValues();
     maptexts = titles.maptexts;
@@ -1084,7 +1103,7 @@ void MainApp::setTitleBlock()
 
 void MainApp::pageSetup()
 {
-    if (dialogs().execDialog(*pagesetup) == QDialog::Accepted)
+    if (runDialog(*pagesetup) == QDialog::Accepted)
         papersize = &pagesetup->getValues();
 }
 
@@ -1104,7 +1123,7 @@ void MainApp::pageLayout()
     pagelayout->set_projinfo(projinfo);
     pagelayout->set_sectopts(sectopts);
     pagelayout->set_numsections(NumGSection);
-    dialogs().execDialog(*pagelayout);
+    runDialog(*pagelayout);
     if (RecordType *options = pagelayout->get_sectopts())
         sectopts = options;
 }
@@ -1145,7 +1164,7 @@ void MainApp::sectionViewer()
     sectionviewer->set_gtints(gtintersects);
     if (useIntervals)
         sectionviewer->set_gintervals(gintOsElevs);
-    dialogs().execDialog(*sectionviewer);
+    runDialog(*sectionviewer);
 }
 
 void MainApp::saveToDXF()
@@ -1164,7 +1183,7 @@ void MainApp::saveToDXF()
     savetodxf->set_gtints(gtintersects);
     if (useIntervals)
         savetodxf->set_gintervals(gintOsElevs);
-    dialogs().execDialog(*savetodxf);
+    runDialog(*savetodxf);
 }
 
 void MainApp::on_export_doi()
@@ -1174,7 +1193,7 @@ void MainApp::on_export_doi()
         return;
     DOIExportDialog dialog(this, gsections);
     dialog.setObjectName(QStringLiteral("doiexport"));
-    dialogs().execDialog(dialog);
+    runDialog(dialog);
 }
 
 // ----- Import -----
@@ -1183,7 +1202,7 @@ void MainApp::importTextFile()
 {
     OpenCheckTextFileDialog chooser;
     chooser.setObjectName(QStringLiteral("openchecktextfile"));
-    dialogs().execDialog(chooser);
+    runDialog(chooser);
     if (!chooser.getStatus())
         return;
     const QString filename = chooser.getFileName();
@@ -1192,7 +1211,7 @@ void MainApp::importTextFile()
     importer.setObjectName(QStringLiteral("importtextfile"));
     if (importer.success() != std::optional<bool>(true))
         return;
-    dialogs().execDialog(importer);
+    runDialog(importer);
     const std::optional<CrossSectionList> sections = importer.getSectionLines();
     if (!sections || sections->isEmpty())
         return;

@@ -175,6 +175,13 @@ private:
     void handRecordsToDialogs();
     void writeSettingsFile();
 
+    // Gives the keyboard to the sheet on show: at start, after a tab change and after
+    // a dialog.
+    void focusCurrentTable();
+    // Runs a dialog through the seam, then gives the keyboard back to the sheet.
+    int runDialog(QDialog &dialog);
+    // The reader for a file chosen in the open dialog under the given filter.
+    LoadKind chooseLoader(const QString &file, const QString &selectedFilter) const;
     void wrappedLoad(const QString &path, LoadKind kind);
     void showNotQuilletFormat(const QString &path, const QString &message);
     void fillSheet(Sheet sheet, int count);

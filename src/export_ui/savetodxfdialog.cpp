@@ -7,8 +7,10 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +21,17 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Save to Autocad DXF");
+const QString kFileDialogTitle = QStringLiteral("Save to Autocad DXF file");
+
+// A typed name as a full path: "~" is the home folder, and a relative name is taken
+// in the folder where the file dialog starts.
+QString typedPath(const QString &typed)
+{
+    QString path = typed;
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path.replace(0, 1, QDir::homePath());
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
 
 // The window icon has bounds of its own (1, 2, 3, 6), up to the 128 pixel picture.
 QString windowIconPath(double ratio)
@@ -55,6 +68,9 @@ void SaveToDXFDialog::InitUI()
     txtfilename->setFixedWidth(scaledPixels(500, r));
     txtfilename->setFixedHeight(scaledPixels(20, r));
     txtfilename->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Enter in the field writes the typed name; left to the dialog, it would press
+    // the Close button.
+    txtfilename->installEventFilter(this);
 
     auto *browse = new QPushButton;
     browse->setObjectName(QStringLiteral("btnbrowse"));
@@ -90,6 +106,18 @@ void SaveToDXFDialog::InitUI()
         setWindowIcon(QIcon(icon));
 }
 
+bool SaveToDXFDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtfilename && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            saveTypedFileName();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void SaveToDXFDialog::rejectClicked()
 {
     reject();
@@ -99,17 +127,57 @@ void SaveToDXFDialog::saveFileDialog()
 {
     try {
         const QString fname =
-            dialogs().getSaveFileName(this, QStringLiteral("Save to Autocad DXF file"), QDir::currentPath(),
+            dialogs().getSaveFileName(this, kFileDialogTitle, QDir::currentPath(),
                                       QStringLiteral("Autocad DXF file (*.dxf *.DXF);;All files (*.*)"));
         if (fname.isEmpty())
             return;
-        std::printf("file name =  %s\n", fname.toUtf8().constData());
-        std::fflush(stdout);
-        txtfilename->setText(fname);
-        saveToDXF(fname);
+        writeChosenFile(fname);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
     }
+}
+
+void SaveToDXFDialog::saveTypedFileName()
+{
+    try {
+        const QString typed = txtfilename->text().trimmed();
+        // Nothing typed: Enter asks for the file as the browse button does.
+        if (typed.isEmpty()) {
+            saveFileDialog();
+            return;
+        }
+        const QString fname = typedPath(typed);
+        if (!confirmReplace(fname))
+            return;
+        writeChosenFile(fname);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+}
+
+bool SaveToDXFDialog::confirmReplace(const QString &fname)
+{
+    const QFileInfo info(fname);
+    // A folder is not replaced: the write refuses it with its own message.
+    if (!info.exists() || info.isDir())
+        return true;
+    MessageBoxRequest request;
+    request.kind = MessageKind::Warning;
+    request.parent = this;
+    request.title = kFileDialogTitle;
+    request.text = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fname);
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::No;
+    request.textFormat = Qt::PlainText;
+    return dialogs().messageBox(request) == QMessageBox::Yes;
+}
+
+void SaveToDXFDialog::writeChosenFile(const QString &fname)
+{
+    std::printf("file name =  %s\n", fname.toUtf8().constData());
+    std::fflush(stdout);
+    txtfilename->setText(fname);
+    saveToDXF(fname);
 }
 
 void SaveToDXFDialog::saveToDXF(const QString &fname)

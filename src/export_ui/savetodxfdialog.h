@@ -17,9 +17,10 @@ class QPushButton;
 class RecordType;
 
 // Writes the ground-section sheet to a DXF drawing. The main window sets the ten
-// inputs and runs the dialog; every file chosen with the browse button is written at
-// once from those inputs, and a message box tells how it went. The dialog is a
-// top-level window and stays open after each write.
+// inputs and runs the dialog; every file chosen with the browse button, or typed into
+// the name field and confirmed with Enter, is written at once from those inputs, and a
+// message box tells how it went. The dialog is a top-level window and stays open after
+// each write.
 class SaveToDXFDialog : public QDialog
 {
     Q_OBJECT
@@ -69,11 +70,19 @@ public:
     QLineEdit *txtfilename = nullptr;
     QDialogButtonBox *buttons = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void saveFileDialog();
+    void saveTypedFileName();
     void rejectClicked();
 
 private:
+    // Shows the chosen path and writes it.
+    void writeChosenFile(const QString &fname);
+    // Asks before a typed name replaces an existing file, as the file dialog does.
+    bool confirmReplace(const QString &fname);
     // Builds the drawing and writes it; every outcome ends in a message box.
     void saveToDXF(const QString &fname);
 

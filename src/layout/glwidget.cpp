@@ -20,6 +20,10 @@ void GLWidget::paintEvent(QPaintEvent *event)
     QPainter painter;
     painter.begin(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    // The dialog hands over the canvas size on its own resizes only; a layout change
+    // inside the dialog resizes the canvas without one, and the sheet would be drawn
+    // for the old size.
+    m_helper->set_picture_size(size());
     try {
         m_helper->paint(&painter, event);
     } catch (const std::exception &e) {

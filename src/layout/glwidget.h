@@ -4,8 +4,9 @@
 
 class PagePainter;
 
-// The preview canvas: hands every paint event to the page painter. A plain widget
-// painted by QPainter, so the preview needs no OpenGL and also runs where none is.
+// The preview canvas: hands every paint event to the page painter, with its own
+// current size as the picture size. A plain widget painted by QPainter, so the
+// preview needs no OpenGL and also runs where none is.
 class GLWidget : public QWidget
 {
     Q_OBJECT

@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -58,6 +59,27 @@ QString hozGridText(qint64 left, qint64 right)
 QString vertGridText(qint64 count)
 {
     return QStringLiteral("Number of vertical grid : %1").arg(numtext::integer(count, 3));
+}
+
+// Width beyond the least is shared in proportion to the least widths, so a larger
+// window (a higher screen ratio) shows the groups and their boxes as at ratio 1.0, only
+// wider: left alone, the expanding field of the "Section" group would take it all.
+void stretchByMinimumWidth(QGridLayout *grid)
+{
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        int width = 0;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (const QLayoutItem *item = grid->itemAtPosition(row, column))
+                width = std::max(width, item->minimumSize().width());
+        }
+        grid->setColumnStretch(column, width);
+    }
+}
+
+void stretchByMinimumWidth(QBoxLayout *box)
+{
+    for (int i = 0; i < box->count(); ++i)
+        box->setStretch(i, box->itemAt(i)->minimumSize().width());
 }
 
 QComboBox *namedCombo(const char *name)
@@ -286,6 +308,10 @@ void PageLayoutDialog::InitUI(double ratio)
     vmainbox->addLayout(hbox5);
     vmainbox->addLayout(hbox3);
     setLayout(vmainbox);
+    // Measured now that the controls carry the dialog's font.
+    for (QGridLayout *grid : {gridbox2a, gridbox2b, gridbox2c, gridbox3})
+        stretchByMinimumWidth(grid);
+    stretchByMinimumWidth(hbigbox);
 
     setWindowTitle(kTitle);
     setWindowIcon(QIcon(QStringLiteral(":sectionlayout-64.png")));

@@ -113,6 +113,11 @@ QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, con
     return runFileDialog(*this, parent, caption, directory, filter, selectedFilter, QFileDialog::AcceptSave);
 }
 
+QMessageBox::StandardButton dismissAnswer(QMessageBox::StandardButtons buttons)
+{
+    return buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+}
+
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest &request)
 {
     auto box = std::make_unique<QMessageBox>(iconOf(request.kind), request.title, request.text, request.buttons,
@@ -128,10 +133,11 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest &request)
     box->setTextFormat(request.textFormat);
     if (request.windowFlags)
         box->setWindowFlags(*request.windowFlags);
-    // Escape answers No where the box has one; a box without No closes on Escape as Qt
-    // decides, and closing is turned into No below.
-    if (request.buttons.testFlag(QMessageBox::No))
-        box->setEscapeButton(QMessageBox::No);
+    // Escape and the close button answer as dismissAnswer says; a box with neither
+    // Cancel nor No closes as Qt decides, and closing is turned into No below.
+    const QMessageBox::StandardButton dismiss = dismissAnswer(request.buttons);
+    if (request.buttons.testFlag(dismiss))
+        box->setEscapeButton(dismiss);
     return box;
 }
 
@@ -144,6 +150,8 @@ FileDialogRequest describeFileDialog(const QFileDialog &dialog)
     request.selectedNameFilter = dialog.selectedNameFilter();
     request.acceptMode = dialog.acceptMode();
     request.fileMode = dialog.fileMode();
+    request.acceptLabel = dialog.labelText(QFileDialog::Accept);
+    request.rejectLabel = dialog.labelText(QFileDialog::Reject);
     return request;
 }
 
@@ -158,7 +166,7 @@ QMessageBox::StandardButton RealDialogSeam::messageBox(const MessageBoxRequest &
     box->exec();
     const auto answer = box->standardButton(box->clickedButton());
     if (answer == QMessageBox::NoButton || !request.buttons.testFlag(answer))
-        return QMessageBox::No;
+        return dismissAnswer(request.buttons);
     return answer;
 }
 

@@ -52,13 +52,17 @@ struct FileDialogRequest {
     QString selectedNameFilter;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
     QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
+    // The texts of the dialog's own buttons, as the user sees them.
+    QString acceptLabel;
+    QString rejectLabel;
 };
 
 class DialogSeam {
 public:
     virtual ~DialogSeam() = default;
 
-    // The button the user chose; Escape or closing the box counts as No.
+    // The button the user chose. Escape or closing the box answers Cancel where the box
+    // offers Cancel, otherwise No (see dismissAnswer).
     virtual QMessageBox::StandardButton messageBox(const MessageBoxRequest &request) = 0;
     // Runs a configured file dialog.
     virtual FileDialogResult fileDialog(QFileDialog &dialog) = 0;
@@ -94,6 +98,11 @@ void setDialogSeam(DialogSeam *seam);
 // Shows, through the seam, a box with an OK button whose text is plain text: the text
 // of a path or a file's words is never guessed as rich text.
 void showPlainMessage(MessageKind kind, QWidget *parent, const QString &title, const QString &text);
+
+// What a box answers when the user dismisses it with Escape or its window's close
+// button: Cancel where it offers Cancel, so a question about unsaved work never drops
+// it; No for the other boxes.
+QMessageBox::StandardButton dismissAnswer(QMessageBox::StandardButtons buttons);
 
 // The real box for a request, configured but not shown; tests inspect it.
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest &request);

@@ -88,7 +88,10 @@ private slots:
         QTest::newRow("typical, xml filter, ground file") << 0 << 1 << "g.gxml" << true << true;
         QTest::newRow("ground, xml filter") << 1 << 1 << "g.gxml" << true << true;
         QTest::newRow("ground, all, upper-case gxml") << 1 << 2 << "a.GXML" << true << true;
-        QTest::newRow("typical, all, gxml goes to the binary loader") << 0 << 2 << "a.GXML" << true << false;
+        QTest::newRow("typical, all, upper-case gxml") << 0 << 2 << "a.GXML" << true << true;
+        QTest::newRow("ground, xml filter, other name") << 1 << 1 << "g.dat" << true << true;
+        QTest::newRow("ground, binary filter, other name holding XML") << 1 << 0 << "g.dat" << true << false;
+        QTest::newRow("ground, all, other name holding XML") << 1 << 2 << "g.dat" << true << false;
         QTest::newRow("ground, binary filter") << 1 << 0 << "b.xsg" << false << true;
         QTest::newRow("ground, all, no extension") << 1 << 2 << "plain" << false << true;
         QTest::newRow("ground, all, leading dot only") << 1 << 2 << ".gxml" << false << true;
@@ -119,6 +122,8 @@ private slots:
         QCOMPARE(asked.caption, QStringLiteral("Open cross section file"));
         QCOMPARE(asked.nameFilters, filters);
         QCOMPARE(asked.acceptMode, QFileDialog::AcceptOpen);
+        QCOMPARE(asked.acceptLabel, QStringLiteral("&Open"));
+        QCOMPARE(asked.rejectLabel, QStringLiteral("&Cancel"));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         if (loads) {
             QCOMPARE(w->FileGName, path);
@@ -132,6 +137,46 @@ private slots:
             QVERIFY(recentList().isEmpty());
         }
         QCOMPARE(seam.pendingAnswers(), 0);
+    }
+
+    // A name with one of the program's own extensions is read by that extension's
+    // reader whatever filter the dialog shows, and in either sheet's dialog.
+    void ownExtensionDecidesTheReader_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("extension");
+        for (const char *extension : {"xsg", "XSG", "gxml", "GXml", "xst", "XST", "txml", "TXML"})
+            for (int tab : {0, 1})
+                for (int filter : {0, 1, 2})
+                    QTest::addRow("%s, %s dialog, filter %d", extension, tab ? "ground" : "typical", filter)
+                        << tab << filter << QString::fromLatin1(extension);
+    }
+
+    void ownExtensionDecidesTheReader()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, filter);
+        QFETCH(QString, extension);
+        WorkFolder work;
+        const QString path = work.path(QStringLiteral("section.") + extension);
+        const QString lower = extension.toLower();
+        const bool ground = lower == QStringLiteral("xsg") || lower == QStringLiteral("gxml");
+        if (lower == QStringLiteral("gxml"))
+            writeGroundFile(path, makeSections(3));
+        else if (lower == QStringLiteral("txml"))
+            writeTypicalFile(path, makeSections(3));
+        else
+            QVERIFY(testfiles::writeBytes(path, ground ? binaryGround("A1", 2, 0, 0) : binaryTypical(3)));
+        Window w;
+        w->tabs->setCurrentIndex(tab);
+        ScriptedDialogs seam;
+        seam.answerFile(path, (tab == 0 ? XS_Typical_Open_Filters : XS_Ground_Open_Filters).at(filter));
+        w->openfileAction->trigger();
+        QCOMPARE(seam.boxes().size(), 0);
+        QCOMPARE(ground ? w->FileGName : w->FileTName, path);
+        QCOMPARE(w->tabs->currentIndex(), ground ? 1 : 0);
+        QCOMPARE(recentList(), QStringList{path});
     }
 
     void cancelChangesNothing()

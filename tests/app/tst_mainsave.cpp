@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
 
 using namespace appfixture;
@@ -158,6 +159,69 @@ private slots:
             QCOMPARE(typicalWritten, tSaved);
     }
 
+    // The real "Save file?" box dismissed with Escape or its window's close button is a
+    // Cancel: the window stays open, the program does not end and nothing is dropped.
+    void dismissedSaveQuestionKeepsTheWork_data()
+    {
+        QTest::addColumn<bool>("ground");
+        QTest::addColumn<bool>("closing");
+        QTest::addColumn<bool>("escape");
+        for (const bool ground : {true, false})
+            for (const bool closing : {true, false})
+                for (const bool escape : {true, false})
+                    QTest::addRow("%s, %s, %s", ground ? "ground" : "typical", closing ? "close" : "new",
+                                  escape ? "Escape" : "close button")
+                        << ground << closing << escape;
+    }
+
+    void dismissedSaveQuestionKeepsTheWork()
+    {
+        QFETCH(bool, ground);
+        QFETCH(bool, closing);
+        QFETCH(bool, escape);
+        WorkFolder work;
+        Window w;
+        const QString path = work.path(ground ? "g.gxml" : "t.txml");
+        if (ground)
+            writeGroundFile(path, makeSections(10));
+        else
+            writeTypicalFile(path, makeSections(10));
+        QVERIFY(w->loadXMLFile(path));
+        InputTableWidget *table = ground ? w->gtable : w->ttable;
+        table->item(0, 0)->setText(QStringLiteral("edited"));
+        w->fGDirty = ground;
+        w->fTDirty = !ground;
+        w.app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.app.get()));
+
+        QString asked;
+        QTimer::singleShot(0, [&asked, escape] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->windowTitle();
+            if (escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+        });
+        if (closing)
+            QVERIFY(!w.app->close());
+        else
+            w->newfileAction->trigger();
+
+        QCOMPARE(asked, QStringLiteral("Save file?"));
+        QVERIFY(w.app->isVisible());
+        QVERIFY(!w.ended.has_value());
+        QCOMPARE(ground ? w->fGDirty : w->fTDirty, true);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("edited"));
+        QCOMPARE(ground ? w->NumGSection : w->NumTSection, 10);
+        QCOMPARE(ground ? w->FileGName : w->FileTName, path);
+        QVERIFY(!QFile::exists(work.path("quillet.ini")));
+        w->fGDirty = false;
+        w->fTDirty = false;
+    }
+
     // A failed write of the settings file at close warns; the close goes on.
     void closeWithUnwritableSettings()
     {
@@ -229,6 +293,8 @@ private slots:
         QVERIFY(w->fTDirty);
         QCOMPARE(seam.requests().last().file.nameFilters, QStringList{XS_Save_Filters.at(1)});
         QCOMPARE(seam.requests().last().file.acceptMode, QFileDialog::AcceptSave);
+        QCOMPARE(seam.requests().last().file.acceptLabel, QStringLiteral("&Save"));
+        QCOMPARE(seam.requests().last().file.rejectLabel, QStringLiteral("&Cancel"));
 
         // Save As writes a typical file under the very name typed.
         const QString name = work.path("typed.gxml");

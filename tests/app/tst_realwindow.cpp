@@ -1,11 +1,14 @@
 #include "appfixture.h"
 
 #include "layout/settitleblockdialog.h"
+#include "scripteddialogs.h"
 #include "windowchecks.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QRawFont>
 #include <QScreen>
 #include <QTextLayout>
@@ -60,6 +63,41 @@ private slots:
         QCOMPARE(thai, QStringLiteral("กม. 0+000"));
         const QString why = windowchecks::thaiDrawnWithThaiFont(thai, w->gtable->item(0, 0)->font());
         QVERIFY2(why.isEmpty(), qPrintable(why));
+        w->fGDirty = false;
+        w->fTDirty = false;
+    }
+
+    // Right after start the sheet has the keyboard: the menu shortcuts reach their
+    // commands, not the read-only count box; a tab change and a dialog keep it there.
+    void shortcutsWorkRightAfterStart()
+    {
+        WorkFolder work;
+        Window w;
+        w.app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QWidget *const startTable = w->tabs->currentWidget();
+        QCOMPARE(QApplication::focusWidget(), startTable);
+        QCOMPARE(w->numsectionEdit->focusPolicy(), Qt::NoFocus);
+
+        ScriptedDialogs seam;
+        seam.answerDialog(int(QDialog::Rejected));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(seam.requests().size(), 1);
+        QCOMPARE(seam.requests().last().dialogClass, QStringLiteral("SectionSettingsDialog"));
+        QCOMPARE(QApplication::focusWidget(), startTable);
+
+        seam.answerBox(QMessageBox::Ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(seam.requests().size(), 2);
+        QCOMPARE(seam.requests().last().box.iconPath, QStringLiteral(":quillet410.png"));
+        QVERIFY(!w->numsectionEdit->hasSelectedText());
+
+        w->tabs->setCurrentIndex(1 - w->tabs->currentIndex());
+        QCOMPARE(QApplication::focusWidget(), w->tabs->currentWidget());
+        seam.answerBox(QMessageBox::Ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(seam.requests().size(), 3);
+        QCOMPARE(seam.pendingAnswers(), 0);
         w->fGDirty = false;
         w->fTDirty = false;
     }

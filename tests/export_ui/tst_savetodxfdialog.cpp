@@ -7,13 +7,16 @@
 #include "scripteddialogs.h"
 #include "windowchecks.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QJsonArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -330,16 +333,33 @@ private slots:
         QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(elsewhere)).entities()), 2);
     }
 
+    void missingFolderIsAnIOError_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("browse") << false;
+        QTest::newRow("typed name and Enter") << true;
+    }
+
     void missingFolderIsAnIOError()
     {
+        QFETCH(bool, typed);
         SheetFixture sheet;
         SaveToDXFDialog dialog;
         setInputs(dialog, sheet, groundSections(1));
+        dialog.show();
         const QString path = m_dir.filePath(QStringLiteral("no such folder/sheet.dxf"));
         ScriptedDialogs seam;
-        seam.answerFile(path);
-        seam.answerBox(QMessageBox::Ok);
-        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        if (typed) {
+            seam.answerBox(QMessageBox::Ok);
+            dialog.txtfilename->setText(path);
+            QTest::keyClick(dialog.txtfilename, Qt::Key_Return);
+        } else {
+            seam.answerFile(path);
+            seam.answerBox(QMessageBox::Ok);
+            QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        }
+        QCOMPARE(seam.boxes().size(), 1);
+        QVERIFY(dialog.isVisible());
         const MessageBoxRequest box = seam.boxes().first();
         QCOMPARE(box.kind, MessageKind::Warning);
         QCOMPARE(box.title, QStringLiteral("I/O Error"));
@@ -389,11 +409,194 @@ private slots:
         QCOMPARE(dialog.txtfilename->text(), path);
     }
 
+    // Enter in the name field writes the typed name as the browse button writes its
+    // choice; the dialog stays open.
+    void enterWritesTheTypedName_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("full path, Return") << int(Qt::Key_Return) << "full.dxf" << "full.dxf";
+        QTest::newRow("full path, keypad Enter") << int(Qt::Key_Enter) << "keypad.dxf" << "keypad.dxf";
+        QTest::newRow("name alone, in the current folder") << int(Qt::Key_Return) << "@plain.dxf" << "plain.dxf";
+        QTest::newRow("blanks around, no extension") << int(Qt::Key_Return) << " @sheet " << "sheet";
+    }
+
+    void enterWritesTheTypedName()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        // "@" marks a name typed without its folder; the current folder is the temporary one.
+        const QString savedCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        auto restore = qScopeGuard([&] { QDir::setCurrent(savedCurrent); });
+        const bool nameAlone = typed.contains(QLatin1Char('@'));
+        const QString input = nameAlone ? QString(typed).remove(QLatin1Char('@')) : m_dir.filePath(typed);
+        const QString path = nameAlone ? QDir::current().absoluteFilePath(written) : m_dir.filePath(written);
+
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(2));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.txtfilename->setFocus();
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Ok);
+        windowchecks::StdoutCapture out;
+        QTest::keyClicks(dialog.txtfilename, input);
+        QTest::keyClick(dialog.txtfilename, Qt::Key(key));
+        const QString printed = out.text();
+
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.requests().size(), 1);
+        const MessageBoxRequest box = seam.boxes().first();
+        QCOMPARE(box.kind, MessageKind::Information);
+        QCOMPARE(box.title, QStringLiteral("Save to Autocad DXF"));
+        QCOMPARE(box.text, QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(path));
+        QCOMPARE(box.parent.data(), &dialog);
+        QCOMPARE(printed, QStringLiteral("file name =  %1\n").arg(path));
+        QCOMPARE(dialog.txtfilename->text(), path);
+        QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(path)).entities()), 2);
+    }
+
+    // The keyboard of a freshly opened dialog types into the name field, and Enter
+    // there writes; run on a real X server too.
+    void typingAfterOpeningWritesTheFile()
+    {
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(1));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(focus, dialog.txtfilename);
+
+        const QString path = m_dir.filePath(QStringLiteral("typed at once.dxf"));
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Ok);
+        QTest::keyClicks(focus, path);
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(seam.boxes().first().text,
+                 QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(path));
+        QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(path)).entities()), 1);
+    }
+
+    // A typed name that exists is asked about first, with the file dialog's question.
+    void enterAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Yes replaces") << int(QMessageBox::Yes) << true;
+        QTest::newRow("No keeps the file") << int(QMessageBox::No) << false;
+    }
+
+    void enterAsksBeforeReplacing()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(1));
+        dialog.show();
+        const QString path = m_dir.filePath(QStringLiteral("existing%1.dxf").arg(answer));
+        const QByteArray old("0\nEOF\n");
+        QVERIFY(exportfixture::writeBytes(path, old));
+
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::StandardButton(answer));
+        if (replaced)
+            seam.answerBox(QMessageBox::Ok);
+        dialog.txtfilename->setText(path);
+        QTest::keyClick(dialog.txtfilename, Qt::Key_Return);
+
+        QCOMPARE(seam.pendingAnswers(), 0);
+        const QList<MessageBoxRequest> boxes = seam.boxes();
+        QCOMPARE(boxes.size(), replaced ? 2 : 1);
+        const MessageBoxRequest &question = boxes.first();
+        QCOMPARE(question.kind, MessageKind::Warning);
+        QCOMPARE(question.title, QStringLiteral("Save to Autocad DXF file"));
+        QCOMPARE(question.text, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.defaultButton, QMessageBox::No);
+        QCOMPARE(question.parent.data(), &dialog);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.txtfilename->text(), path);
+        if (replaced) {
+            QCOMPARE(boxes.last().title, QStringLiteral("Save to Autocad DXF"));
+            QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(path)).entities()), 1);
+        } else {
+            QCOMPARE(exportfixture::readBytes(path), old);
+        }
+    }
+
+    // A folder is never offered for replacing: the write refuses it.
+    void enterOnAFolderNameIsRefused()
+    {
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(1));
+        dialog.show();
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Ok);
+        dialog.txtfilename->setText(m_dir.path());
+        QTest::keyClick(dialog.txtfilename, Qt::Key_Return);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.boxes().size(), 1);
+        QCOMPARE(seam.boxes().first().title, QStringLiteral("I/O Error"));
+        QCOMPARE(seam.boxes().first().text, QStringLiteral("Cannot write to file %1:\n%2.")
+                                                .arg(m_dir.path(), QString::fromLocal8Bit(std::strerror(EISDIR))));
+        QVERIFY(QFileInfo(m_dir.path()).isDir());
+        QVERIFY(dialog.isVisible());
+    }
+
+    // Enter with nothing typed asks for the file as the browse button does.
+    void enterOnAnEmptyFieldAsksForTheFile()
+    {
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(1));
+        dialog.show();
+        const QString path = m_dir.filePath(QStringLiteral("asked.dxf"));
+        ScriptedDialogs seam;
+        seam.answerFile(path);
+        seam.answerBox(QMessageBox::Ok);
+        dialog.txtfilename->setText(QStringLiteral("   "));
+        QTest::keyClick(dialog.txtfilename, Qt::Key_Enter);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.requests().first().file.caption, QStringLiteral("Save to Autocad DXF file"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.txtfilename->text(), path);
+        QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(path)).entities()), 1);
+
+        // Cancelled: nothing is written and the dialog stays.
+        seam.cancelFile();
+        dialog.txtfilename->clear();
+        QTest::keyClick(dialog.txtfilename, Qt::Key_Return);
+        QCOMPARE(seam.boxes().size(), 1);
+        QVERIFY(dialog.isVisible());
+    }
+
+    void closeRejects_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Close button") << false;
+        QTest::newRow("Escape in the name field") << true;
+    }
+
     void closeRejects()
     {
+        QFETCH(bool, escape);
         SaveToDXFDialog dialog;
         dialog.show();
-        QTest::mouseClick(dialog.buttons->button(QDialogButtonBox::Close), Qt::LeftButton);
+        if (escape)
+            QTest::keyClick(dialog.txtfilename, Qt::Key_Escape);
+        else
+            QTest::mouseClick(dialog.buttons->button(QDialogButtonBox::Close), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }

@@ -116,6 +116,14 @@ void TestLayoutComputation::gridCountConversion_data()
     QTest::newRow("infinite spacing from a file") << 5 << kInf << 7.5 << 300 << 300;
     QTest::newRow("huge spacing from a file") << 5 << 1e300 << 0.5 << 300 << 300;
     QTest::newRow("negative spacing from a file") << 5 << -10.0 << 7.5 << 300 << 0;
+    QTest::newRow("-inf spacing from a file") << 5 << -kInf << 0.5 << 300 << 0;
+    QTest::newRow("-inf vertical spacing from a file") << 5 << -kInf << 0.25 << 100 << 0;
+    QTest::newRow("infinite spacing, vertical") << 5 << kInf << 0.25 << 100 << 100;
+    QTest::newRow("to an infinite spacing") << 5 << 10.0 << kInf << 300 << 0;
+    QTest::newRow("to a -inf spacing") << 5 << 10.0 << -kInf << 300 << 0;
+    QTest::newRow("to a NaN spacing") << 5 << 10.0 << kNan << 300 << 0;
+    QTest::newRow("infinite to infinite") << 5 << kInf << kInf << 300 << 0;
+    QTest::newRow("NaN to NaN") << 5 << kNan << kNan << 300 << 0;
 }
 
 void TestLayoutComputation::gridCountConversion()

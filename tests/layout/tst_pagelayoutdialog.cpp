@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -134,6 +136,9 @@ private slots:
     void badPaperKeepsThePaintersPaper();
     void recordErrorsGiveOneWarning_data();
     void recordErrorsGiveOneWarning();
+    void previewFillsTheCanvas_data();
+    void previewFillsTheCanvas();
+    void groupsKeepTheirProportions();
     void pictures_data();
     void pictures();
 };
@@ -374,6 +379,12 @@ void TestPageLayoutDialog::spacingChangeConvertsCounts_data()
                                             << "Number of horizontal grid - left = 300, right = 240";
     QTest::newRow("123 at 7.5 again") << true << 7.5 << 123 << 6 << 123
                                       << "Number of horizontal grid - left = 123, right =   3";
+    // A file may hold any number: the counts stay within the boxes' entries.
+    QTest::newRow("-inf from a file to 7.5") << true << -kInf << 5 << 6 << 0
+                                             << "Number of horizontal grid - left =   0, right =   0";
+    QTest::newRow("inf from a file to 7.5") << true << kInf << 5 << 6 << 300
+                                            << "Number of horizontal grid - left = 300, right = 300";
+    QTest::newRow("vertical -inf from a file") << false << -kInf << 5 << 2 << 0 << "Number of vertical grid :   0";
     QTest::newRow("vertical 1 to 0.25") << false << 1.0 << 5 << 2 << 20 << "Number of vertical grid :  20";
     QTest::newRow("vertical 1 to 4.0") << false << 1.0 << 5 << 7 << 1 << "Number of vertical grid :   1";
 }
@@ -635,6 +646,99 @@ void TestPageLayoutDialog::recordErrorsGiveOneWarning()
     QCOMPARE(h.apply()->isEnabled(), applyFails);
 }
 
+// The sheet is drawn for the canvas as it is when painted, also when the canvas
+// changed size without a resize of the dialog (a relayout inside it).
+void TestPageLayoutDialog::previewFillsTheCanvas_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("change");
+    for (double ratio : {1.0, 2.0}) {
+        const QByteArray r = QByteArray::number(ratio, 'f', 1);
+        QTest::newRow("as laid out, " + r) << ratio << QSize(0, 0);
+        QTest::newRow("4 px taller, " + r) << ratio << QSize(0, 4);
+        QTest::newRow("wider and lower, " + r) << ratio << QSize(100, -50);
+        QTest::newRow("narrow and tall, " + r) << ratio << QSize(-400, 200);
+    }
+}
+
+void TestPageLayoutDialog::previewFillsTheCanvas()
+{
+    QFETCH(double, ratio);
+    QFETCH(QSize, change);
+    ScriptedDialogs seam;
+    Harness h(ratio);
+    h.dialog->set_numsections(200);
+    h.show();
+    auto *canvas = h.child<GLWidget>("pggl");
+    if (!change.isNull())
+        canvas->resize(canvas->size() + change);
+    const QSize size = canvas->size();
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    canvas->render(&image);
+
+    // The sheet (paper and margins, 865 x 618 mm) fits the canvas and is centred.
+    const double scale = std::min(size.width() / 865.0, size.height() / 618.0);
+    const double left = (size.width() - 865.0 * scale) / 2;
+    const double top = (size.height() - 618.0 * scale) / 2;
+    const QColor background(0, 32, 64);
+    auto sheetSpan = [&](bool across) {
+        const int length = across ? size.width() : size.height();
+        int first = -1, last = -1;
+        for (int i = 0; i < length; ++i) {
+            const QColor c = across ? image.pixelColor(i, size.height() / 2) : image.pixelColor(size.width() / 2, i);
+            QVERIFY2(c != QColor(Qt::black), "a pixel was left unpainted");
+            if (c != background) {
+                last = i;
+                if (first < 0)
+                    first = i;
+            }
+        }
+        const double margin = across ? left : top;
+        QVERIFY2(std::abs(first - margin) <= 2, qPrintable(QStringLiteral("sheet starts at %1").arg(first)));
+        QVERIFY2(std::abs(length - 1 - last - margin) <= 2, qPrintable(QStringLiteral("sheet ends at %1").arg(last)));
+    };
+    sheetSpan(true);
+    sheetSpan(false);
+    // Fitted by its height, the sheet reaches the bottom row: no dark strip below it.
+    if (top < 1)
+        QCOMPARE(image.pixelColor(size.width() / 2, size.height() - 1), QColor(Qt::white));
+}
+
+// A larger window shares its width among the three groups, and within them among
+// labels and boxes, as at ratio 1.0.
+void TestPageLayoutDialog::groupsKeepTheirProportions()
+{
+    const QList<const char *> groups{"grpnumsections", "grphozgriddist", "grpvertgriddist"};
+    const QList<const char *> boxes{"txttotalnumsec", "cmbnumrows", "cmbhozgridspace", "cmbvertgridspace",
+                                    "cmbtitleblock"};
+    auto widths = [](Harness &h, const QList<const char *> &names) {
+        QList<double> shares;
+        double total = 0;
+        for (const char *name : names)
+            total += shares.emplace_back(h.child<QWidget>(name)->width());
+        for (double &share : shares)
+            share /= total;
+        return shares;
+    };
+    ScriptedDialogs seam;
+    Harness small(1.0);
+    small.dialog->set_numsections(200);
+    small.show();
+    Harness large(2.0);
+    large.dialog->set_numsections(200);
+    large.show();
+    QVERIFY(large.child<QWidget>("grpnumsections")->width() > 1.5 * small.child<QWidget>("grpnumsections")->width());
+    for (const auto &names : {groups, boxes}) {
+        const QList<double> before = widths(small, names);
+        const QList<double> after = widths(large, names);
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY2(std::abs(after[i] - before[i]) <= 0.1 * before[i],
+                     qPrintable(QStringLiteral("%1: %2 of the width at 1.0, %3 at 2.0")
+                                    .arg(QLatin1String(names[i])).arg(before[i]).arg(after[i])));
+    }
+}
+
 void TestPageLayoutDialog::pictures_data()
 {
     QTest::addColumn<double>("ratio");
@@ -656,9 +760,11 @@ void TestPageLayoutDialog::pictures()
     o.setValue("NumHozTopBottom", 8);
     h.records.info().setValue("LocaleLang", -1);
     h.records.info().setValue("ProjectName", QStringLiteral("ขุดลอกคลองบางไผ่"));
-    h.dialog->set_numsections(12);
+    // A long canal: only the first 12 of 200 sections fit on the sheet.
+    h.dialog->set_numsections(200);
     h.show();
     QVERIFY(seam.boxes().isEmpty());
+    QCOMPARE(h.child<QLineEdit>("txttotalnumsec")->text(), QStringLiteral("200"));
     QCOMPARE(h.dialog->pgpainter().get_seclineents().size(), 12 * (9 + 13 + 8));
 
     const QImage image = h.dialog->grab().toImage();

@@ -9,7 +9,8 @@ class TestDialogSeam : public QObject {
     Q_OBJECT
 private slots:
     void realBoxIsBuiltAsRequested();
-    void realBoxTurnsEscapeIntoNo();
+    void realBoxDismissal_data();
+    void realBoxDismissal();
     void scriptedAnswersInOrderAndLogsRequests();
     void scriptedFileDialogsReportCaptionAndFilters();
     void scriptedDialogRunsItsAction();
@@ -33,33 +34,53 @@ void TestDialogSeam::realBoxIsBuiltAsRequested()
     QCOMPARE(box->icon(), QMessageBox::Question);
     QCOMPARE(box->standardButtons(), request.buttons);
     QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
-    QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
+    QCOMPARE(box->escapeButton(), box->button(QMessageBox::Cancel));
     QCOMPARE(box->parentWidget(), &parent);
 }
 
-void TestDialogSeam::realBoxTurnsEscapeIntoNo()
+// Escape and the window's close button on the real box: a box that offers Cancel
+// answers Cancel (a question about unsaved work must never drop it), else No.
+void TestDialogSeam::realBoxDismissal_data()
 {
+    QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    const QMessageBox::StandardButtons yesNoCancel = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QTest::newRow("Yes/No/Cancel, Escape") << yesNoCancel << true << QMessageBox::Cancel;
+    QTest::newRow("Yes/No/Cancel, closed") << yesNoCancel << false << QMessageBox::Cancel;
+    QTest::newRow("Yes/No, Escape") << QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No) << true
+                                    << QMessageBox::No;
+    QTest::newRow("Yes/No, closed") << QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No) << false
+                                    << QMessageBox::No;
+    QTest::newRow("Ok/Cancel, closed") << QMessageBox::StandardButtons(QMessageBox::Ok | QMessageBox::Cancel)
+                                       << false << QMessageBox::Cancel;
+}
+
+void TestDialogSeam::realBoxDismissal()
+{
+    QFETCH(QMessageBox::StandardButtons, buttons);
+    QFETCH(bool, escape);
+    QFETCH(QMessageBox::StandardButton, answer);
     RealDialogSeam seam;
     MessageBoxRequest request;
-    request.kind = MessageKind::Warning;
-    request.title = QStringLiteral("Close");
-    request.text = QStringLiteral("Really?");
-    request.buttons = QMessageBox::Yes | QMessageBox::No;
-    request.defaultButton = QMessageBox::Yes;
-    QTimer::singleShot(0, [] {
-        if (QWidget *box = QApplication::activeModalWidget())
+    request.kind = MessageKind::Question;
+    request.title = QStringLiteral("Save file?");
+    request.text = QStringLiteral("Save changes?");
+    request.buttons = buttons;
+    request.defaultButton = buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::NoButton;
+    bool shown = false;
+    QTimer::singleShot(0, [escape, &shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = true;
+        if (escape)
             QTest::keyClick(box, Qt::Key_Escape);
-    });
-    QCOMPARE(seam.messageBox(request), QMessageBox::No);
-
-    // Closing a box without a No button still answers No.
-    request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    QTimer::singleShot(0, [] {
-        if (QWidget *box = QApplication::activeModalWidget())
+        else
             box->close();
     });
-    const auto answer = seam.messageBox(request);
-    QVERIFY(answer == QMessageBox::No || answer == QMessageBox::Cancel);
+    QCOMPARE(seam.messageBox(request), answer);
+    QVERIFY(shown);
 }
 
 void TestDialogSeam::scriptedAnswersInOrderAndLogsRequests()
