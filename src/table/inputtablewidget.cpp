@@ -85,6 +85,17 @@ public:
     // The fresh item whose data a pass of the kind rule gives an item of the origin:
     // the origin itself when the pass changes none of its data.
     int ruled(int origin) const { return m_ruled[origin]; }
+    // Whether a pass of the kind rule changes the data of any fresh item of the look in
+    // a row of the kind.
+    bool ruleChanges(Look look, int kind) const
+    {
+        for (int cls = 0; cls < ColumnClasses; ++cls) {
+            const int o = origin(look, kind, cls);
+            if (m_ruled[o] != o)
+                return true;
+        }
+        return false;
+    }
     static Look lookOf(int origin) { return Look(origin / (BlockRows * ColumnClasses)); }
     static int kindOf(int origin) { return origin / ColumnClasses % BlockRows; }
     static int classOf(int origin) { return origin % ColumnClasses; }
@@ -187,10 +198,27 @@ InputTableWidget::InputTableWidget(QUndoStack *undoStack, double ratio)
       m_clip(QApplication::clipboard()),
       m_ratio(ratio)
 {
+    // Any change the model reports may touch the added rows; the passes of this class
+    // hold the model's signals and forget the rows themselves.
+    QAbstractItemModel *sheet = model();
+    const auto forget = [this] { m_freshFrom = -1; };
+    connect(sheet, &QAbstractItemModel::dataChanged, this, forget);
+    connect(sheet, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(sheet, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(sheet, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(sheet, &QAbstractItemModel::columnsInserted, this, forget);
+    connect(sheet, &QAbstractItemModel::columnsRemoved, this, forget);
+    connect(sheet, &QAbstractItemModel::columnsMoved, this, forget);
+    connect(sheet, &QAbstractItemModel::modelReset, this, forget);
+    connect(sheet, &QAbstractItemModel::layoutChanged, this, forget);
     InitUI(ratio);
 }
 
-InputTableWidget::~InputTableWidget() = default;
+InputTableWidget::~InputTableWidget()
+{
+    // The base class empties the model after this part of the object is gone.
+    disconnect(model(), nullptr, this, nullptr);
+}
 
 void InputTableWidget::InitUI(double ratio)
 {
@@ -235,6 +263,7 @@ void InputTableWidget::setRowHeights(int first, int last, double ratio)
 
 void InputTableWidget::formatRowsAndColumns(double ratio)
 {
+    m_freshFrom = -1;
     setBlockLabels(rowCount() / BlockRows);
 
     const int columns = columnCount();
@@ -269,10 +298,17 @@ void InputTableWidget::formatRowsAndColumns(double ratio)
 
 void InputTableWidget::resetAttributesAllCells()
 {
+    // Rows of untouched added items keep all but the data that the rule changes.
+    const int fresh = m_freshFrom;
+    m_freshFrom = -1;
     ItemPass pass(this);
     const int rows = rowCount();
     const int columns = columnCount();
+    if (rows > 0 && columns > 0)
+        pass.changed(0, 0);
     for (int r = 0; r < rows; ++r) {
+        if (fresh >= 0 && r >= fresh && !FreshItems::instance().ruleChanges(Look::Added, rowKind(r)))
+            continue;
         for (int c = 0; c < columns; ++c) {
             QTableWidgetItem *held = item(r, c);
             if (held) {
@@ -288,6 +324,7 @@ void InputTableWidget::resetAttributesAllCells()
 
 void InputTableWidget::disableAllRanges()
 {
+    m_freshFrom = -1;
     ItemPass pass(this);
     const int rows = rowCount();
     const int columns = columnCount();
@@ -310,27 +347,33 @@ void InputTableWidget::disableDefinedRanges(int startrow)
 void InputTableWidget::fillFreshRows(int startrow, bool addedLook, const QList<QStringList> *saved)
 {
     const Look look = addedLook ? Look::Added : Look::Plain;
-    ItemPass pass(this);
-    const int rows = rowCount();
-    const int columns = columnCount();
-    for (int r = std::max(0, startrow); r < rows; ++r) {
-        const QStringList *texts = nullptr;
-        if (saved && r - startrow < saved->size())
-            texts = &saved->at(r - startrow);
-        for (int c = 0; c < columns; ++c) {
-            QTableWidgetItem *item = nullptr;
-            if (texts && c < texts->size() && !texts->at(c).isNull()) {
-                // A saved text comes back as a plain item, given only the added rows' look.
-                item = new QTableWidgetItem(texts->at(c));
-                if (addedLook)
-                    applyAddedRowLook(item, r, c);
-            } else {
-                item = new FreshCellItem(look, r, c);
+    const int first = std::max(0, startrow);
+    m_freshFrom = -1;
+    {
+        ItemPass pass(this);
+        const int rows = rowCount();
+        const int columns = columnCount();
+        for (int r = first; r < rows; ++r) {
+            const QStringList *texts = nullptr;
+            if (saved && r - startrow < saved->size())
+                texts = &saved->at(r - startrow);
+            for (int c = 0; c < columns; ++c) {
+                QTableWidgetItem *item = nullptr;
+                if (texts && c < texts->size() && !texts->at(c).isNull()) {
+                    // A saved text comes back as a plain item, given only the added rows' look.
+                    item = new QTableWidgetItem(texts->at(c));
+                    if (addedLook)
+                        applyAddedRowLook(item, r, c);
+                } else {
+                    item = new FreshCellItem(look, r, c);
+                }
+                setItem(r, c, item);
+                pass.changed(r, c);
             }
-            setItem(r, c, item);
-            pass.changed(r, c);
         }
     }
+    if (addedLook && !saved)
+        m_freshFrom = first;
 }
 
 // Sections -------------------------------------------------------------------------
@@ -338,6 +381,7 @@ void InputTableWidget::fillFreshRows(int startrow, bool addedLook, const QList<Q
 void InputTableWidget::setAllSections(const CrossSectionList &sections)
 {
     resetAttributesAllCells();
+    m_freshFrom = -1;
     ItemPass pass(this);
     for (qsizetype n = 0; n < sections.size(); ++n) {
         if (sections.at(n))
@@ -484,6 +528,7 @@ SectionPoints InputTableWidget::getSectionPoints(int num) const
 
 void InputTableWidget::updatePaperPos(int rows, int cols, const QList<QList<QPointF>> &orgcls)
 {
+    m_freshFrom = -1;
     ItemPass pass(this);
     int k = 0;
     for (int i = 0; i < cols && i < orgcls.size(); ++i) {

@@ -272,26 +272,39 @@ void TestLayout::attributePassesAlikeOnEveryItem_data()
 {
     QTest::addColumn<int>("setup");
     QTest::addColumn<int>("pass");
-    enum { New, Added, Reformatted };
+    QTest::addColumn<bool>("edited");
+    enum { New, Added, Reformatted, AddedTwice, Emptied };
     enum { Reset, DisableAll, Sections, ResetTwice };
-    QTest::newRow("new, reset") << int(New) << int(Reset);
-    QTest::newRow("new, disable all") << int(New) << int(DisableAll);
-    QTest::newRow("added, sections") << int(Added) << int(Sections);
-    QTest::newRow("added, reset twice") << int(Added) << int(ResetTwice);
-    QTest::newRow("added, disable all") << int(Added) << int(DisableAll);
-    QTest::newRow("reformatted, sections") << int(Reformatted) << int(Sections);
+    QTest::newRow("new, reset") << int(New) << int(Reset) << true;
+    QTest::newRow("new, disable all") << int(New) << int(DisableAll) << true;
+    QTest::newRow("added, sections") << int(Added) << int(Sections) << true;
+    QTest::newRow("added, reset twice") << int(Added) << int(ResetTwice) << true;
+    QTest::newRow("added, disable all") << int(Added) << int(DisableAll) << true;
+    QTest::newRow("reformatted, sections") << int(Reformatted) << int(Sections) << true;
+    // As a file is opened: sections written straight into the rows just added.
+    QTest::newRow("added, sections, untouched") << int(Added) << int(Sections) << false;
+    QTest::newRow("added, reset twice, untouched") << int(Added) << int(ResetTwice) << false;
+    QTest::newRow("added twice, sections, untouched") << int(AddedTwice) << int(Sections) << false;
+    QTest::newRow("emptied and added, sections, untouched") << int(Emptied) << int(Sections) << false;
 }
 
 void TestLayout::attributePassesAlikeOnEveryItem()
 {
     QFETCH(int, setup);
     QFETCH(int, pass);
+    QFETCH(bool, edited);
     TableFixture own;
     TableFixture copied;
     QLineEdit count;
     for (InputTableWidget *table : {own.table.get(), copied.table.get()}) {
-        if (setup == 1) {
+        if (setup == 1 || setup == 3) {
             count.setText(QStringLiteral("6"));
+            table->addRows(&count, setup == 1 ? 3 : 1);
+            if (setup == 3)
+                table->addRows(&count, 2);
+        } else if (setup == 4) {
+            table->setRowCount(0);
+            count.setText(QStringLiteral("0"));
             table->addRows(&count, 3);
         } else if (setup == 2) {
             table->setRowCount(18);
@@ -304,23 +317,29 @@ void TestLayout::attributePassesAlikeOnEveryItem()
     for (InputTableWidget *table : {own.table.get(), copied.table.get()}) {
         // Edits in the last three blocks, the fresh ones after adding.
         const int b = table->rowCount() - 18;
-        table->item(b + 3, 4)->setText(QStringLiteral("1.5"));
-        table->item(b + 5, 7)->setText(QStringLiteral("on a separator"));
-        table->item(b + 6, 0)->setBackground(QColor(10, 20, 30));
-        table->item(b + 7, 9)->setTextAlignment(Qt::AlignLeft);
-        table->item(b + 9, 2)->setFlags(Qt::ItemIsEnabled);
-        table->item(b + 10, 0)->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled |
-                                        Qt::ItemIsUserCheckable);
-        // Locked cells opened again, for the pass to lock once more.
-        table->item(b + 1, 4)->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
-        table->item(b + 11, 3)->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled);
-        table->setItem(b + 14, 1, new QTableWidgetItem(QStringLiteral("by hand")));
-        delete table->takeItem(b + 16, 3);
+        if (edited) {
+            table->item(b + 3, 4)->setText(QStringLiteral("1.5"));
+            table->item(b + 5, 7)->setText(QStringLiteral("on a separator"));
+            table->item(b + 6, 0)->setBackground(QColor(10, 20, 30));
+            table->item(b + 7, 9)->setTextAlignment(Qt::AlignLeft);
+            table->item(b + 9, 2)->setFlags(Qt::ItemIsEnabled);
+            table->item(b + 10, 0)->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled |
+                                            Qt::ItemIsUserCheckable);
+            // Locked cells opened again, for the pass to lock once more.
+            table->item(b + 1, 4)->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
+            table->item(b + 11, 3)->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled);
+            table->setItem(b + 14, 1, new QTableWidgetItem(QStringLiteral("by hand")));
+            delete table->takeItem(b + 16, 3);
+        }
         const CrossSectionList sections{
             std::make_shared<CrossSection>(0, QStringLiteral("กม. 0+000"), PaperPosition{1.0, 2.0, 0.0},
                                            SectionPoints{{-5.0, 100.0, 0.0}, {5.0, 101.5, 0.0}}),
             std::make_shared<CrossSection>(1, QStringLiteral("0+025"), PaperPosition{3.0, 4.0, 0.0},
                                            SectionPoints{{-1.0, 99.0, 0.0}})};
+        // The reference takes no shortcut: its items are plain, and a pass of the rule
+        // beforehand (which changes nothing that the rule sets) forgets any added rows.
+        if (table == copied.table.get())
+            table->disableAllRanges();
         switch (pass) {
         case 0: table->resetAttributesAllCells(); break;
         case 1: table->disableAllRanges(); break;
