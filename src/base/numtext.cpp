@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -208,10 +210,63 @@ bool parseFloatAscii(std::string text, double *out)
     return true;
 }
 
+// Every text float() takes, the way Python reads it; apart from the plain decimals'
+// reader, which most texts never leave.
+Q_NEVER_INLINE bool parseFloatText(QStringView text, double *out)
+{
+    return parseFloatAscii(toAsciiNumberText(text), out);
+}
+
+[[noreturn]] Q_NEVER_INLINE void refuseFloat(QStringView text)
+{
+    throw InvalidValueError(QStringLiteral("could not convert string to float: ") + pyliteral::quote(text));
+}
+
 // Powers of ten that a double holds exactly.
 constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The longest text that the plain decimals' reader takes.
+constexpr qsizetype kPlainDecimalMaxChars = 40;
+
+// The digits of a plain decimal too long for one exact division, through from_chars.
+// Apart, so that the short texts' reader keeps a small frame.
+Q_NEVER_INLINE bool parseLongPlainDecimal(QStringView body, double *magnitude)
+{
+    char ascii[kPlainDecimalMaxChars];
+    const qsizetype size = std::min(body.size(), kPlainDecimalMaxChars);
+    for (qsizetype k = 0; k < size; ++k)
+        ascii[k] = static_cast<char>(body[k].unicode());
+    const auto result = std::from_chars(ascii, ascii + size, *magnitude, std::chars_format::fixed);
+    return result.ec == std::errc() && result.ptr == ascii + size;
+}
+
+// Four UTF-16 units that are all ASCII digits, as the number they write; -1 otherwise.
+int fourDigits(const char16_t *units)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t word;
+        std::memcpy(&word, units, sizeof word);
+        // Each unit less '0' in 16 bits of its own: 0 to 9 for a digit; anything else
+        // has a bit from 0x80 up, itself or once 0x76 is added.
+        const std::uint64_t values = word ^ 0x0030003000300030ULL;
+        if (((values + 0x0076007600760076ULL) | values) & 0xff80ff80ff80ff80ULL)
+            return -1;
+        // The first unit is the lowest: one product weighs them by 1000, 100, 10 and 1
+        // and adds them up in its top 16 bits.
+        return int((values * 0x03e80064000a0001ULL) >> 48);
+    } else {
+        int value = 0;
+        for (int k = 0; k < 4; ++k) {
+            const unsigned digit = unsigned(units[k]) - unsigned(u'0');
+            if (digit > 9)
+                return -1;
+            value = value * 10 + int(digit);
+        }
+        return value;
+    }
+}
 
 // The common number text of survey and project files, "[+-]digits[.digits]" in
 // ASCII, read without building any string. False leaves every other text (blanks,
@@ -221,42 +276,52 @@ constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e
 // texts go through from_chars, which rounds correctly as well.
 bool parsePlainDecimal(QStringView text, double *out)
 {
-    constexpr qsizetype kMaxChars = 40;
     constexpr qsizetype kExactDigits = 19; // 19 digits always fit 64 bits
     const qsizetype size = text.size();
-    if (size == 0 || size > kMaxChars)
+    if (size == 0 || size > kPlainDecimalMaxChars)
         return false;
     const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
-    const auto isDigit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
     qsizetype i = 0;
     const bool negative = units[0] == u'-';
     if (negative || units[0] == u'+')
         ++i;
     const qsizetype begin = i;
     std::uint64_t digits = 0;
-    for (; i < size && isDigit(units[i]); ++i)
-        digits = digits * 10 + (units[i] - u'0');
-    const qsizetype wholeDigits = i - begin;
-    qsizetype decimals = 0;
-    if (i < size && units[i] == u'.') {
-        const qsizetype fractionBegin = ++i;
-        for (; i < size && isDigit(units[i]); ++i)
-            digits = digits * 10 + (units[i] - u'0');
-        decimals = i - fractionBegin;
+    for (; i < size; ++i) {
+        const unsigned digit = unsigned(units[i]) - unsigned(u'0');
+        if (digit > 9)
+            break;
+        digits = digits * 10 + digit;
     }
-    if (i != size || wholeDigits + decimals == 0)
+    const bool point = i < size;
+    qsizetype decimals = 0;
+    if (point) {
+        if (units[i] != u'.')
+            return false;
+        const qsizetype fractionBegin = ++i;
+        // Decimals, often many in survey files, four at a time where the text has them.
+        for (; size - i >= 4; i += 4) {
+            const int four = fourDigits(units + i);
+            if (four < 0)
+                return false;
+            digits = digits * 10000 + unsigned(four);
+        }
+        for (; i < size; ++i) {
+            const unsigned digit = unsigned(units[i]) - unsigned(u'0');
+            if (digit > 9)
+                return false;
+            digits = digits * 10 + digit;
+        }
+        decimals = size - fractionBegin;
+    }
+    const qsizetype digitCount = size - begin - (point ? 1 : 0);
+    if (digitCount == 0)
         return false;
     double magnitude = 0.0;
-    if (wholeDigits + decimals <= kExactDigits && digits <= (std::uint64_t(1) << 53) && decimals <= 22) {
+    if (digitCount <= kExactDigits && digits <= (std::uint64_t(1) << 53) && decimals <= 22)
         magnitude = static_cast<double>(digits) / kExactPowersOfTen[static_cast<std::size_t>(decimals)];
-    } else {
-        char ascii[kMaxChars];
-        for (qsizetype k = begin; k < size; ++k)
-            ascii[k] = static_cast<char>(units[k]);
-        const auto result = std::from_chars(ascii + begin, ascii + size, magnitude, std::chars_format::fixed);
-        if (result.ec != std::errc() || result.ptr != ascii + size)
-            return false;
-    }
+    else if (!parseLongPlainDecimal(text.sliced(begin), &magnitude))
+        return false;
     *out = negative ? -magnitude : magnitude;
     return true;
 }
@@ -600,8 +665,7 @@ double parseFloat(QStringView text)
 {
     double value = 0.0;
     if (!tryParseFloat(text, &value))
-        throw InvalidValueError(QStringLiteral("could not convert string to float: ")
-                                + pyliteral::quote(text));
+        refuseFloat(text);
     return value;
 }
 
@@ -622,12 +686,7 @@ std::int64_t parseInt(QStringView text)
 bool tryParseFloat(QStringView text, double *out)
 {
     double value = 0.0;
-    if (parsePlainDecimal(text, &value)) {
-        if (out)
-            *out = value;
-        return true;
-    }
-    if (!parseFloatAscii(toAsciiNumberText(text), &value))
+    if (!parsePlainDecimal(text, &value) && !parseFloatText(text, &value))
         return false;
     if (out)
         *out = value;

@@ -5,6 +5,8 @@
 #include "base/printline.h"
 #include "base/wholefile.h"
 #include "common/geometry.h"
+#include "export/deflatestream.h"
+#include "export/doisheetwriter.h"
 #include "export/zipmemberrewrite.h"
 
 #include <QDir>
@@ -13,9 +15,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
-#include <string_view>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -27,9 +27,9 @@
 namespace {
 
 
-// The workbook library prints its numbers with printf, which follows the locale Qt
-// takes from the environment: a decimal comma would corrupt the sheet. The C locale
-// holds for this thread while the workbook is built and written.
+// The workbook library prints its numbers (font sizes, margins) with printf, which
+// follows the locale Qt takes from the environment: a decimal comma would corrupt its
+// parts. The C locale holds for this thread while the workbook is built and written.
 class CNumericLocale
 {
 public:
@@ -77,156 +77,38 @@ void check(lxw_error error)
         throw QuilletError(QString::fromUtf8(lxw_strerror(error)));
 }
 
-// The workbook library prints a number with 16 significant digits, which does not
-// always read back the same double (0.30000000000000004 becomes 0.3). Every number
-// cell of the sheet gets the shortest text that does. Throws when a number cell
-// written is not found, so no rounded value can pass unnoticed.
-class NumberCellScanner
+// The sheet is the bulk of the workbook and of the export's time. Level 5 deflates it
+// within one percent of the default level's size in four fifths of the time (the
+// strongest level saves two percent more at two and a half times the cost).
+constexpr int SheetDeflateLevel = 5;
+
+const char *const SheetMember = "xl/worksheets/sheet1.xml";
+
+// A text as the workbook library sees it: a C string, ending at the first zero byte.
+QByteArrayView cText(const QByteArray &text)
 {
-public:
-    explicit NumberCellScanner(const QByteArray &xml) : m_begin(xml.constData()), m_end(m_begin + xml.size()) {}
-
-    // A number cell: <c r="REF"( s="STYLE")?><v>VALUE</v> with REF letters then
-    // digits. On a match at `at` sets the cell and value span and returns true.
-    bool matchAt(const char *at)
-    {
-        const char *p = at + OpenLength;
-        const char *letters = p;
-        while (p < m_end && *p >= 'A' && *p <= 'Z')
-            ++p;
-        const char *digits = p;
-        if (p == letters)
-            return false;
-        while (p < m_end && *p >= '0' && *p <= '9')
-            ++p;
-        if (p == digits || !take(p, "\""))
-            return false;
-        m_cell = cellKey(letters, digits, p - 1);
-        const char *afterRef = p;
-        if (!take(p, "><v>")) {
-            p = afterRef;
-            if (!take(p, " s=\""))
-                return false;
-            const char *style = p;
-            while (p < m_end && *p >= '0' && *p <= '9')
-                ++p;
-            if (p == style || !take(p, "\"><v>"))
-                return false;
-        }
-        m_valueBegin = p;
-        while (p < m_end && *p != '<')
-            ++p;
-        m_valueEnd = p;
-        if (!take(p, "</v>"))
-            return false;
-        m_matchEnd = p;
-        return true;
-    }
-
-    static constexpr qsizetype OpenLength = 6; // <c r="
-    std::optional<std::uint64_t> cell() const { return m_cell; }
-    const char *valueBegin() const { return m_valueBegin; }
-    const char *valueEnd() const { return m_valueEnd; }
-    const char *matchEnd() const { return m_matchEnd; }
-
-private:
-    bool take(const char *&p, std::string_view text) const
-    {
-        if (m_end - p < qsizetype(text.size()) || std::string_view(p, text.size()) != text)
-            return false;
-        p += text.size();
-        return true;
-    }
-    // The cell the workbook library names this way; none for a name it never writes
-    // (a leading zero, a row 0, more letters or digits than a sheet has).
-    static std::optional<std::uint64_t> cellKey(const char *letters, const char *digits, const char *end)
-    {
-        if (digits - letters > 3 || end - digits > 7 || *digits == '0')
-            return std::nullopt;
-        std::uint64_t column = 0;
-        for (const char *c = letters; c < digits; ++c)
-            column = column * 26 + std::uint64_t(*c - 'A' + 1);
-        std::uint64_t row = 0;
-        for (const char *c = digits; c < end; ++c)
-            row = row * 10 + std::uint64_t(*c - '0');
-        return DOIExporter::cellKey(row - 1, column - 1);
-    }
-
-    const char *m_begin;
-    const char *m_end;
-    std::optional<std::uint64_t> m_cell;
-    const char *m_valueBegin = nullptr;
-    const char *m_valueEnd = nullptr;
-    const char *m_matchEnd = nullptr;
-};
-
-// The cells in key order, each once with the value written last.
-std::vector<DOIExporter::NumberCell> distinctCells(std::vector<DOIExporter::NumberCell> cells)
-{
-    const auto before = [](const DOIExporter::NumberCell &a, const DOIExporter::NumberCell &b) {
-        return a.cell < b.cell;
-    };
-    std::stable_sort(cells.begin(), cells.end(), before);
-    std::vector<DOIExporter::NumberCell> distinct;
-    distinct.reserve(cells.size());
-    for (const DOIExporter::NumberCell &cell : cells) {
-        if (!distinct.empty() && distinct.back().cell == cell.cell)
-            distinct.back() = cell;
-        else
-            distinct.push_back(cell);
-    }
-    return distinct;
+    return QByteArrayView(text.constData(), qstrlen(text.constData()));
 }
 
-QByteArray withFullPrecisionNumbers(const QByteArray &sheetXml, const std::vector<DOIExporter::NumberCell> &written)
+// The bounds of the cells the sections fill, for the sheet's dimension. Each point is
+// a row holding its offset and elevation (B, C); a section's id fills A and G of its
+// first row, a centre-line row D, E and G; an empty text fills no cell.
+std::optional<DOISheetWriter::Extent> sheetExtent(const QList<DOIExportSection> &sections)
 {
-    // Rows are written in order, so the cells are normally in key order already.
-    const bool ordered = std::adjacent_find(written.begin(), written.end(), [](const auto &a, const auto &b) {
-                             return a.cell >= b.cell;
-                         }) == written.end();
-    // Only cells written out of order are sorted, into a copy; in order they are used in place.
-    std::vector<DOIExporter::NumberCell> sorted;
-    if (!ordered)
-        sorted = distinctCells(written);
-    const std::vector<DOIExporter::NumberCell> &numbers = ordered ? written : sorted;
-    auto lookup = [&](std::uint64_t cell) -> const double * {
-        const auto found = std::lower_bound(numbers.begin(), numbers.end(), cell,
-                                            [](const DOIExporter::NumberCell &a, std::uint64_t key) { return a.cell < key; });
-        return found != numbers.end() && found->cell == cell ? &found->value : nullptr;
-    };
-
-    static const QByteArray open = QByteArrayLiteral("<c r=\"");
-    const char *begin = sheetXml.constData();
-    QByteArray out;
-    out.reserve(sheetXml.size() + sheetXml.size() / 8);
-    NumberCellScanner scanner(sheetXml);
-    qsizetype copied = 0;
-    std::size_t replaced = 0;
-    std::array<char, numtext::ReprMaxChars> digits{};
-    for (qsizetype at = sheetXml.indexOf(open); at >= 0; at = sheetXml.indexOf(open, at)) {
-        if (!scanner.matchAt(begin + at)) {
-            ++at;
+    std::int64_t rows = 0;
+    bool idCells = false;
+    bool centreLine = false;
+    for (const DOIExportSection &section : sections) {
+        if (section.points.isEmpty())
             continue;
-        }
-        at = scanner.matchEnd() - begin;
-        const double *value = scanner.cell() ? lookup(*scanner.cell()) : nullptr;
-        if (!value)
-            continue;
-        out.append(begin + copied, scanner.valueBegin() - (begin + copied));
-        out.append(digits.data(), numtext::reprAscii(*value, digits.data()) - digits.data());
-        copied = scanner.valueEnd() - begin;
-        ++replaced;
+        rows += section.points.size();
+        idCells = idCells || !cText(section.station_id.toUtf8()).isEmpty();
+        for (qsizetype i = 0; i < section.points.size() && !centreLine; ++i)
+            centreLine = std::fabs(section.points.at(i).first) < CenterlineTolerance;
     }
-    if (replaced != numbers.size())
-        throw QuilletError(QStringLiteral("The workbook library wrote the sheet's numbers in an unknown form"));
-    out.append(begin + copied, sheetXml.size() - copied);
-    return out;
-}
-
-QByteArray rewriteNumbers(const QByteArray &workbook, const std::vector<DOIExporter::NumberCell> &numbers)
-{
-    return rewriteZipMember(workbook, "xl/worksheets/sheet1.xml",
-                            [&](const QByteArray &sheet) { return withFullPrecisionNumbers(sheet, numbers); });
+    if (rows == 0)
+        return std::nullopt;
+    return DOISheetWriter::Extent{0, rows - 1, idCells ? 0 : 1, idCells || centreLine ? 6 : 2};
 }
 
 // Offsets in ascending order; a NaN sorts last so the order stays strict and weak.
@@ -323,48 +205,64 @@ void DOIExporter::_create_workbook(const QString &path)
     m_worksheet = workbook_add_worksheet(m_workbook, "Cross Sections");
     if (!m_worksheet)
         throw QuilletError(QStringLiteral("The sheet could not be created"));
-    m_number_cells.clear();
+    m_string_indexes.clear();
     m_current_row = 1;
 }
 
 void DOIExporter::_write_section(const QString &station_id, const QList<QPair<double, double>> &points,
                                  double chainage)
 {
-    const QByteArray id = station_id.toUtf8();
-    const auto text = [this](int column, const char *value) {
-        check(worksheet_write_string(m_worksheet, lxw_row_t(m_current_row - 1), lxw_col_t(column), value, nullptr));
-    };
-    const auto number = [this](int column, double value) {
-        // printf would write "inf" or "nan" into the sheet's XML, which no reader accepts.
-        if (!std::isfinite(value))
-            throw InvalidValueError(QStringLiteral("A value that is not finite cannot be written: %1")
-                                        .arg(numtext::repr(value)));
-        const lxw_row_t row = lxw_row_t(m_current_row - 1);
-        check(worksheet_write_number(m_worksheet, row, lxw_col_t(column), value, nullptr));
-        m_number_cells.push_back({cellKey(row, std::uint64_t(column)), value});
-    };
-
+    const QByteArray utf8 = station_id.toUtf8();
+    const QByteArrayView id = cText(utf8);
     for (qsizetype i = 0; i < points.size(); ++i) {
         const auto [offset, elevation] = points.at(i);
         const bool first = i == 0;
-        text(0, first ? id.constData() : "");
+        writeText(0, first ? id : QByteArrayView());
         if (first)
-            text(6, id.constData());
-        number(1, offset);
-        number(2, elevation);
+            writeText(6, id);
+        writeNumber(1, offset);
+        writeNumber(2, elevation);
         if (std::fabs(offset) < CenterlineTolerance) {
-            text(3, "CL.");
-            number(4, chainage);
-            text(6, "CL.");
-        } else {
-            text(3, "");
-            text(4, "");
-            if (!first)
-                text(6, "");
+            writeText(3, "CL.");
+            writeNumber(4, chainage);
+            writeText(6, "CL.");
         }
-        text(5, "");
+        m_sheet->nextRow();
         ++m_current_row;
     }
+}
+
+void DOIExporter::writeText(int column, QByteArrayView value)
+{
+    if (value.isEmpty())
+        return; // the workbook library keeps no cell for an empty text
+    checkRow();
+    // The library numbers the text in its shared strings. Its own sheet is replaced, so
+    // every text goes to one scratch cell and its cell table stays one cell.
+    check(worksheet_write_string(m_worksheet, 0, 0, value.data(), nullptr));
+    const QByteArray key = QByteArray::fromRawData(value.data(), value.size());
+    auto found = m_string_indexes.constFind(key);
+    if (found == m_string_indexes.constEnd())
+        found = m_string_indexes.insert(QByteArray(value.data(), value.size()), std::int32_t(m_string_indexes.size()));
+    m_sheet->sharedString(column, found.value());
+}
+
+void DOIExporter::writeNumber(int column, double value)
+{
+    // No reader accepts "inf" or "nan" in a number cell.
+    if (!std::isfinite(value))
+        throw InvalidValueError(
+            QStringLiteral("A value that is not finite cannot be written: %1").arg(numtext::repr(value)));
+    checkRow();
+    m_sheet->number(column, value);
+}
+
+// The sheet's last row is the workbook library's; past it the export fails as the
+// library would have.
+void DOIExporter::checkRow() const
+{
+    if (m_current_row > LXW_ROW_MAX)
+        check(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
 }
 
 void DOIExporter::closeWorkbook()
@@ -391,17 +289,27 @@ bool DOIExporter::runExport()
     struct CloseOnExit
     {
         DOIExporter *exporter;
-        ~CloseOnExit() { exporter->closeWorkbook(); }
+        ~CloseOnExit()
+        {
+            exporter->m_sheet = nullptr;
+            exporter->closeWorkbook();
+        }
     } closeOnExit{this};
 
     const CNumericLocale cLocale;
     _create_workbook(scratch.fileName());
+    DeflateStream stream(SheetDeflateLevel);
+    DOISheetWriter sheet(stream, sheetExtent(m_sections_data));
+    m_sheet = &sheet;
     double chainage = start;
     for (const DOIExportSection &section : m_sections_data) {
         _write_section(section.station_id, section.points, chainage);
         chainage += interval;
     }
     m_total_rows = m_current_row - 1;
+    sheet.finish();
+    m_sheet = nullptr;
+    const DeflatedMember sheetMember = stream.finish();
 
     lxw_workbook *workbook = m_workbook;
     m_workbook = nullptr;
@@ -413,7 +321,7 @@ bool DOIExporter::runExport()
         throw FileError(built.errorString());
     const QByteArray bytes = built.readAll();
     built.close();
-    writeWholeFile(output, rewriteNumbers(bytes, m_number_cells));
+    writeWholeFile(output, replaceZipMember(bytes, SheetMember, sheetMember));
 
     printLine(QStringLiteral("✓ Export successful: ") + output);
     printLine(QStringLiteral("  Total sections: ") + numtext::repr(m_total_sections));

@@ -3,16 +3,17 @@
 #include "model/crosssection.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 struct lxw_workbook;
 struct lxw_worksheet;
+class DOISheetWriter;
 
 // One section in the workbook's own form: its station identifier and its
 // (offset, elevation) pairs in ascending order of offset.
@@ -28,21 +29,15 @@ struct DOIExportSection
 //
 // Set the station prefix before the sections (the ids are formed when the list is
 // set), then the output file, start chainage and interval, and call exportFile. It
-// reports on standard output and by its result and never throws. The workbook is
-// built in a temporary file, its numbers are given their full precision, and it is
-// then written whole over the target, so a failed export leaves an existing file as
-// it was.
+// reports on standard output and by its result and never throws. The workbook
+// library writes the workbook around the sheet (its parts and the shared strings)
+// into a temporary file; the sheet itself, which holds nearly all of the bytes, is
+// streamed into its deflated form here with numbers at full precision and put into
+// that archive. The result is written whole over the target, so a failed export
+// leaves an existing file as it was.
 class DOIExporter
 {
 public:
-    // A number cell written: its row and column as one key, and its value.
-    struct NumberCell
-    {
-        std::uint64_t cell;
-        double value;
-    };
-    static constexpr std::uint64_t cellKey(std::uint64_t row, std::uint64_t column) { return (row << 16) | column; }
-
     DOIExporter();
     ~DOIExporter();
     DOIExporter(const DOIExporter &) = delete;
@@ -84,6 +79,9 @@ private:
     void _convert_section_lines_to_export_format();
     void _create_workbook(const QString &path);
     void _write_section(const QString &station_id, const QList<QPair<double, double>> &points, double chainage);
+    void writeText(int column, QByteArrayView value);
+    void writeNumber(int column, double value);
+    void checkRow() const;
     void closeWorkbook();
     bool runExport();
 
@@ -98,6 +96,9 @@ private:
     lxw_workbook *m_workbook = nullptr;
     lxw_worksheet *m_worksheet = nullptr;
     int m_current_row = 1;
-    // The numbers in the order written, to give them back at full precision.
-    std::vector<NumberCell> m_number_cells;
+    // The sheet being streamed, while an export runs.
+    DOISheetWriter *m_sheet = nullptr;
+    // Each text's index in the shared strings, numbered in the order first written as
+    // the workbook library numbers them.
+    QHash<QByteArray, std::int32_t> m_string_indexes;
 };

@@ -1,12 +1,10 @@
 #include "import/compilexsfile.h"
 
-#include "import/centerlineinterpolation.h"
 #include "base/errors.h"
+#include "base/heappolicy.h"
 #include "base/printline.h"
 #include "base/numtext.h"
 #include "import/textfilelines.h"
-
-#include <algorithm>
 
 using namespace importpattern;
 using resources::LayoutRow;
@@ -66,7 +64,7 @@ const FieldAction &actionAt(const FieldActions &actions, qsizetype index)
     return actions.at(index);
 }
 
-QStringView pieceAt(const QList<QStringView> &pieces, qsizetype index)
+QStringView pieceAt(const LineTokens &pieces, qsizetype index)
 {
     if (index < 0 || index >= pieces.size())
         throw OutOfRangeError(QStringLiteral("the line has fewer fields than its pattern"));
@@ -82,6 +80,7 @@ ProcessXSTextFile::ProcessXSTextFile(const QString &filename, int formatindex)
 
 std::optional<QList<SectionLine>> ProcessXSTextFile::mainProcess()
 {
+    keepFreedHeap();
     const QStringList &names = resources::KNOWNFORMATS();
     if (m_formatindex < 0 || m_formatindex >= names.size())
         throw OutOfRangeError(QStringLiteral("no survey text layout has the index ") + numtext::repr(m_formatindex));
@@ -94,29 +93,30 @@ std::optional<QList<SectionLine>> ProcessXSTextFile::mainProcess()
     const QString family = row.PatternName;
     const QString wrongFormat =
         QStringLiteral("Cannot open file \"%1\" it doesn't appear to be a valid format of %2.").arg(m_filename, name);
-    SectionPoints points;
+    SectionRuns points;
     if (family == u"ONELINEONEPOINT") {
         const PatternAnalysis pattern = identifyPatternsA(row);
         if (pattern.actions.isEmpty())
             throw WrongFormatXSError(wrongFormat);
-        points = readOneLineOnePoint(m_filename, row, pattern);
+        readOneLineOnePoint(m_filename, row, pattern, points);
     } else if (family == u"ONELINEMANYPOINTS") {
         const PatternAnalysis pattern = identifyPatternsB(row);
         if (pattern.actions.isEmpty())
             throw WrongFormatXSError(wrongFormat);
-        points = readOneLineManyPoints(m_filename, row, pattern);
+        readOneLineManyPoints(m_filename, row, pattern, points);
     } else if (family == u"GROUP") {
         const GroupPatternPair patterns = identifyPatternsC(row);
         if (patterns.main.actions.isEmpty() || patterns.sub.actions.isEmpty())
             throw WrongFormatXSError(wrongFormat);
-        points = readGroups(m_filename, row, patterns);
+        readGroups(m_filename, row, patterns, points);
     } else {
         return std::nullopt;
     }
 
-    QList<SectionLine> sections = transferPoints2SectionLinesABC(points);
-    m_points = points;
-    m_seclines = sections;
+    m_seclines = transferPoints2SectionLinesABC(points);
+    m_centres = points.centreIndexes();
+    m_points.clear();
+    m_pointsListed = false;
     if (m_seclines.isEmpty())
         return std::nullopt;
     printCheckSectionLines(m_seclines);
@@ -145,35 +145,19 @@ std::pair<int, LayoutRow> ProcessXSTextFile::getindex(const QList<LayoutRow> &se
     return {-1, LayoutRow()};
 }
 
-QList<SectionLine> ProcessXSTextFile::transferPoints2SectionLinesABC(const SectionPoints &npoints) const
+const SectionPoints &ProcessXSTextFile::points() const
 {
-    QList<SectionLine> sections;
-    if (npoints.isEmpty())
-        return sections;
-    // Exact equality: a run of points with the very same station is one section.
-    qsizetype begin = 0;
-    while (begin < npoints.size()) {
-        const double station = npoints.at(begin).at(2);
-        qsizetype end = begin + 1;
-        while (end < npoints.size() && npoints.at(end).at(2) == station)
-            ++end;
-        // The section is built once at its final size, the centre-line point in place.
-        const std::optional<CenterlinePoint> centre = centerlinePoint(npoints, begin, end);
-        SectionPoints working;
-        working.reserve(end - begin + (centre ? 1 : 0));
-        for (qsizetype i = begin; i < end; ++i) {
-            if (centre && i - begin == centre->index)
-                working.append(centre->point);
-            // A point of exactly three values is shared as it is rather than copied.
-            const SectionPoint &point = npoints.at(i);
-            working.append(point.size() == 3 ? point : SectionPoint{point.at(0), point.at(1), point.at(2)});
-        }
-        SectionLine section(numtext::repr(station));
-        section.addPoints(working);
-        sections.append(std::move(section));
-        begin = end;
+    if (!m_pointsListed) {
+        m_points = SectionRuns::appendedPoints(m_seclines, m_centres);
+        m_pointsListed = true;
     }
-    return sections;
+    return m_points;
+}
+
+QList<SectionLine> ProcessXSTextFile::transferPoints2SectionLinesABC(SectionRuns &npoints)
+{
+    // The readers group the points into runs of equal stations as they read them.
+    return npoints.takeSections();
 }
 
 void ProcessXSTextFile::printCheckSectionLines(const QList<SectionLine> &sectlines) const
@@ -186,7 +170,7 @@ void ProcessXSTextFile::printCheckSectionLines(const QList<SectionLine> &sectlin
     }
 }
 
-SectionPoint ProcessXSTextFile::takePoint(bool withSign) const
+PointValues ProcessXSTextFile::takePoint(bool withSign) const
 {
     if (!m_point.x)
         throw MissingFieldError(QStringLiteral("x"));
@@ -195,7 +179,7 @@ SectionPoint ProcessXSTextFile::takePoint(bool withSign) const
     if (!m_point.z)
         throw MissingFieldError(QStringLiteral("z"));
     const double offset = withSign ? *m_point.x * m_signeddir : *m_point.x;
-    return SectionPoint{offset, *m_point.y, *m_point.z};
+    return {offset, *m_point.y, *m_point.z};
 }
 
 void ProcessXSTextFile::resetOneLinePoint()
@@ -212,41 +196,60 @@ PatternAnalysis ProcessXSTextFile::identifyPatternsA(const LayoutRow &imp) const
     return getDeepPatternsAB(required(imp.Pattern, "Pattern").split(u','));
 }
 
-SectionPoints ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, const LayoutRow &imp,
-                                                     const PatternAnalysis &pattern)
+void ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, const LayoutRow &imp,
+                                            const PatternAnalysis &pattern, SectionRuns &npoints)
 {
-    const QString text = readDecodedText(sfilename);
     const int header = imp.Header;
     const qsizetype exampleTokens = tokens(required(imp.Example, "Example")).size();
     const QStringList &seps = pattern.separators;
     bool allFixed = !seps.isEmpty();
     for (const QString &sep : seps)
         allFixed = allFixed && sep == kNoSpace;
-    SectionPoints result;
-    // Reserved, as growing a list of 100,000 points step by step costs more than counting.
-    result.reserve(std::count(text.cbegin(), text.cend(), u'\n') + 1);
-    QList<QStringView> pieces;
+    const std::optional<QList<DelimitedField>> delimited = delimitedFieldsA(pattern, exampleTokens);
+    LineTokens pieces;
     QString fixedLine;
     qsizetype index = 0;
-    // A line break is a separator, so the tokens of a line do not depend on it.
-    forEachTokenizedLine(text, pieces, [&](QStringView line, bool ended) {
-        if (index++ < header)
+    const auto readLines = [&](QStringView text) {
+        // A line break is a separator, so the tokens of a line do not depend on it.
+        forEachTokenizedLine(text, pieces, [&](QStringView line, bool ended) {
+            if (index++ < header)
+                return;
+            if (pieces.size() != exampleTokens)
+                return;
+            if (delimited) {
+                npoints.append(readDelimitedPointA(pieces, *delimited));
+                return;
+            }
+            if (allFixed) {
+                // A pattern of fixed columns reads the whole line, break included, as its one piece.
+                fixedLine = line.toString();
+                if (ended)
+                    fixedLine += u'\n';
+                pieces.clear();
+                pieces.append(fixedLine);
+            }
+            npoints.append(processPatternGetPointsA(pieces, pattern));
+        });
+    };
+    // A plain ASCII file, as nearly every survey file is, is read block by block and
+    // never held whole. Any other file, and one whose reading fails, is read again as
+    // one decoded text: its error is then the one that the whole file's decoding gives
+    // before any line is read, and the reader's state is as the first attempt found it.
+    const int signeddir = m_signeddir;
+    const WorkingPoint point = m_point;
+    try {
+        if (readAsciiTextBlocks(sfilename, readLines))
             return;
-        if (pieces.size() != exampleTokens)
-            return;
-        if (allFixed) {
-            // A pattern of fixed columns reads the whole line, break included, as its one piece.
-            fixedLine = line.toString();
-            if (ended)
-                fixedLine += u'\n';
-            pieces = {fixedLine};
-        }
-        result.append(processPatternGetPointsA(pieces, pattern));
-    });
-    return result;
+    } catch (const std::exception &) {
+    }
+    m_signeddir = signeddir;
+    m_point = point;
+    npoints.clear();
+    index = 0;
+    readLines(readDecodedText(sfilename));
 }
 
-SectionPoint ProcessXSTextFile::processPatternGetPointsA(const QList<QStringView> &pieces, const PatternAnalysis &pattern)
+PointValues ProcessXSTextFile::processPatternGetPointsA(const LineTokens &pieces, const PatternAnalysis &pattern)
 {
     const QStringList &seps = pattern.separators;
 
@@ -273,6 +276,43 @@ SectionPoint ProcessXSTextFile::processPatternGetPointsA(const QList<QStringView
     }
     if (!lastFixed)
         applyFieldA(actionAt(pattern.actions, n), pieceAt(pieces, k));
+    return takePoint(true);
+}
+
+std::optional<QList<ProcessXSTextFile::DelimitedField>>
+ProcessXSTextFile::delimitedFieldsA(const PatternAnalysis &pattern, qsizetype lineTokens)
+{
+    // processPatternGetPointsA reads fields 0 to separators.size() when no separator is
+    // a fixed-width one.
+    const qsizetype count = pattern.separators.size() + 1;
+    if (pattern.separators.contains(kNoSpace) || count > pattern.actions.size() || count > lineTokens)
+        return std::nullopt;
+    QList<DelimitedField> fields;
+    for (qsizetype n = 0; n < count; ++n) {
+        const FieldAction &action = pattern.actions.at(n);
+        DelimitedField field{nullptr, &action};
+        switch (action.Role) {
+        case FieldRole::Station: field.target = &WorkingPoint::z; break;
+        case FieldRole::Elevation: field.target = &WorkingPoint::y; break;
+        case FieldRole::Offset: field.target = &WorkingPoint::x; break;
+        case FieldRole::Other: break;
+        case FieldRole::PlusStation:
+        case FieldRole::Direction: return std::nullopt;
+        }
+        fields.append(field);
+    }
+    return fields;
+}
+
+PointValues ProcessXSTextFile::readDelimitedPointA(const LineTokens &pieces,
+                                                    const QList<DelimitedField> &fields)
+{
+    resetOneLinePoint();
+    for (qsizetype n = 0; n < fields.size(); ++n) {
+        const DelimitedField &field = fields.at(n);
+        if (field.target)
+            m_point.*field.target = convertScaled(*field.action, pieces.at(n));
+    }
     return takePoint(true);
 }
 
@@ -328,8 +368,8 @@ PatternAnalysis ProcessXSTextFile::identifyPatternsB(const LayoutRow &imp) const
     return getDeepPatternsAB(getQuickPatternB(imp));
 }
 
-SectionPoints ProcessXSTextFile::readOneLineManyPoints(const QString &sfilename, const LayoutRow &imp,
-                                                       const PatternAnalysis &pattern)
+void ProcessXSTextFile::readOneLineManyPoints(const QString &sfilename, const LayoutRow &imp,
+                                              const PatternAnalysis &pattern, SectionRuns &npoints)
 {
     const QStringList lines = readTextLines(sfilename);
     const int header = imp.Header;
@@ -337,19 +377,17 @@ SectionPoints ProcessXSTextFile::readOneLineManyPoints(const QString &sfilename,
     if (pattern.separators.isEmpty())
         throw OutOfRangeError(QStringLiteral("the layout's pattern has no separator"));
     const bool fixedWidth = pattern.separators.first() == kNoSpace;
-    SectionPoints result;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i < header || tokens(lines.at(i)).size() < minimum)
             continue;
         if (fixedWidth)
-            processFixedSpacePatternB(result, lines.at(i), pattern);
+            processFixedSpacePatternB(npoints, lines.at(i), pattern);
         else
-            processSeparatedPatternB(result, lines.at(i), pattern);
+            processSeparatedPatternB(npoints, lines.at(i), pattern);
     }
-    return result;
 }
 
-void ProcessXSTextFile::processSeparatedPatternB(SectionPoints &npoints, const QString &line,
+void ProcessXSTextFile::processSeparatedPatternB(SectionRuns &npoints, const QString &line,
                                                  const PatternAnalysis &pattern)
 {
     const QStringList lineTokens = tokens(line);
@@ -371,7 +409,7 @@ void ProcessXSTextFile::processSeparatedPatternB(SectionPoints &npoints, const Q
     } while (k < lineTokens.size() && k < pattern.actions.size());
 }
 
-void ProcessXSTextFile::processFixedSpacePatternB(SectionPoints &npoints, const QString &sline,
+void ProcessXSTextFile::processFixedSpacePatternB(SectionRuns &npoints, const QString &sline,
                                                   const PatternAnalysis &pattern)
 {
     if (pyStrip(sline).isEmpty())
@@ -407,23 +445,21 @@ ProcessXSTextFile::GroupPatternPair ProcessXSTextFile::identifyPatternsC(const L
     return {getActionsPatternC(impgrp, mainItems), getActionsPatternC(impgrp, subItems)};
 }
 
-SectionPoints ProcessXSTextFile::readGroups(const QString &sfilename, const LayoutRow &impgrp,
-                                           const GroupPatternPair &patterns)
+void ProcessXSTextFile::readGroups(const QString &sfilename, const LayoutRow &impgrp,
+                                   const GroupPatternPair &patterns, SectionRuns &npoints)
 {
     const QStringList lines = readTextLines(sfilename);
     const int header = impgrp.Header;
     double station = 0.0;
-    SectionPoints result;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i < header)
             continue;
         const QStringList lineTokens = tokens(lines.at(i));
         if (checkMainPatternC(impgrp, lineTokens, patterns.main.actions))
-            station = processPatternGetPointsC(impgrp, station, lines.at(i), result, patterns.main);
+            station = processPatternGetPointsC(impgrp, station, lines.at(i), npoints, patterns.main);
         else if (checkSubPatternC(impgrp, lineTokens, patterns.sub.actions))
-            station = processPatternGetPointsC(impgrp, station, lines.at(i), result, patterns.sub);
+            station = processPatternGetPointsC(impgrp, station, lines.at(i), npoints, patterns.sub);
     }
-    return result;
 }
 
 namespace {
@@ -504,7 +540,7 @@ bool ProcessXSTextFile::checkSubPatternC(const LayoutRow &impgrp, const QStringL
 }
 
 double ProcessXSTextFile::processPatternGetPointsC(const LayoutRow &imp, double doldsta, const QString &line,
-                                                   SectionPoints &npoints, const PatternAnalysis &pattern)
+                                                   SectionRuns &npoints, const PatternAnalysis &pattern)
 {
     int threshold = required(imp.NumRowToStore, "NumRowToStore");
     int count = 0;
@@ -526,7 +562,7 @@ double ProcessXSTextFile::processPatternGetPointsC(const LayoutRow &imp, double 
 }
 
 bool ProcessXSTextFile::processMainPatternC(int k, const QString &sline, const QStringList &lineTokens,
-                                            const PatternAnalysis &pattern, SectionPoints &npoints)
+                                            const PatternAnalysis &pattern, SectionRuns &npoints)
 {
     if (k >= lineTokens.size())
         return false;
@@ -547,7 +583,7 @@ bool ProcessXSTextFile::processMainPatternC(int k, const QString &sline, const Q
 // offset fields into the working point, and takes a point after three and then
 // every two such values, while the fields are joined without separators.
 void ProcessXSTextFile::processFixedSpacePatternC(int k, const QString &sline, const PatternAnalysis &pattern,
-                                                  SectionPoints &npoints)
+                                                  SectionRuns &npoints)
 {
     qsizetype column = 1;
     int counted = 0;

@@ -3,6 +3,7 @@
 #include "model/crosssection.h"
 #include "common/importformats.h"
 #include "import/importpattern.h"
+#include "import/sectionruns.h"
 
 #include <QList>
 #include <QString>
@@ -30,7 +31,7 @@ public:
     // The sections of the last read; empty before any.
     const QList<SectionLine> &sectionLines() const { return m_seclines; }
     // The points of the last read, [offset, elevation, station] in file order.
-    const SectionPoints &points() const { return m_points; }
+    const SectionPoints &points() const;
     // The layout row of the last read.
     const resources::LayoutRow &importedformat() const { return m_importedformat; }
 
@@ -47,16 +48,29 @@ private:
     std::pair<int, resources::LayoutRow> checkFormatPatternFromName(const QString &name);
     static std::pair<int, resources::LayoutRow> getindex(const QList<resources::LayoutRow> &seq,
                                                          QString resources::LayoutRow::*attr, const QString &value);
-    QList<SectionLine> transferPoints2SectionLinesABC(const SectionPoints &npoints) const;
+    static QList<SectionLine> transferPoints2SectionLinesABC(SectionRuns &npoints);
     void printCheckSectionLines(const QList<SectionLine> &sectlines) const;
-    SectionPoint takePoint(bool withSign) const;
+    PointValues takePoint(bool withSign) const;
     void resetOneLinePoint();
 
     // One point a line.
     importpattern::PatternAnalysis identifyPatternsA(const resources::LayoutRow &imp) const;
-    SectionPoints readOneLineOnePoint(const QString &sfilename, const resources::LayoutRow &imp,
-                                      const importpattern::PatternAnalysis &pattern);
-    SectionPoint processPatternGetPointsA(const QList<QStringView> &pieces, const importpattern::PatternAnalysis &pattern);
+    void readOneLineOnePoint(const QString &sfilename, const resources::LayoutRow &imp,
+                             const importpattern::PatternAnalysis &pattern, SectionRuns &npoints);
+    PointValues processPatternGetPointsA(const importpattern::LineTokens &pieces,
+                                         const importpattern::PatternAnalysis &pattern);
+    // A pattern of delimited fields gives field n token n. Where each such field is a
+    // coordinate or ignored, this lists the coordinate that each token sets (none for an
+    // ignored one), so that a line is read without deciding the fields' roles again;
+    // none for any other pattern, or one whose fields the line's tokens do not cover.
+    struct DelimitedField
+    {
+        std::optional<double> WorkingPoint::*target = nullptr;
+        const importpattern::FieldAction *action = nullptr;
+    };
+    static std::optional<QList<DelimitedField>> delimitedFieldsA(const importpattern::PatternAnalysis &pattern,
+                                                                 qsizetype lineTokens);
+    PointValues readDelimitedPointA(const importpattern::LineTokens &pieces, const QList<DelimitedField> &fields);
     void applyFieldA(const importpattern::FieldAction &action, QStringView text);
     // Sets the station, elevation or offset of the working point from a field of that
     // role; false, touching nothing, for a field of any other role.
@@ -66,11 +80,11 @@ private:
     // Many points a line.
     QStringList getQuickPatternB(const resources::LayoutRow &imp) const;
     importpattern::PatternAnalysis identifyPatternsB(const resources::LayoutRow &imp) const;
-    SectionPoints readOneLineManyPoints(const QString &sfilename, const resources::LayoutRow &imp,
-                                        const importpattern::PatternAnalysis &pattern);
-    void processSeparatedPatternB(SectionPoints &npoints, const QString &line,
+    void readOneLineManyPoints(const QString &sfilename, const resources::LayoutRow &imp,
+                               const importpattern::PatternAnalysis &pattern, SectionRuns &npoints);
+    void processSeparatedPatternB(SectionRuns &npoints, const QString &line,
                                   const importpattern::PatternAnalysis &pattern);
-    void processFixedSpacePatternB(SectionPoints &npoints, const QString &sline,
+    void processFixedSpacePatternB(SectionRuns &npoints, const QString &sline,
                                    const importpattern::PatternAnalysis &pattern);
 
     // Groups of a station line and point lines.
@@ -80,21 +94,25 @@ private:
         importpattern::PatternAnalysis sub;
     };
     GroupPatternPair identifyPatternsC(const resources::LayoutRow &impgrp) const;
-    SectionPoints readGroups(const QString &sfilename, const resources::LayoutRow &impgrp,
-                             const GroupPatternPair &patterns);
+    void readGroups(const QString &sfilename, const resources::LayoutRow &impgrp, const GroupPatternPair &patterns,
+                    SectionRuns &npoints);
     static bool checkMainPatternC(const resources::LayoutRow &imp, const QStringList &lineTokens,
                                   const importpattern::FieldActions &mactions);
     static bool checkSubPatternC(const resources::LayoutRow &impgrp, const QStringList &lineTokens,
                                  const importpattern::FieldActions &sactions);
     double processPatternGetPointsC(const resources::LayoutRow &imp, double doldsta, const QString &line,
-                                    SectionPoints &npoints, const importpattern::PatternAnalysis &pattern);
+                                    SectionRuns &npoints, const importpattern::PatternAnalysis &pattern);
     bool processMainPatternC(int k, const QString &sline, const QStringList &lineTokens,
-                             const importpattern::PatternAnalysis &pattern, SectionPoints &npoints);
+                             const importpattern::PatternAnalysis &pattern, SectionRuns &npoints);
     void processFixedSpacePatternC(int k, const QString &sline, const importpattern::PatternAnalysis &pattern,
-                                   SectionPoints &npoints);
+                                   SectionRuns &npoints);
 
     QList<SectionLine> m_seclines;
-    SectionPoints m_points;
+    // The points of the last read are kept as its sections and the index of each
+    // section's centre-line point; points() lists them on demand.
+    QList<qsizetype> m_centres;
+    mutable SectionPoints m_points;
+    mutable bool m_pointsListed = true;
     resources::LayoutRow m_importedformat;
     QString m_filename;
     int m_formatindex;

@@ -7,7 +7,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
+#include <array>
+#include <bit>
 #include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The pattern language of the survey text layouts: the analysis of pattern texts
 // into field actions and separators, the conversions of field tokens and the
@@ -52,14 +58,67 @@ const QStringList &STAs();
 const QStringList &ELEVs();
 const QStringList &OFFSETs();
 
-// A comma or a blank of str.split(); ASCII, nearly every character of a survey file,
-// is decided without a call.
-inline bool isTokenSeparator(QChar c)
+// What a character is to the line and token split: part of a token, a separator (a
+// comma or a blank of str.split()), or a line break (CR or LF, a blank as well).
+enum class CharKind : quint8 { Token, Separator, LineBreak };
+
+namespace detail {
+inline constexpr auto asciiKinds = [] {
+    std::array<CharKind, 0x80> kinds{};
+    for (char16_t unit = 0; unit < 0x80; ++unit) {
+        const bool separator =
+            unit == u',' || unit == u' ' || (unit >= 0x09 && unit <= 0x0d) || (unit >= 0x1c && unit <= 0x1f);
+        kinds[unit] = unit == u'\n' || unit == u'\r' ? CharKind::LineBreak
+                      : separator                   ? CharKind::Separator
+                                                    : CharKind::Token;
+    }
+    return kinds;
+}();
+} // namespace detail
+
+// ASCII, nearly every character of a survey file, is decided by a table.
+inline CharKind charKind(QChar c)
 {
     const char16_t unit = c.unicode();
     if (unit < 0x80)
-        return unit == u',' || unit == u' ' || (unit >= 0x09 && unit <= 0x0d) || (unit >= 0x1c && unit <= 0x1f);
-    return isPySpace(unit);
+        return detail::asciiKinds[unit];
+    return isPySpace(unit) ? CharKind::Separator : CharKind::Token;
+}
+
+// A comma or a blank of str.split().
+inline bool isTokenSeparator(QChar c)
+{
+    return charKind(c) != CharKind::Token;
+}
+
+// The end of the run of token characters that starts at `from` in data[0, size).
+inline qsizetype tokenEnd(const QChar *data, qsizetype from, qsizetype size)
+{
+    qsizetype i = from;
+    for (;;) {
+#if defined(__SSE2__)
+        // Eight characters at a time up to the first that may end the token: a comma,
+        // one at or below the space (blanks and breaks among them) or one outside ASCII.
+        const __m128i comma = _mm_set1_epi16(u',');
+        const __m128i aboveSpace = _mm_set1_epi16(0x21);
+        const __m128i ascii = _mm_set1_epi16(0x7f);
+        while (i + 8 <= size) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+            const __m128i stop = _mm_or_si128(_mm_cmpeq_epi16(units, comma),
+                                              _mm_or_si128(_mm_cmplt_epi16(units, aboveSpace),
+                                                           _mm_cmpgt_epi16(units, ascii)));
+            const int mask = _mm_movemask_epi8(stop);
+            if (mask != 0) {
+                i += std::countr_zero(unsigned(mask)) / 2;
+                break;
+            }
+            i += 8;
+        }
+#endif
+        if (i >= size || charKind(data[i]) != CharKind::Token)
+            return i;
+        ++i;
+    }
 }
 
 // The pieces of a line between runs of commas and white space, empty ones dropped.
@@ -67,39 +126,41 @@ QStringList tokens(QStringView line);
 // The same tokens as views into `line`, in `out` (cleared first; its capacity is reused).
 void tokenViews(QStringView line, QList<QStringView> &out);
 
+// The tokens of one line, as views into it; room for a usual line without allocating.
+using LineTokens = QVarLengthArray<QStringView, 32>;
+
 // Calls `visit(line, ended)` for every line of `text` as forEachTextLine does, with
 // `tokens` holding tokenViews(line): lines and tokens are found in one pass.
 template <typename Visit>
-void forEachTokenizedLine(QStringView text, QList<QStringView> &tokens, Visit &&visit)
+void forEachTokenizedLine(QStringView text, LineTokens &tokens, Visit &&visit)
 {
+    const QChar *data = text.data();
     const qsizetype size = text.size();
     qsizetype lineStart = 0;
-    qsizetype tokenStart = -1;
     tokens.clear();
-    auto closeToken = [&](qsizetype end) {
-        if (tokenStart >= 0)
-            tokens.append(text.mid(tokenStart, end - tokenStart));
-        tokenStart = -1;
-    };
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c == u'\n' || c == u'\r') {
-            closeToken(i);
-            visit(text.mid(lineStart, i - lineStart), true);
+    qsizetype i = 0;
+    while (i < size) {
+        switch (charKind(data[i])) {
+        case CharKind::Token: {
+            const qsizetype start = i;
+            i = tokenEnd(data, i + 1, size);
+            tokens.append(QStringView(data + start, i - start));
+            break;
+        }
+        case CharKind::Separator:
+            ++i;
+            break;
+        case CharKind::LineBreak:
+            visit(QStringView(data + lineStart, i - lineStart), true);
             tokens.clear();
-            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+            if (data[i] == u'\r' && i + 1 < size && data[i + 1] == u'\n')
                 ++i;
-            lineStart = i + 1;
-        } else if (isTokenSeparator(c)) {
-            closeToken(i);
-        } else if (tokenStart < 0) {
-            tokenStart = i;
+            lineStart = ++i;
+            break;
         }
     }
-    if (lineStart < size) {
-        closeToken(size);
-        visit(text.mid(lineStart), false);
-    }
+    if (lineStart < size)
+        visit(QStringView(data + lineStart, size - lineStart), false);
 }
 
 FieldAction createActionDictPatternAB(const QString &title, bool readstr, bool stored, int maxchar,

@@ -271,6 +271,7 @@ void TestBaseNumtext::parseFloatAccepted_data()
     QTest::newRow("rounds to denormal") << "2.4703282292062328e-324" << 5e-324;
     QTest::newRow("zero big exponent") << "0e999999999" << 0.0;
     QTest::newRow("thai digits") << QStringLiteral("\u0e51.\u0e55") << 1.5;
+    QTest::newRow("thai decimals, four of them") << QStringLiteral("1.\u0e51\u0e52\u0e53\u0e54") << 1.1234;
     QTest::newRow("exact value") << "0.1" << 0.1;
 }
 
@@ -294,6 +295,11 @@ void TestBaseNumtext::parseFloatRefused_data()
     for (const char *text : refused)
         QTest::newRow(text) << QString::fromLatin1(text);
     QTest::newRow("letter") << QStringLiteral("1\u0e01");
+    // Decimals are read four at a time: a unit that only looks like a digit in its low
+    // byte, or an ASCII neighbour of the digits, among them.
+    QTest::newRow("unit ending in a digit byte among decimals") << QStringLiteral("1.0\u01300");
+    QTest::newRow("colon among decimals") << QStringLiteral("1.00:0");
+    QTest::newRow("slash among decimals") << QStringLiteral("1.0/00");
     // str.strip() takes the information separators as blanks, float() does not.
     for (char16_t separator = 0x1c; separator <= 0x1f; ++separator) {
         QTest::addRow("separator %x before", unsigned(separator)) << QString(QChar(separator)) + QStringLiteral("1.5");

@@ -16,6 +16,8 @@
 #include <limits>
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(QList<DOIExportSection>)
+
 using namespace exportfixture;
 
 namespace {
@@ -87,6 +89,30 @@ QByteArray exampleWorkbook()
     if (!exporter.exportFile())
         qFatal("the example workbook was not written");
     return readBytes(path);
+}
+
+// The sheet member of a workbook file.
+QByteArray sheetXml(const QString &path)
+{
+    QByteArray sheet;
+    rewriteZipMember(readBytes(path), "xl/worksheets/sheet1.xml", [&](const QByteArray &data) { return sheet = data; });
+    return sheet;
+}
+
+// Sections whose ids and centre lines leave cells out: blank ids, an id equal to the
+// centre-line text, a repeated id, blocks of sixteen rows without column A or G.
+QList<DOIExportSection> sparseLayout(bool blankOnly)
+{
+    const auto run = [](double from, int count) {
+        QList<QPair<double, double>> points;
+        for (int i = 0; i < count; ++i)
+            points.append({from + i, 100.0 + 0.1 * i});
+        return points;
+    };
+    if (blankOnly)
+        return {{QString(), run(1.0, 3)}};
+    return {{QString(), run(1.0, 20)}, {QStringLiteral("CL."), run(0.0, 5)},
+            {QStringLiteral("A"), run(-20.0, 30)}, {QStringLiteral("A"), run(5.0, 3)}};
 }
 
 } // namespace
@@ -332,6 +358,13 @@ private slots:
         QVERIFY(member(book, sheet).contains("<sheetData>"));
         QCOMPARE(member(changed, "[Content_Types].xml"), member(book, "[Content_Types].xml"));
         QCOMPARE(member(changed, "xl/workbook.xml"), member(book, "xl/workbook.xml"));
+        // A member larger than the compressor's buffer, written in one piece.
+        QByteArray large;
+        for (int i = 0; large.size() < 300000; ++i)
+            large += "<row r=\"" + numtext::repr(i * 7919 % 100003).toLatin1() + "\"/>";
+        const QByteArray grown = rewriteZipMember(book, sheet, [&](const QByteArray &) { return large; });
+        QCOMPARE(member(grown, sheet), large);
+        QCOMPARE(member(grown, "xl/styles.xml"), member(book, "xl/styles.xml"));
         QVERIFY_THROWS_EXCEPTION(QuilletError, rewriteZipMember(book, "xl/worksheets/sheet9.xml",
                                                                  [](const QByteArray &data) { return data; }));
     }
@@ -365,6 +398,81 @@ private slots:
             QVERIFY(writeBytes(actual, sheet));
             QFAIL(qPrintable("the sheet's bytes differ from " + golden + "; written to " + actual));
         }
+    }
+
+    // Cells that are never written shape the dimension and the spans of each block of
+    // sixteen rows; shared strings are numbered in the order first written.
+    void sparseSheetLayout_data()
+    {
+        QTest::addColumn<QList<DOIExportSection>>("sections");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("stringCells");
+        QTest::newRow("no points") << QList<DOIExportSection>{{QStringLiteral("A"), {}}} << "doi_sheet_empty.xml" << "";
+        QTest::newRow("blank ids only") << sparseLayout(true) << "doi_sheet_blank.xml" << "";
+        QTest::newRow("mixed") << sparseLayout(false) << "doi_sheet_sparse.xml"
+                               << "21:CL.,CL.,CL. 26:A,,A 46:,CL.,CL. 56:A,,A";
+    }
+
+    void sparseSheetLayout()
+    {
+        QFETCH(QList<DOIExportSection>, sections);
+        QFETCH(QString, golden);
+        QFETCH(QString, stringCells);
+        const QString path = outPath("sparse.xlsx");
+        DOIExporter exporter;
+        StdoutCapture out;
+        QVERIFY(exporter.export_sections(sections, path, 1000.125, 0.1));
+        const QByteArray sheet = sheetXml(path);
+        const QString goldenPath = QStringLiteral(QUILLET_TEST_DATA_DIR "/export/") + golden;
+        if (sheet != readBytes(goldenPath)) {
+            const QString actual = outPath(golden + ".actual");
+            QVERIFY(writeBytes(actual, sheet));
+            QFAIL(qPrintable("the sheet's bytes differ from " + goldenPath + "; written to " + actual));
+        }
+        READ_ROWS(rows, path);
+        QStringList seen;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QStringList &row = rows.at(r);
+            if (!row.at(0).isEmpty() || !row.at(3).isEmpty() || !row.at(6).isEmpty())
+                seen.append(QStringLiteral("%1:%2,%3,%4").arg(numtext::repr(int(r + 1)), row.at(0), row.at(3), row.at(6)));
+        }
+        QCOMPARE(seen.join(QLatin1Char(' ')), stringCells);
+    }
+
+    // A sheet ends at row 1,048,576; one row more fails the export as a whole.
+    void lastRowOfTheSheet_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("last row") << 1048576 << true;
+        QTest::newRow("one past") << 1048577 << false;
+    }
+
+    void lastRowOfTheSheet()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, written);
+        QList<QPair<double, double>> points(rows - 1, {1.0, 2.0});
+        const QList<DOIExportSection> sections{{QStringLiteral("A"), points}, {QStringLiteral("B"), {{0.0, 3.0}}}};
+        const QString path = outPath("tall.xlsx");
+        const QByteArray old("the workbook of yesterday");
+        QVERIFY(writeBytes(path, old));
+        DOIExporter exporter;
+        StdoutCapture out;
+        QCOMPARE(exporter.export_sections(sections, path), written);
+        if (!written) {
+            QCOMPARE(out.lines(), QStringList{"✗ Export failed: Worksheet row or column index out of range."});
+            QCOMPARE(readBytes(path), old);
+            return;
+        }
+        QCOMPARE(out.lines().last(), QStringLiteral("  Total rows: 1048576"));
+        const QByteArray sheet = sheetXml(path);
+        QVERIFY(sheet.contains("<dimension ref=\"A1:G1048576\"/>"));
+        QVERIFY(sheet.endsWith("<row r=\"1048576\" spans=\"1:7\"><c r=\"A1048576\" t=\"s\"><v>1</v></c>"
+                               "<c r=\"B1048576\"><v>0.0</v></c><c r=\"C1048576\"><v>3.0</v></c>"
+                               "<c r=\"D1048576\" t=\"s\"><v>2</v></c><c r=\"E1048576\"><v>20.0</v></c>"
+                               "<c r=\"G1048576\" t=\"s\"><v>2</v></c></row></sheetData><pageMargins left=\"0.7\" "
+                               "right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/></worksheet>"));
     }
 
     void damagedWorkbookArchiveIsADecodeError_data()

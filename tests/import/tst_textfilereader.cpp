@@ -27,6 +27,9 @@ private slots:
     void hecRasIndexIsNotFound();
     void lineEnds_data();
     void lineEnds();
+    void largeFilesReadInParts_data();
+    void largeFilesReadInParts();
+    void wholeFileErrorsComeFirst();
     void stationTexts_data();
     void stationTexts();
     void groupingByExactStation();
@@ -267,6 +270,91 @@ void TestTextFileReader::lineEnds()
     const auto read = readQuietly(writeFile("delimited.txt", delimited), 19);
     QVERIFY(read.has_value());
     QCOMPARE(describe(*read), normalise("550.0:-50,1;0,2|578.0:-50,3"));
+}
+
+void TestTextFileReader::largeFilesReadInParts_data()
+{
+    QTest::addColumn<QByteArray>("newline");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+    QTest::newRow("CR") << QByteArray("\r");
+}
+
+// A plain ASCII file is read in parts of 64 KiB: lines that cross the end of a part
+// give what the whole text gives. A non-ASCII line that fits no pattern sends the
+// same lines through the reading of the whole text.
+void TestTextFileReader::largeFilesReadInParts()
+{
+    QFETCH(QByteArray, newline);
+    constexpr int partSize = 64 * 1024;
+    // Offsets of three characters, on both sides of the centre line: -11 to -49, +11 to +49.
+    const auto offset = [](int line) { return line % 40 < 20 ? -11 - 2 * (line % 40) : 11 + 2 * (line % 40 - 20); };
+    QByteArray lines;
+    int count = 0;
+    for (; lines.size() < 3 * partSize; ++count) {
+        const int value = offset(count);
+        lines += (numtext::integer(1000 + count / 40) + (value > 0 ? QStringLiteral(",+") : QStringLiteral(","))
+                  + numtext::integer(value) + u',' + numtext::integer(100 + count % 7))
+                     .toLatin1()
+                 + newline;
+    }
+    // Every line is as long: a first line of one token, which fits no pattern, moves a
+    // break onto the last byte of the first part (for CR LF, its CR).
+    const qsizetype lineSize = lines.indexOf(newline) + newline.size();
+    const qsizetype breakAt = partSize - 1;
+    const qsizetype padding = breakAt % lineSize == 0 ? lineSize : breakAt % lineSize;
+    const QByteArray ascii = QByteArray(padding, 'x') + newline + lines;
+    QCOMPARE(ascii.at(breakAt), newline.at(0));
+
+    ProcessXSTextFile reader(writeFile(QStringLiteral("large.txt"), ascii), 19);
+    std::optional<QList<SectionLine>> sections;
+    {
+        const CapturedLines quiet;
+        sections = reader.mainProcess();
+    }
+    const auto whole = readQuietly(writeFile(QStringLiteral("large_thai.txt"), ascii + "\xe0\xb8\x81"), 19);
+    QVERIFY(sections.has_value());
+    QVERIFY(whole.has_value());
+    QCOMPARE(sections->size(), (count + 39) / 40);
+    QCOMPARE(describe(*sections), describe(*whole));
+    // The points in file order, without the centre-line points the sections gained.
+    const SectionPoints &points = reader.points();
+    QCOMPARE(points.size(), count);
+    QCOMPARE(points.first(), SectionPoint({-11.0, 100.0, 1000.0}));
+    const int last = count - 1;
+    QCOMPARE(points.last(), SectionPoint({double(offset(last)), 100.0 + last % 7, 1000.0 + last / 40}));
+    QCOMPARE(sections->first().sectionPoints().size(), 41);
+}
+
+// A file is refused for what is wrong with it as a whole (not UTF-8) before a bad line
+// far ahead of the undecodable byte; a bad line in a large ASCII file names its field.
+void TestTextFileReader::wholeFileErrorsComeFirst()
+{
+    QByteArray lines;
+    while (lines.size() < 100 * 1024)
+        lines += "550,-5,1\n";
+    ProcessXSTextFile notUtf8(writeFile(QStringLiteral("bad_then_latin1.txt"), "550,-5,x1\n" + lines + "\xff\n"), 19);
+    try {
+        const CapturedLines quiet;
+        notUtf8.mainProcess();
+        QFAIL("no error");
+    } catch (const DecodeError &error) {
+        QVERIFY2(error.message().contains(QStringLiteral("is not UTF-8")), qPrintable(error.message()));
+    }
+    QVERIFY(notUtf8.sectionLines().isEmpty());
+
+    ProcessXSTextFile badNumber(writeFile(QStringLiteral("bad_late.txt"), lines + "550,-5,x1\n"), 19);
+    try {
+        const CapturedLines quiet;
+        badNumber.mainProcess();
+        QFAIL("no error");
+    } catch (const DecodeError &) {
+        QFAIL("not a decoding error");
+    } catch (const InvalidValueError &error) {
+        QCOMPARE(error.message(), QStringLiteral("could not convert string to float: 'x1'"));
+    }
+    QVERIFY(badNumber.sectionLines().isEmpty());
+    QVERIFY(badNumber.points().isEmpty());
 }
 
 void TestTextFileReader::stationTexts_data()
