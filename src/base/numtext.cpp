@@ -381,14 +381,69 @@ QString nonFiniteText(double value, bool upperCase)
     return upperCase ? text.toUpper() : text;
 }
 
+// "{:.Pf}" of a value below 1e15 with at most 9 decimals, or null for any other: the
+// exact binary value m * 2^e times 10^P, rounded half to even in integer arithmetic,
+// which is what Python does, without the general formatter's long path.
+char *fixedShort(double value, int precision, char *out)
+{
+    constexpr std::array<std::uint64_t, 10> kPowersOf10{
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    if (!(std::fabs(value) < 1e15) || precision < 0 || precision >= int(kPowersOf10.size()))
+        return nullptr;
+    // |value| = mantissa / 2^shift exactly; below 1e15 < 2^50 the shift is at least 3.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biasedExponent = int((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+    if (biasedExponent != 0)
+        mantissa |= std::uint64_t(1) << 52;
+    const int shift = 1075 - std::max(biasedExponent, 1);
+    const unsigned __int128 scaled =
+        static_cast<unsigned __int128>(mantissa) * kPowersOf10[std::size_t(precision)];
+    unsigned __int128 rounded = 0;
+    if (shift < 128) {
+        rounded = scaled >> shift;
+        const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (rounded & 1) != 0))
+            ++rounded;
+    }
+    if (rounded > std::numeric_limits<std::uint64_t>::max())
+        return nullptr;
+    // The digits with zeros in front, so that at least one stands before the point.
+    std::array<char, 32> digits{};
+    const char *end = std::to_chars(digits.data() + precision, digits.data() + digits.size(),
+                                    static_cast<std::uint64_t>(rounded)).ptr;
+    const char *first = std::min<const char *>(digits.data() + precision, end - precision - 1);
+    std::fill(digits.data(), digits.data() + precision, '0');
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::copy(first, end - precision, out);
+    if (precision > 0) {
+        *out++ = '.';
+        out = std::copy(end - precision, end, out);
+    }
+    return out;
+}
+
 QString fixedUnpadded(double value, int precision, bool upperCase)
 {
     if (!std::isfinite(value))
         return nonFiniteText(value, upperCase);
-    std::string buffer(static_cast<std::size_t>(kFixedIntegerRoom + precision), '\0');
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+    std::array<char, 48> shortText;
+    if (const char *end = fixedShort(value, precision, shortText.data()))
+        return fromAscii(shortText.data(), end);
+    // The usual few decimals fit on the stack; only a long precision needs the heap.
+    constexpr int kStackPrecision = 40;
+    std::array<char, kFixedIntegerRoom + kStackPrecision> onStack;
+    std::string onHeap;
+    char *buffer = onStack.data();
+    if (precision > kStackPrecision) {
+        onHeap.resize(static_cast<std::size_t>(kFixedIntegerRoom + precision));
+        buffer = onHeap.data();
+    }
+    const auto result = std::to_chars(buffer, buffer + kFixedIntegerRoom + precision, value,
                                       std::chars_format::fixed, precision);
-    return fromAscii(buffer.data(), result.ptr);
+    return fromAscii(buffer, result.ptr);
 }
 
 // The parts of a format pattern "[0][width][.precision][type]".
@@ -463,12 +518,70 @@ QString wholeDigits(double value)
 
 } // namespace
 
+namespace {
+
+constexpr std::array<std::uint64_t, 11> kPowersOf5{1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625};
+
+// The largest numerator n of n / 2^k for which n * 5^k, the value's digits, stays
+// below 10^15.
+constexpr std::array<std::uint64_t, 11> kNumeratorLimits = [] {
+    std::array<std::uint64_t, 11> limits{};
+    for (std::size_t k = 0; k < limits.size(); ++k)
+        limits[k] = 1000000000000000ULL / kPowersOf5[k];
+    return limits;
+}();
+
+// repr() of a value below 1e15 that is a whole number of 1/1024ths (whole numbers,
+// halves, quarters, ... the common values of a drawing), or null for any other value.
+// Such a value n / 2^k is exactly the decimal n * 5^k / 10^k; with at most 15
+// significant digits every shorter decimal lies more than half a unit in the last
+// place away, so this exact decimal is also the shortest text that reads back.
+char *shortBinaryFraction(double value, char *out)
+{
+    constexpr int kMaxBits = 10;
+    const double scaled = value * double(1 << kMaxBits); // exact: a power of two
+    if (scaled != std::trunc(scaled))
+        return nullptr;
+    std::uint64_t numerator = static_cast<std::uint64_t>(std::fabs(scaled));
+    int bits = kMaxBits;
+    if (numerator == 0) {
+        bits = 0;
+    } else {
+        const int shift = std::min(std::countr_zero(numerator), kMaxBits);
+        numerator >>= shift;
+        bits -= shift;
+    }
+    if (numerator >= kNumeratorLimits[std::size_t(bits)])
+        return nullptr;
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::to_chars(out, out + IntegerMaxChars, numerator >> bits).ptr;
+    *out++ = '.';
+    if (bits == 0) {
+        *out++ = '0';
+        return out;
+    }
+    // The fraction's `bits` digits, zeros in front included.
+    std::uint64_t fraction = (numerator & ((std::uint64_t(1) << bits) - 1)) * kPowersOf5[std::size_t(bits)];
+    for (int i = bits - 1; i >= 0; --i) {
+        out[i] = char('0' + fraction % 10);
+        fraction /= 10;
+    }
+    return out + bits;
+}
+
+} // namespace
+
 char *reprAscii(double value, char *out)
 {
     auto put = [&out](std::string_view text) {
         out = std::copy(text.begin(), text.end(), out);
         return out;
     };
+    if (std::fabs(value) < 1e15) { // NaN and infinities fail here
+        if (char *end = shortBinaryFraction(value, out))
+            return end;
+    }
     if (std::isnan(value))
         return put("nan");
     if (std::isinf(value))
@@ -546,6 +659,18 @@ QString plainRepr(double value)
     if (out.find('.') == std::string::npos)
         out += ".0";
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+char *integerAscii(std::int64_t value, char *out)
+{
+    return std::to_chars(out, out + IntegerMaxChars, value).ptr;
+}
+
+char *hexAscii(std::uint64_t value, char *out)
+{
+    char *end = std::to_chars(out, out + IntegerMaxChars, value, 16).ptr;
+    std::transform(out, end, out, [](char c) { return c >= 'a' ? char(c - 'a' + 'A') : c; });
+    return end;
 }
 
 QString repr(std::int64_t value)

@@ -26,6 +26,11 @@ QString plainRepr(double value);
 
 // Python's str() of an int.
 QString repr(std::int64_t value);
+// str(value) and "{:X}".format(value) (upper-case hex digits) as ASCII written at
+// `out`, which has room for IntegerMaxChars; returns the end of the text.
+inline constexpr int IntegerMaxChars = 20;
+char *integerAscii(std::int64_t value, char *out);
+char *hexAscii(std::uint64_t value, char *out);
 inline QString repr(int value) { return repr(static_cast<std::int64_t>(value)); }
 
 // str() of a record value as Python shows it: a whole number (int/qlonglong/...) as

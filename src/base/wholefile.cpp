@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +80,13 @@ QByteArray readWholeFile(const QString &path)
 
 void writeWholeFile(const QString &path, const QByteArray &bytes)
 {
+    WholeFileWriter file(path);
+    file.write(bytes.constData(), bytes.size());
+    file.commit();
+}
+
+WholeFileWriter::WholeFileWriter(const QString &path)
+{
     const QFileInfo target(path);
     if (target.isDir())
         throw FileError(QString::fromLocal8Bit(std::strerror(EISDIR)));
@@ -90,18 +98,41 @@ void writeWholeFile(const QString &path, const QByteArray &bytes)
         throw FileError(QString::fromLocal8Bit(std::strerror(code)), isPermissionErrno(code));
     }
 
-    QSaveFile file(path);
+    m_file = std::make_unique<QSaveFile>(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        failWrite(file, errno);
+    if (!m_file->open(QIODevice::WriteOnly))
+        failWrite(*m_file, errno);
+}
+
+// Without a commit the save file removes what it wrote.
+WholeFileWriter::~WholeFileWriter() = default;
+
+void WholeFileWriter::write(const char *data, qsizetype size)
+{
+    errno = 0;
+    if (m_file->write(data, size) != size || m_file->error() != QFileDevice::NoError)
+        failWrite(*m_file, errno);
+    m_written += size;
+#ifdef __linux__
+    // The commit waits until every byte is on the disk. Starting that early, a
+    // megabyte at a time, lets the disk work while the rest is still being made.
+    if (m_written - m_started >= WritebackBytes && m_file->flush()) {
+        ::sync_file_range(int(m_file->handle()), m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = m_written;
+    }
+#endif
+}
+
+void WholeFileWriter::commit()
+{
     errno = 0;
     // Small writes stay in the file's buffer: only the flush reaches the disk, and a
     // full disk shows there. commit() would rename the short file into place anyway.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
-        failWrite(file, errno);
+    if (!m_file->flush() || m_file->error() != QFileDevice::NoError)
+        failWrite(*m_file, errno);
     errno = 0;
-    if (!file.commit())
-        failWrite(file, errno);
+    if (!m_file->commit())
+        failWrite(*m_file, errno);
 }
 
 void throwOutOfMemory(const QString &path)

@@ -52,6 +52,15 @@ std::shared_ptr<TextDCEntity> newText(int color, double height, const QString &l
 
 QString fmt1(double value) { return numtext::format(DECIMAL_FORMAT1, value); }
 
+// "offset/elevation" in one allocation: there is one such text for every point drawn.
+QString slashPair(const QString &first, const QString &second)
+{
+    QString text;
+    text.reserve(first.size() + 1 + second.size());
+    text.append(first).append(u'/').append(second);
+    return text;
+}
+
 template <typename List>
 void appendAll(DCEntityList &target, const List &items)
 {
@@ -507,7 +516,7 @@ CreateLinesTexts::Texts CreateLinesTexts::createDCGroundPoints(const RecordType 
         const QString offset = numtext::format(distfmt, pt[0]);
         const QString elevation = numtext::format(elevfmt, pt[1]);
         if (layout == 0.0) {
-            texts.append(vertical(pointText(offset + QStringLiteral("/") + elevation, x, Y - H - 0.5)));
+            texts.append(vertical(pointText(slashPair(offset, elevation), x, Y - H - 0.5)));
         } else if (layout == 1.0) {
             texts.append(vertical(pointText(elevation, x, Y - H - 0.5)));
             texts.append(vertical(pointText(offset, x, Y - H - vertelevgap - 0.5)));
@@ -666,7 +675,7 @@ CreateLinesTexts::Texts CreateLinesTexts::createIntersectionPointTexts(const Rec
         const PaperPoint at = frame.toPaper(p[0], p[1]);
         auto txt = newText(Qt::black, 2.5, QStringLiteral("IntersectionPointText"),
                            QStringLiteral("Intersection points"));
-        txt->text = fmt1(p[0]) + QStringLiteral("/") + fmt1(p[1]);
+        txt->text = slashPair(fmt1(p[0]), fmt1(p[1]));
         txt->startinsert = {at[0], at[1] + 0.5};
         txt->weight = 50;
         txt->stretch = QFont::Unstretched;

@@ -81,6 +81,9 @@ void SectionFrame::checkPoint(const QList<double> &point, const QString &what)
 {
     if (point.size() < 2)
         throw DrawingInputError(QStringLiteral("A %1 has fewer than two values").arg(what));
-    finite(point[0], what + QStringLiteral(" offset"));
-    finite(point[1], what + QStringLiteral(" elevation"));
+    // The names are put together only for a message: this runs for every point drawn.
+    if (!std::isfinite(point[0]))
+        finite(point[0], what + QStringLiteral(" offset"));
+    if (!std::isfinite(point[1]))
+        finite(point[1], what + QStringLiteral(" elevation"));
 }

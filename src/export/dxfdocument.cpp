@@ -26,11 +26,33 @@ void requireFinite(const QList<QPointF> &points, const char *what)
         requireFinite(point, what);
 }
 
+// Control characters are the code points of the category Cc: U+0000 to U+001F and
+// U+007F to U+009F. Tested on the code units, as QChar::category costs a table look-up.
+bool isControl(char16_t unit)
+{
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+}
+
+bool hasBlankOnly(const QString &text)
+{
+    for (QChar ch : text) {
+        if (!ch.isSpace())
+            return false;
+    }
+    return true;
+}
+
+void cleanNameInPlace(QString &name, const char *table)
+{
+    DxfDocument::cleanInPlace(name);
+    if (hasBlankOnly(name))
+        throw InvalidValueError(QStringLiteral("A %1 table entry needs a name").arg(QLatin1String(table)));
+}
+
 QString cleanName(const QString &name, const char *table)
 {
-    const QString cleaned = DxfDocument::cleanText(name);
-    if (cleaned.trimmed().isEmpty())
-        throw InvalidValueError(QStringLiteral("A %1 table entry needs a name").arg(QLatin1String(table)));
+    QString cleaned = name;
+    cleanNameInPlace(cleaned, table);
     return cleaned;
 }
 
@@ -52,17 +74,28 @@ void refuseDuplicate(const QList<Entry> &entries, const QString &name, const cha
             QStringLiteral("The %1 table already holds an entry named '%2'").arg(QLatin1String(table), name));
 }
 
-void cleanStyle(DxfEntityStyle &style)
+} // namespace
+
+void DxfDocument::KnownCleanNames::clean(QString &name, const char *table)
 {
-    style.layer = cleanName(style.layer, "LAYER");
-    style.linetype = DxfDocument::cleanText(style.linetype);
+    for (const QString &known : m_names) {
+        if (name.constData() == known.constData() && name.size() == known.size() && !known.isNull())
+            return;
+    }
+    cleanNameInPlace(name, table);
+    m_names[m_next] = name;
+    m_next = (m_next + 1) % m_names.size();
+}
+
+void DxfDocument::cleanStyle(DxfEntityStyle &style)
+{
+    m_cleanNames.clean(style.layer, "LAYER");
+    DxfDocument::cleanInPlace(style.linetype);
     // 0 BYBLOCK and 256 BYLAYER are the two ends of the entity colour range.
     if (style.color && (*style.color < 0 || *style.color > 256))
         throw InvalidValueError(
             QStringLiteral("An entity colour must lie between 0 and 256, not %1").arg(numtext::repr(*style.color)));
 }
-
-} // namespace
 
 DxfDocument::DxfDocument()
 {
@@ -159,8 +192,8 @@ void DxfDocument::add(DxfLwPolyline polyline)
 void DxfDocument::add(DxfText text)
 {
     cleanStyle(text.style);
-    text.text = cleanText(text.text);
-    text.textStyle = cleanName(text.textStyle, "STYLE");
+    cleanInPlace(text.text);
+    m_cleanNames.clean(text.textStyle, "STYLE");
     requireFinite(text.insert, "coordinate");
     requireFinite(text.align, "coordinate");
     requireFinite(text.height, "text height");
@@ -175,7 +208,7 @@ void DxfDocument::add(DxfText text)
 void DxfDocument::add(DxfHatch hatch)
 {
     cleanStyle(hatch.style);
-    hatch.patternName = cleanName(hatch.patternName, "pattern");
+    cleanNameInPlace(hatch.patternName, "pattern");
     requireFinite(hatch.boundary, "coordinate");
     requireFinite(hatch.patternAngle, "pattern angle");
     requireFinite(hatch.patternScale, "pattern scale");
@@ -192,9 +225,22 @@ void DxfDocument::add(DxfHatch hatch)
 QString DxfDocument::cleanText(const QString &text)
 {
     QString cleaned = text;
-    for (QChar &ch : cleaned) {
-        if (ch.category() == QChar::Other_Control)
-            ch = QLatin1Char(' ');
-    }
+    cleanInPlace(cleaned);
     return cleaned;
+}
+
+void DxfDocument::cleanInPlace(QString &text)
+{
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && !isControl(units[i]))
+        ++i;
+    if (i == size)
+        return;
+    QChar *chars = text.data();
+    for (; i < size; ++i) {
+        if (isControl(chars[i].unicode()))
+            chars[i] = QLatin1Char(' ');
+    }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "export/dxfentities.h"
+#include "export/dxfentitylist.h"
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 
 // A line type: the total pattern length and its elements (above zero a dash, below
@@ -74,15 +76,37 @@ public:
     void add(DxfText text);
     void add(DxfHatch hatch);
 
-    const QList<DxfEntity> &modelspace() const { return m_modelspace; }
+    const DxfEntityList &modelspace() const { return m_modelspace; }
 
     // The text with every control character replaced by a blank.
     static QString cleanText(const QString &text);
+    // cleanText in place; a text without control characters is left untouched (and
+    // stays shared with its source).
+    static void cleanInPlace(QString &text);
 
 private:
+    // The last few entity names found to be good table names. A copy of each is held,
+    // so the memory of a name held here cannot change or be reused: another name in the
+    // same memory (most often the very same literal) is the same text and needs no new
+    // check. Most entities name the same few layers and styles.
+    class KnownCleanNames
+    {
+    public:
+        // As a table entry's name: control characters become blanks; a blank name
+        // throws InvalidValueError naming the table.
+        void clean(QString &name, const char *table);
+
+    private:
+        std::array<QString, 4> m_names;
+        std::size_t m_next = 0;
+    };
+
+    void cleanStyle(DxfEntityStyle &style);
+
     QString m_codepage = QStringLiteral("cp874");
     QList<DxfLineType> m_lineTypes;
     QList<DxfLayer> m_layers;
     QList<DxfTextStyle> m_textStyles;
-    QList<DxfEntity> m_modelspace;
+    DxfEntityList m_modelspace;
+    KnownCleanNames m_cleanNames;
 };

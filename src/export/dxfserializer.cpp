@@ -4,67 +4,124 @@
 #include "base/numtext.h"
 #include "base/wholefile.h"
 
-#include <QStringList>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <string>
-#include <vector>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
+
+// Handles are numbers, written in upper-case hex; 0 names no owner.
+using Handle = std::uint64_t;
 
 // Handles of the fixed structure, given out before the table entries and entities.
 struct StructureHandles
 {
-    QString vportTable, ltypeTable, layerTable, styleTable, viewTable, ucsTable, appidTable, dimstyleTable,
+    Handle vportTable, ltypeTable, layerTable, styleTable, viewTable, ucsTable, appidTable, dimstyleTable,
         blockRecordTable;
-    QString rootDict, groupDict, layoutDict, mlineStyleDict, plotStyleDict, plotStyleNormal, mlineStyleStandard;
-    QString modelRecord, paperRecord, modelBlock, modelEndBlock, paperBlock, paperEndBlock, modelLayout,
+    Handle rootDict, groupDict, layoutDict, mlineStyleDict, plotStyleDict, plotStyleNormal, mlineStyleStandard;
+    Handle modelRecord, paperRecord, modelBlock, modelEndBlock, paperBlock, paperEndBlock, modelLayout,
         paperLayout;
 };
 
-// Writes group lines into one growing buffer: a std::string, whose appends of a few
-// bytes cost far less than QByteArray's.
+// Where the written bytes go, a piece at a time.
+using ByteSink = std::function<void(const char *data, std::size_t size)>;
+
+// The line of each group code, "  0\r\n" to "1071\r\n", made once for all writers.
+class CodeLines
+{
+public:
+    static constexpr int Count = 1072;
+    static constexpr std::size_t Width = 8; // room for the widest line, copied whole
+
+    static const CodeLines &instance()
+    {
+        static const CodeLines lines;
+        return lines;
+    }
+    const char *text(int code) const { return m_text[std::size_t(code)].data(); }
+    std::size_t size(int code) const { return m_size[std::size_t(code)]; }
+
+private:
+    CodeLines()
+    {
+        for (int code = 0; code < Count; ++code) {
+            const QByteArray line = (numtext::integer(code, 3) + QStringLiteral("\r\n")).toLatin1();
+            std::copy(line.begin(), line.end(), m_text[std::size_t(code)].begin());
+            m_size[std::size_t(code)] = std::uint8_t(line.size());
+        }
+    }
+    std::array<std::array<char, Width>, Count> m_text{};
+    std::array<std::uint8_t, Count> m_size{};
+};
+
+// Writes group lines into a buffer of a fixed size that is handed to the sink each
+// time it fills, so the whole output is never in memory at once. Every group starts
+// with room() and then writes through a plain pointer: numbers straight into the
+// buffer, code lines as one fixed-size copy.
 class GroupWriter
 {
 public:
-    explicit GroupWriter(std::size_t expectedBytes) { m_out.reserve(expectedBytes); }
+    explicit GroupWriter(ByteSink sink)
+        : m_sink(std::move(sink)), m_buffer(std::make_unique<char[]>(FlushBytes + Headroom)),
+          m_pos(m_buffer.get()), m_lines(CodeLines::instance())
+    {
+    }
 
-    QByteArray bytes() const { return QByteArray(m_out.data(), qsizetype(m_out.size())); }
+    // Hands the rest of the buffer to the sink.
+    void finish() { flush(); }
 
     void text(int code, const QString &value)
     {
-        writeCode(code);
         // ASCII is its own code page 874 byte; only other texts need the encoder.
         const char16_t *units = reinterpret_cast<const char16_t *>(value.utf16());
-        const bool ascii = std::all_of(units, units + value.size(), [](char16_t unit) { return unit < 0x80; });
-        if (ascii) {
-            for (qsizetype i = 0; i < value.size(); ++i)
-                m_out.push_back(static_cast<char>(units[i]));
-        } else {
+        const std::size_t count = std::size_t(value.size());
+        char16_t seen = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            seen |= units[i];
+        if (seen >= 0x80) {
             const QByteArray encoded = codepage::encodeCp874(value);
-            m_out.append(encoded.constData(), std::size_t(encoded.size()));
+            bytes(code, encoded.constData(), std::size_t(encoded.size()));
+            return;
         }
-        m_out.append("\r\n", 2);
-    }
-    void ascii(int code, const char *value)
-    {
+        if (count > FlushBytes) {
+            const QByteArray latin = value.toLatin1();
+            bytes(code, latin.constData(), count);
+            return;
+        }
+        room(count);
         writeCode(code);
-        m_out.append(value);
-        m_out.append("\r\n", 2);
+        for (std::size_t i = 0; i < count; ++i)
+            m_pos[i] = static_cast<char>(units[i]);
+        m_pos += count;
+        endLine();
     }
-    // Number texts are ASCII: written straight as bytes, no code page work for them.
+    void ascii(int code, const char *value) { bytes(code, value, std::strlen(value)); }
+    // Number texts are ASCII and short: written straight into the buffer.
     void integer(int code, std::int64_t value)
     {
-        std::array<char, 24> buffer{};
-        const char *end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-        number(code, buffer.data(), end);
+        room(numtext::IntegerMaxChars);
+        writeCode(code);
+        m_pos = numtext::integerAscii(value, m_pos);
+        endLine();
+    }
+    void handle(int code, Handle value)
+    {
+        room(numtext::IntegerMaxChars);
+        writeCode(code);
+        m_pos = numtext::hexAscii(value, m_pos);
+        endLine();
     }
     void real(int code, double value)
     {
-        std::array<char, numtext::ReprMaxChars> buffer{};
-        number(code, buffer.data(), numtext::reprAscii(value, buffer.data()));
+        room(numtext::ReprMaxChars);
+        writeCode(code);
+        m_pos = numtext::reprAscii(value, m_pos);
+        endLine();
     }
     void point(int code, const QPointF &p)
     {
@@ -79,45 +136,68 @@ public:
     }
 
 private:
-    void number(int code, const char *begin, const char *end)
+    // A group whose value is given as bytes, of any length.
+    void bytes(int code, const char *data, std::size_t size)
     {
-        writeCode(code);
-        m_out.append(begin, std::size_t(end - begin));
-        m_out.append("\r\n", 2);
+        if (size <= FlushBytes) {
+            room(size);
+            writeCode(code);
+            std::memcpy(m_pos, data, size);
+            m_pos += size;
+        } else {
+            room(0);
+            writeCode(code);
+            flush();
+            m_sink(data, size);
+        }
+        endLine();
     }
-    // Group codes run from 0 to 1071: each one's line is made once.
+    // Makes room for a group whose value takes up to `valueBytes`, passing a full
+    // buffer to the sink first.
+    void room(std::size_t valueBytes)
+    {
+        if (std::size_t(m_pos - m_buffer.get()) + valueBytes > FlushBytes)
+            flush();
+    }
+    void flush()
+    {
+        if (m_pos != m_buffer.get())
+            m_sink(m_buffer.get(), std::size_t(m_pos - m_buffer.get()));
+        m_pos = m_buffer.get();
+    }
     void writeCode(int code)
     {
-        if (code < 0 || code >= CodeLines) {
-            m_out.append((numtext::integer(code, 3) + QStringLiteral("\r\n")).toLatin1().constData());
+        if (code < 0 || code >= CodeLines::Count) {
+            const QByteArray line = (numtext::integer(code, 3) + QStringLiteral("\r\n")).toLatin1();
+            std::memcpy(m_pos, line.constData(), std::size_t(line.size()));
+            m_pos += line.size();
             return;
         }
-        std::string &line = m_codes[std::size_t(code)];
-        if (line.empty())
-            line = (numtext::integer(code, 3) + QStringLiteral("\r\n")).toLatin1().toStdString();
-        m_out.append(line);
+        std::memcpy(m_pos, m_lines.text(code), CodeLines::Width);
+        m_pos += m_lines.size(code);
     }
-    static constexpr int CodeLines = 1072;
-    std::string m_out;
-    std::vector<std::string> m_codes = std::vector<std::string>(CodeLines);
-};
+    void endLine()
+    {
+        std::memcpy(m_pos, "\r\n", 2);
+        m_pos += 2;
+    }
 
-class HandleSeed
-{
-public:
-    QString take() { return QString::number(m_next++, 16).toUpper(); }
-    QString seed() const { return QString::number(m_next, 16).toUpper(); }
-
-private:
-    qulonglong m_next = 1;
+    // Below the size from which the C library maps memory afresh, so the buffer comes
+    // from the heap and its pages are reused from one drawing to the next.
+    static constexpr std::size_t FlushBytes = 64 * 1024;
+    // Past the last value: a code line (even an unusual code's), its full copy, the
+    // line end.
+    static constexpr std::size_t Headroom = 64;
+    ByteSink m_sink;
+    std::unique_ptr<char[]> m_buffer;
+    char *m_pos;
+    const CodeLines &m_lines;
 };
 
 class Serializer
 {
 public:
-    Serializer(const DxfDocument &doc, std::size_t expectedBytes) : m_doc(doc), m_w(expectedBytes) {}
-
-    QByteArray bytes() const { return m_w.bytes(); }
+    Serializer(const DxfDocument &doc, ByteSink sink) : m_doc(doc), m_w(std::move(sink)) {}
 
     void run()
     {
@@ -129,27 +209,32 @@ public:
         writeEntities();
         writeObjects();
         m_w.ascii(0, "EOF");
+        m_w.finish();
     }
 
 private:
     void assignHandles()
     {
         StructureHandles &h = m_h;
-        for (QString *handle : {&h.vportTable, &h.ltypeTable, &h.layerTable, &h.styleTable, &h.viewTable,
-                                &h.ucsTable, &h.appidTable, &h.dimstyleTable, &h.blockRecordTable, &h.rootDict,
-                                &h.groupDict, &h.layoutDict, &h.mlineStyleDict, &h.plotStyleDict,
-                                &h.plotStyleNormal, &h.mlineStyleStandard, &h.modelRecord, &h.paperRecord,
-                                &h.modelBlock, &h.modelEndBlock, &h.paperBlock, &h.paperEndBlock, &h.modelLayout,
-                                &h.paperLayout, &m_vportActive, &m_appidAcad, &m_dimstyleStandard})
-            *handle = m_seed.take();
-        for (qsizetype i = 0; i < m_doc.lineTypes().size(); ++i)
-            m_ltypeHandles.append(m_seed.take());
-        for (qsizetype i = 0; i < m_doc.layers().size(); ++i)
-            m_layerHandles.append(m_seed.take());
-        for (qsizetype i = 0; i < m_doc.textStyles().size(); ++i)
-            m_styleHandles.append(m_seed.take());
-        for (const DxfEntity &entity : m_doc.modelspace())
-            m_entityHandles.append(isWritten(entity) ? m_seed.take() : QString());
+        for (Handle *handle : {&h.vportTable, &h.ltypeTable, &h.layerTable, &h.styleTable, &h.viewTable,
+                               &h.ucsTable, &h.appidTable, &h.dimstyleTable, &h.blockRecordTable, &h.rootDict,
+                               &h.groupDict, &h.layoutDict, &h.mlineStyleDict, &h.plotStyleDict,
+                               &h.plotStyleNormal, &h.mlineStyleStandard, &h.modelRecord, &h.paperRecord,
+                               &h.modelBlock, &h.modelEndBlock, &h.paperBlock, &h.paperEndBlock, &h.modelLayout,
+                               &h.paperLayout, &m_vportActive, &m_appidAcad, &m_dimstyleStandard})
+            *handle = m_next++;
+        m_firstLtype = m_next;
+        m_next += Handle(m_doc.lineTypes().size());
+        m_firstLayer = m_next;
+        m_next += Handle(m_doc.layers().size());
+        m_firstStyle = m_next;
+        m_next += Handle(m_doc.textStyles().size());
+        // Entities take the handles that follow, in order, each one written.
+        m_firstEntity = m_next;
+        for (const DxfEntity &entity : m_doc.modelspace()) {
+            if (isWritten(entity))
+                ++m_next;
+        }
     }
 
     static bool isWritten(const DxfEntity &entity)
@@ -176,7 +261,7 @@ private:
         m_w.ascii(9, "$DWGCODEPAGE");
         m_w.text(3, m_doc.dwgCodepage());
         m_w.ascii(9, "$HANDSEED");
-        m_w.text(5, m_seed.seed());
+        m_w.handle(5, m_next);
         // Metric drawing in millimetres: one unit is one paper millimetre.
         m_w.ascii(9, "$INSUNITS");
         m_w.integer(70, 4);
@@ -205,23 +290,23 @@ private:
         endSection();
     }
 
-    void beginTable(const char *name, const QString &handle, qsizetype count)
+    void beginTable(const char *name, Handle handle, qsizetype count)
     {
         m_w.ascii(0, "TABLE");
         m_w.ascii(2, name);
-        m_w.text(5, handle);
+        m_w.handle(5, handle);
         m_w.ascii(330, "0");
         m_w.ascii(100, "AcDbSymbolTable");
         m_w.integer(70, count);
     }
     void endTable() { m_w.ascii(0, "ENDTAB"); }
 
-    void beginRecord(const char *type, const QString &handle, const QString &owner, const char *subclass,
+    void beginRecord(const char *type, Handle handle, Handle owner, const char *subclass,
                      int handleCode = 5)
     {
         m_w.ascii(0, type);
-        m_w.text(handleCode, handle);
-        m_w.text(330, owner);
+        m_w.handle(handleCode, handle);
+        m_w.handle(330, owner);
         m_w.ascii(100, "AcDbSymbolTableRecord");
         m_w.ascii(100, subclass);
     }
@@ -285,7 +370,7 @@ private:
         beginTable("LTYPE", m_h.ltypeTable, m_doc.lineTypes().size());
         for (qsizetype i = 0; i < m_doc.lineTypes().size(); ++i) {
             const DxfLineType &lt = m_doc.lineTypes().at(i);
-            beginRecord("LTYPE", m_ltypeHandles.at(i), m_h.ltypeTable, "AcDbLinetypeTableRecord");
+            beginRecord("LTYPE", m_firstLtype + Handle(i), m_h.ltypeTable, "AcDbLinetypeTableRecord");
             m_w.text(2, lt.name);
             m_w.integer(70, 0);
             m_w.text(3, lt.description);
@@ -305,13 +390,13 @@ private:
         beginTable("LAYER", m_h.layerTable, m_doc.layers().size());
         for (qsizetype i = 0; i < m_doc.layers().size(); ++i) {
             const DxfLayer &layer = m_doc.layers().at(i);
-            beginRecord("LAYER", m_layerHandles.at(i), m_h.layerTable, "AcDbLayerTableRecord");
+            beginRecord("LAYER", m_firstLayer + Handle(i), m_h.layerTable, "AcDbLayerTableRecord");
             m_w.text(2, layer.name);
             m_w.integer(70, 0);
             m_w.integer(62, layer.color);
             m_w.text(6, layer.linetype);
             m_w.integer(370, layer.lineweight.value_or(-3));
-            m_w.text(390, m_h.plotStyleNormal);
+            m_w.handle(390, m_h.plotStyleNormal);
         }
         endTable();
     }
@@ -321,7 +406,7 @@ private:
         beginTable("STYLE", m_h.styleTable, m_doc.textStyles().size());
         for (qsizetype i = 0; i < m_doc.textStyles().size(); ++i) {
             const DxfTextStyle &style = m_doc.textStyles().at(i);
-            beginRecord("STYLE", m_styleHandles.at(i), m_h.styleTable, "AcDbTextStyleTableRecord");
+            beginRecord("STYLE", m_firstStyle + Handle(i), m_h.styleTable, "AcDbTextStyleTableRecord");
             m_w.text(2, style.name);
             m_w.integer(70, 0);
             m_w.real(40, style.fixedHeight);
@@ -352,7 +437,7 @@ private:
         m_w.real(147, 0.625);
         m_w.integer(77, 1);
         m_w.integer(78, 8);
-        m_w.text(340, m_styleHandles.value(0));
+        m_w.handle(340, m_firstStyle); // the first style, "Standard"
         endTable();
     }
 
@@ -361,18 +446,18 @@ private:
         beginTable("BLOCK_RECORD", m_h.blockRecordTable, 2);
         beginRecord("BLOCK_RECORD", m_h.modelRecord, m_h.blockRecordTable, "AcDbBlockTableRecord");
         m_w.ascii(2, "*Model_Space");
-        m_w.text(340, m_h.modelLayout);
+        m_w.handle(340, m_h.modelLayout);
         beginRecord("BLOCK_RECORD", m_h.paperRecord, m_h.blockRecordTable, "AcDbBlockTableRecord");
         m_w.ascii(2, "*Paper_Space");
-        m_w.text(340, m_h.paperLayout);
+        m_w.handle(340, m_h.paperLayout);
         endTable();
     }
 
-    void writeBlock(const char *name, const QString &record, const QString &begin, const QString &end, bool paper)
+    void writeBlock(const char *name, Handle record, Handle begin, Handle end, bool paper)
     {
         m_w.ascii(0, "BLOCK");
-        m_w.text(5, begin);
-        m_w.text(330, record);
+        m_w.handle(5, begin);
+        m_w.handle(330, record);
         m_w.ascii(100, "AcDbEntity");
         if (paper)
             m_w.integer(67, 1);
@@ -384,8 +469,8 @@ private:
         m_w.ascii(3, name);
         m_w.ascii(1, "");
         m_w.ascii(0, "ENDBLK");
-        m_w.text(5, end);
-        m_w.text(330, record);
+        m_w.handle(5, end);
+        m_w.handle(330, record);
         m_w.ascii(100, "AcDbEntity");
         if (paper)
             m_w.integer(67, 1);
@@ -404,26 +489,48 @@ private:
     // A name as its table entry spells it: tables compare names without regard to
     // case, but not every reader does, and a reader that compares exactly would
     // lose the entry's colour and line type. A name without an entry stays as given.
-    template <typename Entry>
-    static const QString &tableSpelling(const Entry *entry, const QString &name)
+    // Entities name a handful of entries many times over, so each name is looked up
+    // once; the entry is found only on the first use.
+    struct Spellings
     {
-        return entry ? entry->name : name;
+        QHash<QString, QString> known;
+        // The last name asked for, kept alive here: a name held in the same memory
+        // (most often the very same literal) is the same text.
+        QString lastName;
+        QString lastSpelling;
+    };
+
+    template <typename Entry>
+    const QString &spelling(Spellings &spellings, const Entry *(DxfDocument::*find)(const QString &) const,
+                            const QString &name)
+    {
+        if (name.constData() == spellings.lastName.constData() && name.size() == spellings.lastName.size()
+            && !name.isNull())
+            return spellings.lastSpelling;
+        auto found = spellings.known.constFind(name);
+        if (found == spellings.known.constEnd()) {
+            const Entry *entry = (m_doc.*find)(name);
+            found = spellings.known.insert(name, entry ? entry->name : name);
+        }
+        spellings.lastName = name;
+        spellings.lastSpelling = *found;
+        return spellings.lastSpelling;
     }
 
-    void beginEntity(const char *type, const QString &handle, const DxfEntityStyle &style)
+    void beginEntity(const char *type, Handle handle, const DxfEntityStyle &style)
     {
         m_w.ascii(0, type);
-        m_w.text(5, handle);
-        m_w.text(330, m_h.modelRecord);
+        m_w.handle(5, handle);
+        m_w.handle(330, m_h.modelRecord);
         m_w.ascii(100, "AcDbEntity");
-        m_w.text(8, tableSpelling(m_doc.findLayer(style.layer), style.layer));
+        m_w.text(8, spelling(m_layerSpellings, &DxfDocument::findLayer, style.layer));
         if (!style.linetype.isEmpty())
-            m_w.text(6, tableSpelling(m_doc.findLineType(style.linetype), style.linetype));
+            m_w.text(6, spelling(m_lineTypeSpellings, &DxfDocument::findLineType, style.linetype));
         if (style.color)
             m_w.integer(62, *style.color);
     }
 
-    void writeEntity(const DxfLine &line, const QString &handle)
+    void writeEntity(const DxfLine &line, Handle handle)
     {
         beginEntity("LINE", handle, line.style);
         m_w.ascii(100, "AcDbLine");
@@ -431,7 +538,7 @@ private:
         m_w.point(11, line.end);
     }
 
-    void writeEntity(const DxfLwPolyline &polyline, const QString &handle)
+    void writeEntity(const DxfLwPolyline &polyline, Handle handle)
     {
         beginEntity("LWPOLYLINE", handle, polyline.style);
         m_w.ascii(100, "AcDbPolyline");
@@ -441,7 +548,7 @@ private:
             m_w.point2(10, vertex);
     }
 
-    void writeEntity(const DxfText &text, const QString &handle)
+    void writeEntity(const DxfText &text, Handle handle)
     {
         beginEntity("TEXT", handle, text.style);
         m_w.ascii(100, "AcDbText");
@@ -450,14 +557,14 @@ private:
         m_w.text(1, text.text);
         m_w.real(50, text.rotation);
         m_w.real(41, text.widthFactor);
-        m_w.text(7, tableSpelling(m_doc.findTextStyle(text.textStyle), text.textStyle));
+        m_w.text(7, spelling(m_styleSpellings, &DxfDocument::findTextStyle, text.textStyle));
         m_w.integer(72, text.halign);
         m_w.point(11, text.align);
         m_w.ascii(100, "AcDbText");
         m_w.integer(73, text.valign);
     }
 
-    void writeEntity(const DxfHatch &hatch, const QString &handle)
+    void writeEntity(const DxfHatch &hatch, Handle handle)
     {
         beginEntity("HATCH", handle, hatch.style);
         m_w.ascii(100, "AcDbHatch");
@@ -498,34 +605,35 @@ private:
     void writeEntities()
     {
         beginSection("ENTITIES");
-        for (qsizetype i = 0; i < m_doc.modelspace().size(); ++i) {
-            if (m_entityHandles.at(i).isEmpty())
+        Handle handle = m_firstEntity;
+        for (const DxfEntity &entity : m_doc.modelspace()) {
+            if (!isWritten(entity))
                 continue;
-            std::visit([&](const auto &entity) { writeEntity(entity, m_entityHandles.at(i)); },
-                       m_doc.modelspace().at(i));
+            std::visit([&](const auto &each) { writeEntity(each, handle); }, entity);
+            ++handle;
         }
         endSection();
     }
 
-    void beginDictionary(const QString &handle, const QString &owner, const char *type = "DICTIONARY")
+    void beginDictionary(Handle handle, Handle owner, const char *type = "DICTIONARY")
     {
         m_w.ascii(0, type);
-        m_w.text(5, handle);
-        m_w.text(330, owner);
+        m_w.handle(5, handle);
+        m_w.handle(330, owner);
         m_w.ascii(100, "AcDbDictionary");
         m_w.integer(281, 1);
     }
-    void entry(const char *name, const QString &handle)
+    void entry(const char *name, Handle handle)
     {
         m_w.ascii(3, name);
-        m_w.text(350, handle);
+        m_w.handle(350, handle);
     }
 
-    void writeLayout(const QString &handle, const char *name, int order, const QString &record)
+    void writeLayout(Handle handle, const char *name, int order, Handle record)
     {
         m_w.ascii(0, "LAYOUT");
-        m_w.text(5, handle);
-        m_w.text(330, m_h.layoutDict);
+        m_w.handle(5, handle);
+        m_w.handle(330, m_h.layoutDict);
         m_w.ascii(100, "AcDbPlotSettings");
         m_w.ascii(1, "");
         m_w.ascii(2, "none_device");
@@ -563,13 +671,13 @@ private:
         m_w.point(16, {1.0, 0.0});
         m_w.point(17, {0.0, 1.0});
         m_w.integer(76, 1);
-        m_w.text(330, record);
+        m_w.handle(330, record);
     }
 
     void writeObjects()
     {
         beginSection("OBJECTS");
-        beginDictionary(m_h.rootDict, QStringLiteral("0"));
+        beginDictionary(m_h.rootDict, 0);
         entry("ACAD_GROUP", m_h.groupDict);
         entry("ACAD_LAYOUT", m_h.layoutDict);
         entry("ACAD_MLINESTYLE", m_h.mlineStyleDict);
@@ -583,10 +691,10 @@ private:
         beginDictionary(m_h.plotStyleDict, m_h.rootDict, "ACDBDICTIONARYWDFLT");
         entry("Normal", m_h.plotStyleNormal);
         m_w.ascii(100, "AcDbDictionaryWithDefault");
-        m_w.text(340, m_h.plotStyleNormal);
+        m_w.handle(340, m_h.plotStyleNormal);
         m_w.ascii(0, "ACDBPLACEHOLDER");
-        m_w.text(5, m_h.plotStyleNormal);
-        m_w.text(330, m_h.plotStyleDict);
+        m_w.handle(5, m_h.plotStyleNormal);
+        m_w.handle(330, m_h.plotStyleDict);
         writeMlineStyle();
         writeLayout(m_h.modelLayout, "Model", 0, m_h.modelRecord);
         writeLayout(m_h.paperLayout, "Layout1", 1, m_h.paperRecord);
@@ -596,11 +704,11 @@ private:
     void writeMlineStyle()
     {
         m_w.ascii(0, "MLINESTYLE");
-        m_w.text(5, m_h.mlineStyleStandard);
+        m_w.handle(5, m_h.mlineStyleStandard);
         m_w.ascii(102, "{ACAD_REACTORS");
-        m_w.text(330, m_h.mlineStyleDict);
+        m_w.handle(330, m_h.mlineStyleDict);
         m_w.ascii(102, "}");
-        m_w.text(330, m_h.mlineStyleDict);
+        m_w.handle(330, m_h.mlineStyleDict);
         m_w.ascii(100, "AcDbMlineStyle");
         m_w.ascii(2, "Standard");
         m_w.integer(70, 0);
@@ -618,10 +726,11 @@ private:
 
     const DxfDocument &m_doc;
     GroupWriter m_w;
-    HandleSeed m_seed;
-    StructureHandles m_h;
-    QString m_vportActive, m_appidAcad, m_dimstyleStandard;
-    QStringList m_ltypeHandles, m_layerHandles, m_styleHandles, m_entityHandles;
+    Handle m_next = 1;
+    StructureHandles m_h{};
+    Handle m_vportActive = 0, m_appidAcad = 0, m_dimstyleStandard = 0;
+    Handle m_firstLtype = 0, m_firstLayer = 0, m_firstStyle = 0, m_firstEntity = 0;
+    Spellings m_layerSpellings, m_lineTypeSpellings, m_styleSpellings;
 };
 
 } // namespace
@@ -629,12 +738,21 @@ private:
 QByteArray DxfSerializer::toBytes(const DxfDocument &document)
 {
     // A sheet takes some 300 bytes an entity after about 40 kB of tables.
-    Serializer serializer(document, std::size_t(64 * 1024 + document.modelspace().size() * 320));
+    QByteArray bytes;
+    bytes.reserve(qsizetype(64 * 1024 + document.modelspace().size() * 320));
+    Serializer serializer(document,
+                          [&bytes](const char *data, std::size_t size) { bytes.append(data, qsizetype(size)); });
     serializer.run();
-    return serializer.bytes();
+    return bytes;
 }
 
 void DxfSerializer::saveAs(const DxfDocument &document, const QString &path)
 {
-    writeWholeFile(path, toBytes(document));
+    // The drawing goes to the file as it is written, a buffer at a time: a large
+    // drawing's text is never held whole next to the drawing itself.
+    WholeFileWriter file(path);
+    Serializer serializer(document,
+                          [&file](const char *data, std::size_t size) { file.write(data, qsizetype(size)); });
+    serializer.run();
+    file.commit();
 }

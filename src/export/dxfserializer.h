@@ -15,8 +15,9 @@ class DxfSerializer
 public:
     static QByteArray toBytes(const DxfDocument &document);
 
-    // Writes the drawing whole or not at all: the bytes are built first, then written
-    // through a save file. Throws FileError (permissionDenied() for a refused access);
-    // an existing file is then left as it was.
+    // Writes the drawing whole or not at all: the bytes go to a save file as they are
+    // made, and it takes the place of the file only once the drawing is written out.
+    // Throws FileError (permissionDenied() for a refused access); an existing file is
+    // then left as it was.
     static void saveAs(const DxfDocument &document, const QString &path);
 };

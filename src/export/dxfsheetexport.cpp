@@ -232,18 +232,8 @@ QString DxfSheetExport::mapAcadTextAlignmentToEnum(const ACadTextEntity &ent)
 void DxfSheetExport::drawSectionEntities(const DCEntityList &dcents, DxfDocument &drawing)
 {
     for (const DCEntityPtr &entry : dcents) {
-        if (const auto *line = drawnEntity<LineDCEntity>(entry)) {
-            drawing.add(DxfLine{entityStyle(line->layername, line->acadltype), paperPoint(line->startinsert),
-                                paperPoint(line->stopinsert)});
-        } else if (const auto *path = drawnEntity<PolylinePathDCEntity>(entry)) {
-            drawing.add(DxfLwPolyline{entityStyle(path->layername, path->acadltype), paperPoints(path->vertexes)});
-        } else if (const auto *polygon = drawnEntity<PolylineDCEntity>(entry)) {
-            // The viewer's frame; in the drawing the paper border stands in its place.
-            if (polygon->layername == QLatin1String("BigBorder"))
-                continue;
-            drawing.add(
-                DxfLwPolyline{entityStyle(polygon->layername, polygon->acadltype), paperPoints(polygon->vertexes)});
-        } else if (const auto *textEntity = drawnEntity<TextDCEntity>(entry)) {
+        // Texts first: most entries are texts.
+        if (const auto *textEntity = drawnEntity<TextDCEntity>(entry)) {
             const QPointF point = paperPoint(textEntity->startinsert);
             const auto [halign, valign] = justification(textEntity->acadhvalign);
             DxfText text;
@@ -258,6 +248,17 @@ void DxfSheetExport::drawSectionEntities(const DCEntityList &dcents, DxfDocument
             text.halign = halign;
             text.valign = valign;
             drawing.add(std::move(text));
+        } else if (const auto *line = drawnEntity<LineDCEntity>(entry)) {
+            drawing.add(DxfLine{entityStyle(line->layername, line->acadltype), paperPoint(line->startinsert),
+                                paperPoint(line->stopinsert)});
+        } else if (const auto *path = drawnEntity<PolylinePathDCEntity>(entry)) {
+            drawing.add(DxfLwPolyline{entityStyle(path->layername, path->acadltype), paperPoints(path->vertexes)});
+        } else if (const auto *polygon = drawnEntity<PolylineDCEntity>(entry)) {
+            // The viewer's frame; in the drawing the paper border stands in its place.
+            if (polygon->layername == QLatin1String("BigBorder"))
+                continue;
+            drawing.add(
+                DxfLwPolyline{entityStyle(polygon->layername, polygon->acadltype), paperPoints(polygon->vertexes)});
         } else if (const auto *area = drawnEntity<PolygonPathDCEntity>(entry)) {
             DxfHatch hatch;
             hatch.style = {area->layername, area->acadltype, acWhite};

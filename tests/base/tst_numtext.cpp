@@ -5,7 +5,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -32,6 +34,8 @@ private slots:
     void plainRepr_data();
     void plainRepr();
     void reprOfInt();
+    void integerBytes_data();
+    void integerBytes();
     void formatSpec_data();
     void formatSpec();
     void fixedAndInteger();
@@ -49,6 +53,7 @@ private slots:
     void parseIntRefused();
     void parseIntOutOfRange();
     void plainDecimalsReadAsPython();
+    void numbersWriteAsPython();
     void errorMessagesQuoteAsPython_data();
     void errorMessagesQuoteAsPython();
 };
@@ -64,6 +69,16 @@ void TestBaseNumtext::reprOfFloat_data()
     QTest::newRow("exponent 16") << 1e16 << "1e+16";
     QTest::newRow("mantissa with exponent") << 1.5e16 << "1.5e+16";
     QTest::newRow("largest fixed") << 9999999999999998.0 << "9999999999999998.0";
+    QTest::newRow("whole below 1e15") << -999999999999999.0 << "-999999999999999.0";
+    QTest::newRow("whole 1e15") << 1e15 << "1000000000000000.0";
+    QTest::newRow("whole with zeros") << -3000.0 << "-3000.0";
+    QTest::newRow("just above whole") << 3.0000000000000004 << "3.0000000000000004";
+    QTest::newRow("quarters") << -1.75 << "-1.75";
+    QTest::newRow("1/1024") << 0.0009765625 << "0.0009765625";
+    QTest::newRow("1/2048") << 0.00048828125 << "0.00048828125";
+    QTest::newRow("half of 15 digits") << 12345678901234.5 << "12345678901234.5";
+    QTest::newRow("eighth of 16 digits") << 1234567890123.125 << "1234567890123.125";
+    QTest::newRow("1/1024 of 17 digits") << 9876543.0009765625 << "9876543.000976562";
     QTest::newRow("hundred thousand") << 100000.0 << "100000.0";
     QTest::newRow("shortest sum") << 0.1 + 0.2 << "0.30000000000000004";
     QTest::newRow("third") << 1.0 / 3.0 << "0.3333333333333333";
@@ -120,6 +135,30 @@ void TestBaseNumtext::reprRoundTrips()
     for (double value : values)
         QVERIFY2(sameDouble(numtext::parseFloat(numtext::repr(value)), value),
                  qPrintable(numtext::repr(value)));
+    // A whole value exact in a double reads as its one-decimal fixed text, on both
+    // sides of 1e15 (the writers' quick way for whole values ends there).
+    QRandomGenerator random(24);
+    for (int i = 0; i < 2000; ++i) {
+        const double value = std::round(std::ldexp(random.generateDouble() - 0.5, int(random.bounded(54))));
+        QCOMPARE(numtext::repr(value), numtext::fixed(value, 1));
+    }
+    // So does a value of few binary places (halves ... 1/1024ths) as its exact decimal,
+    // while that has at most 15 significant digits; a longer one still reads back.
+    for (int i = 0; i < 4000; ++i) {
+        const double whole = std::round(std::ldexp(random.generateDouble() - 0.5, int(random.bounded(50))));
+        const double value = std::ldexp(whole, -int(random.bounded(11)));
+        QString exact = numtext::fixed(value, 10);
+        while (exact.endsWith(QLatin1Char('0')) && !exact.endsWith(QLatin1String(".0")))
+            exact.chop(1);
+        QString digits = exact;
+        digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+        while (digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        if (digits.size() <= 15 || value == std::trunc(value))
+            QCOMPARE(numtext::repr(value), exact);
+        else
+            QVERIFY2(sameDouble(numtext::parseFloat(numtext::repr(value)), value), qPrintable(exact));
+    }
 }
 
 void TestBaseNumtext::reprOfInt()
@@ -128,6 +167,30 @@ void TestBaseNumtext::reprOfInt()
     QCOMPARE(numtext::repr(-5), QStringLiteral("-5"));
     QCOMPARE(numtext::repr(std::numeric_limits<std::int64_t>::min()),
              QStringLiteral("-9223372036854775808"));
+}
+
+void TestBaseNumtext::integerBytes_data()
+{
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<QByteArray>("decimal");
+    QTest::addColumn<QByteArray>("hex");
+    QTest::newRow("zero") << qint64(0) << QByteArray("0") << QByteArray("0");
+    QTest::newRow("letters upper case") << qint64(0xAF3) << QByteArray("2803") << QByteArray("AF3");
+    QTest::newRow("negative") << qint64(-5) << QByteArray("-5") << QByteArray("FFFFFFFFFFFFFFFB");
+    QTest::newRow("widest") << std::numeric_limits<qint64>::min() << QByteArray("-9223372036854775808")
+                            << QByteArray("8000000000000000");
+}
+
+// The byte forms that writers put straight into their output.
+void TestBaseNumtext::integerBytes()
+{
+    QFETCH(qint64, value);
+    QFETCH(QByteArray, decimal);
+    QFETCH(QByteArray, hex);
+    std::array<char, numtext::IntegerMaxChars> buffer{};
+    QCOMPARE(QByteArray(buffer.data(), numtext::integerAscii(value, buffer.data()) - buffer.data()), decimal);
+    buffer.fill('x');
+    QCOMPARE(QByteArray(buffer.data(), numtext::hexAscii(std::uint64_t(value), buffer.data()) - buffer.data()), hex);
 }
 
 void TestBaseNumtext::formatSpec_data()
@@ -417,6 +480,64 @@ void TestBaseNumtext::plainDecimalsReadAsPython()
         double value = 0.0;
         const QString ours = numtext::tryParseFloat(texts.at(i), &value) ? numtext::repr(value) : QStringLiteral("refused");
         QVERIFY2(ours == expected.at(i), qPrintable(texts.at(i) + QStringLiteral(" read as ") + ours + QStringLiteral(", Python: ") + expected.at(i)));
+    }
+}
+
+// repr() and "{:.Pf}" of values a drawing or a table holds (short decimals and their
+// ties, binary fractions, whole numbers) and of values of every magnitude, against
+// Python itself; each value goes over as its bits.
+void TestBaseNumtext::numbersWriteAsPython()
+{
+    QRandomGenerator random(20261218);
+    QList<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.0625, 2.675, 1.005, 0.045, 999999999999999.9,
+                            1e15, 123456789.125, 5e-324, 1e-10, 0.00049999999999999999, 1e300};
+    for (int i = 0; i < 3000; ++i) {
+        const double sign = random.bounded(2) ? -1.0 : 1.0;
+        switch (i % 4) {
+        case 0: // a short decimal, often a tie one place further
+            values.append(sign * double(random.bounded(2000000)) / std::pow(10.0, double(random.bounded(6))));
+            break;
+        case 1: // a binary fraction
+            values.append(sign * std::ldexp(double(random.bounded(1 << 30)), -int(random.bounded(16))));
+            break;
+        case 2: // any value of a drawing's range
+            values.append(sign * random.generateDouble() * std::pow(10.0, double(random.bounded(-5, 16))));
+            break;
+        default: { // any bits at all
+            double value = 0.0;
+            const quint64 bits = random.generate64();
+            std::memcpy(&value, &bits, sizeof value);
+            values.append(std::isfinite(value) ? value : 1.0);
+        }
+        }
+    }
+    QStringList lines;
+    for (double value : values) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        lines.append(QString::number(bits));
+    }
+
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import struct, sys\n"
+                                 "for t in sys.stdin.read().split():\n"
+                                 "    v = struct.unpack('<d', int(t).to_bytes(8, 'little'))[0]\n"
+                                 "    print(' '.join([repr(v)] + [('{:.%df}' % p).format(v) for p in (0, 1, 2, 3, 4, 9, 10)]))\n")});
+    QVERIFY2(python.waitForStarted(), qPrintable(python.errorString()));
+    python.write(lines.join(u'\n').toUtf8());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    const QStringList expected = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(expected.size(), values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const double value = values.at(i);
+        QStringList ours{numtext::repr(value)};
+        for (int precision : {0, 1, 2, 3, 4, 9, 10})
+            ours.append(numtext::fixed(value, precision));
+        QCOMPARE(ours.join(u' '), expected.at(i));
     }
 }
 

@@ -6,11 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
+#include <stdexcept>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -79,6 +81,7 @@ private slots:
 
     void writeTargets_data();
     void writeTargets();
+    void writesPiecesWhole();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void readOnlyFileSystemIsNamed();
@@ -149,19 +152,55 @@ void TestWholeFile::writeTargets()
                                        : (QStringList{"folder", "old.txt"}));
 }
 
+// Pieces of every size, past the points where the writer hands its data on to the
+// disk; a writer dropped before its commit (an exception on the way) changes nothing.
+void TestWholeFile::writesPiecesWhole()
+{
+    const QString file = path("sheet.dxf");
+    const QByteArray old = "the old drawing\n";
+    QVERIFY(writeBytes(file, old));
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 5 * 1024 * 1024; ++i)
+        bytes += QByteArray(1 + (i * 7919) % 70000, char('a' + i % 26));
+
+    try {
+        WholeFileWriter writer(file);
+        writer.write(bytes.constData(), 3 * 1024 * 1024);
+        throw std::runtime_error("stopped half way");
+    } catch (const std::runtime_error &) {
+    }
+    QCOMPARE(readBytes(file), old);
+    QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.dxf"});
+
+    WholeFileWriter writer(file);
+    for (qsizetype at = 0, i = 0; at < bytes.size(); ++i) {
+        const qsizetype piece = std::min<qsizetype>(bytes.size() - at, 1 + (i * 104729) % 300000);
+        writer.write(bytes.constData() + at, piece);
+        at += piece;
+    }
+    QCOMPARE(readBytes(file), old);
+    writer.commit();
+    QCOMPARE(readBytes(file), bytes);
+    QCOMPARE(QDir(m_temp->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sheet.dxf"});
+}
+
 void TestWholeFile::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<int>("size");
-    QTest::newRow("10 B") << 10;
-    QTest::newRow("16 KiB, the size of the write buffer") << 16 * 1024;
-    QTest::newRow("16 KiB + 1") << 16 * 1024 + 1;
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("10 B") << 10 << 1;
+    QTest::newRow("16 KiB, the size of the write buffer") << 16 * 1024 << 1;
+    QTest::newRow("16 KiB + 1") << 16 * 1024 + 1 << 1;
+    QTest::newRow("3 MiB in pieces, the disk full after a few") << 3 * 1024 * 1024 << 48;
+    QTest::newRow("10 B in pieces, full only at the commit") << 10 << 5;
 }
 
 // A full disk, made by a file-size limit in a child process: the write fails however
-// small it is, and the old file stays.
+// small it is, whole or in pieces, and the old file stays.
 void TestWholeFile::failedWriteKeepsOldFile()
 {
     QFETCH(int, size);
+    QFETCH(int, pieces);
     const QString file = path("sheet.gxml");
     const QByteArray old(30000, 'o');
     QVERIFY(writeBytes(file, old));
@@ -172,7 +211,15 @@ void TestWholeFile::failedWriteKeepsOldFile()
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return int(Unavailable);
         try {
-            writeWholeFile(file, QByteArray(size, 'n'));
+            const QByteArray bytes(size, 'n');
+            if (pieces == 1) {
+                writeWholeFile(file, bytes);
+            } else {
+                WholeFileWriter writer(file);
+                for (int i = 0; i < pieces; ++i)
+                    writer.write(bytes.constData() + i * (size / pieces), size / pieces);
+                writer.commit();
+            }
         } catch (const FileError &e) {
             return e.message() == systemText(EFBIG) && !e.permissionDenied() ? int(Raised) : int(WrongError);
         }

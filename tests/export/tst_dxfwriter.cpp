@@ -313,13 +313,22 @@ private slots:
         doc.addLayer({QStringLiteral("Sec\ntion"), 7, QStringLiteral("Continuous"), {}});
         DxfText text;
         text.style.layer = QStringLiteral("Sec\rtion");
-        text.text = QStringLiteral("KM 0+100\r\n  0\r\nLINE\t\x01\x7f\u0085end");
+        // The control ranges end at U+001F and U+009F; a no-break space is no control.
+        text.text = QStringLiteral("KM 0+100\r\n  0\r\nLINE\t\x01\x7f\u0085end\x1f\u009f\u00a0|");
         doc.add(text);
+
+        // A name edited after it was added once is checked again.
+        QString layer = QString::fromLatin1("Notes");
+        doc.add(DxfLine{{layer, QString(), std::nullopt}, {0, 0}, {1, 1}});
+        layer[2] = QLatin1Char('\n');
+        doc.add(DxfLine{{layer, QString(), std::nullopt}, {0, 0}, {1, 1}});
 
         const DxfGroupReader dxf(DxfSerializer::toBytes(doc));
         const QList<DxfRecord> entities = dxf.entities();
-        QCOMPARE(typesOf(entities), QStringList{"TEXT"});
-        QCOMPARE(entities[0].value(1), QStringLiteral("KM 0+100    0  LINE    end"));
+        QCOMPARE(typesOf(entities), (QStringList{"TEXT", "LINE", "LINE"}));
+        QCOMPARE(entities[1].value(8), QStringLiteral("Notes"));
+        QCOMPARE(entities[2].value(8), QStringLiteral("No es"));
+        QCOMPARE(entities[0].value(1), QStringLiteral("KM 0+100    0  LINE    end  \u00a0|"));
         QCOMPARE(entities[0].value(8), QStringLiteral("Sec tion"));
         QCOMPARE(namesOf(dxf.tableEntries("LAYER")), (QStringList{"0", "Sec tion"}));
         QVERIFY(doc.findLayer(QStringLiteral("SEC TION")));
@@ -391,6 +400,42 @@ private slots:
         const DxfDocument doc = oneOfEach();
         DxfSerializer::saveAs(doc, path);
         QCOMPARE(readBytes(path), DxfSerializer::toBytes(doc));
+    }
+
+    // A drawing far larger than the writer's buffer, with texts longer than that buffer
+    // (plain and Thai) among many small groups: the file holds every group once, in order.
+    void largeDrawingIsSavedInFull()
+    {
+        const QString plain(200000, QLatin1Char('k'));
+        const QString thai(100000, QChar(0x0E01));
+        constexpr int lines = 20000;
+        DxfDocument doc;
+        for (int i = 0; i < lines; ++i) {
+            if (i == lines / 3 || i == 2 * lines / 3) {
+                DxfText text;
+                text.text = i == lines / 3 ? plain : thai;
+                doc.add(text);
+            }
+            doc.add(DxfLine{{}, {i + 0.25, -0.5 * i}, {double(i), 1e-5 * i}});
+        }
+        const QString path = outputDir("writer") + "/large.dxf";
+        DxfSerializer::saveAs(doc, path);
+        const QByteArray file = readBytes(path);
+        QCOMPARE(file, DxfSerializer::toBytes(doc));
+
+        const QList<DxfRecord> entities = DxfGroupReader(file).entities();
+        QCOMPARE(entities.size(), lines + 2);
+        QCOMPARE(entities.at(lines / 3).value(1), plain);
+        QCOMPARE(entities.at(2 * lines / 3 + 1).value(1), thai);
+        int line = 0;
+        for (const DxfRecord &entity : entities) {
+            if (entity.type != QLatin1String("LINE"))
+                continue;
+            QCOMPARE(entity.real(10), line + 0.25);
+            QCOMPARE(entity.real(21), 1e-5 * line);
+            ++line;
+        }
+        QCOMPARE(line, lines);
     }
 
     void saveIntoAMissingFolderIsAnInputOutputError()
