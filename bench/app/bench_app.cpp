@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -89,9 +90,15 @@ void BM_OpenAndViewLargeSheet(benchmark::State &state)
     QDir::setCurrent(previous);
 }
 
-// What a user waits for the first time: a fresh window loads the file and shows the
-// viewer. One iteration; run it in a fresh process with one repetition for the first
-// time, and a second repetition for the same again in that process.
+double elapsedMs(const QElapsedTimer &clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// What a user waits for the first time: a fresh main window, shown and painted, opens
+// the file and shows the viewer. One call per repetition: the first repetition in a
+// fresh process is the first time, later ones are the same again in that process.
+// The parts of the call are reported beside it (window_ms, load_ms, view_ms).
 void BM_FirstOpenAndView(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -101,27 +108,46 @@ void BM_FirstOpenAndView(benchmark::State &state)
         preparedInput(dir.filePath(QStringLiteral("large.gxml")), QStringLiteral("app_ground.gxml"), writeGroundFile);
     ShowingSeam seam;
     setDialogSeam(&seam);
-    std::optional<MainApp> window;
+    double windowMs = 0.0;
+    double loadMs = 0.0;
+    double viewMs = 0.0;
+    bool drewAll = false;
     for (auto _ : state) {
-        window.emplace();
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<MainApp> window(std::in_place);
         window->setEndProgram([](int) {});
-        if (!window->loadXMLFile(path))
+        QApplication::processEvents();
+        windowMs = elapsedMs(clock);
+        if (!window->loadXMLFile(path)) {
             state.SkipWithError("the file did not load");
+            break;
+        }
+        QApplication::processEvents();
+        loadMs = elapsedMs(clock) - windowMs;
         window->sectionViewer();
-    }
-    if (!window || !window->sectionviewer || window->sectionviewer->scenes().size() != SectionCount)
-        state.SkipWithError("the viewer did not draw every section");
-    if (window) {
+        viewMs = elapsedMs(clock) - windowMs - loadMs;
+        drewAll = window->sectionviewer->scenes().size() == SectionCount;
         window->fGDirty = false;
         window->fTDirty = false;
+        // Closing the window is not part of the wait.
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
-    window.reset();
+    if (!drewAll)
+        state.SkipWithError("the viewer did not draw every section");
+    state.counters["window_ms"] = windowMs;
+    state.counters["load_ms"] = loadMs;
+    state.counters["view_ms"] = viewMs;
+    state.counters["peak_rss_mb"] = peakResidentMegabytes();
     setDialogSeam(nullptr);
     QDir::setCurrent(previous);
 }
 
 } // namespace
 
+// First, so that a run of the whole program times a first open too.
 BENCHMARK(BM_FirstOpenAndView)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenAndViewLargeSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 

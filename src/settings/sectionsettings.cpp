@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,16 +106,48 @@ int decimalsIndex(const std::optional<double> &value)
 
 // The pictures are large drawings shown small: each is decoded and scaled once per
 // box size. Images, unlike pixmaps, may outlive the application object.
-QLabel *pictureLabel(QWidget *page, const QString &path, const QSize &box)
+QImage scaledPicture(const QString &path, const QSize &box)
 {
     static QHash<QString, QImage> scaled;
     const QString key = path + u'@' + numtext::repr(box.width()) + u'x' + numtext::repr(box.height());
     auto found = scaled.find(key);
     if (found == scaled.end())
         found = scaled.insert(key, QImage(path).scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    auto *label = new QLabel(page);
-    label->setPixmap(QPixmap::fromImage(*found));
-    return label;
+    return *found;
+}
+
+// A label showing one of the pictures. Decoding them costs more than building the
+// rest of the dialog, which is made with the main window and often never shown: until
+// the label is first painted it holds a blank picture of the same size, read from the
+// file's header.
+class PictureLabel : public QLabel
+{
+public:
+    PictureLabel(QWidget *parent, const QString &path, const QSize &box) : QLabel(parent), m_path(path), m_box(box)
+    {
+        QPixmap blank(QImageReader(path).size().scaled(box, Qt::KeepAspectRatio));
+        blank.fill(Qt::transparent);
+        setPixmap(blank);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (!m_path.isEmpty()) {
+            setPixmap(QPixmap::fromImage(scaledPicture(m_path, m_box)));
+            m_path.clear();
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QString m_path;
+    QSize m_box;
+};
+
+QLabel *pictureLabel(QWidget *page, const QString &path, const QSize &box)
+{
+    return new PictureLabel(page, path, box);
 }
 
 QLineEdit *scaleEdit(QWidget *page, const QString &name, double top, const QFont &font)

@@ -55,38 +55,140 @@ QString blockLabel(int block)
     return QStringLiteral("Section # ") + numtext::repr(block + 1);
 }
 
-// The fresh item of every row kind and column class (0, 1, 2 and up). New cells are
-// copies of these: a copy shares the prototype's attribute data until its own text
-// is set, which keeps a sheet of a million cells small and quick to build.
+// The looks a fresh cell item can have. Plain: the kind rule on a new item.
+// Formatted: aligned by row first, as a new sheet is laid out. Added: the kind rule,
+// then the look of added rows. The Ruled looks are those two after another pass of the
+// kind rule (Plain is its own).
+enum class Look { Plain, Formatted, Added, FormattedRuled, AddedRuled };
+constexpr int LookCount = 5;
+
+constexpr int ColumnClasses = 3;
+
+int columnClass(int col)
+{
+    return std::min(col, ColumnClasses - 1);
+}
+
+// The fresh item of every look, row kind and column class (0, 1, 2 and up); new cells
+// are copies of these. A copy shares the prototype's attribute data until its own
+// text is set, which keeps a sheet of a million cells small and quick to build.
 class FreshItems
 {
 public:
-    // Plain: the kind rule on a new item. Formatted: aligned by row first, as a new
-    // sheet is laid out. Added: the kind rule, then the look of added rows.
-    enum Look { Plain, Formatted, Added };
-
-    explicit FreshItems(Look look)
+    static const FreshItems &instance()
     {
-        for (int kind = 0; kind < BlockRows; ++kind) {
-            for (int cls = 0; cls < 3; ++cls) {
-                QTableWidgetItem &item = m_items[kind][cls];
-                if (look == Formatted)
-                    item.setTextAlignment(isHeadRow(kind) ? Centred : Right);
-                applyKindRule(&item, kind, cls);
-                if (look == Added)
-                    applyAddedRowLook(&item, kind, cls);
+        static const FreshItems items;
+        return items;
+    }
+    static int origin(Look look, int kind, int cls) { return (int(look) * BlockRows + kind) * ColumnClasses + cls; }
+    const QTableWidgetItem &at(int origin) const { return m_items[origin]; }
+    // The fresh item whose data a pass of the kind rule gives an item of the origin:
+    // the origin itself when the pass changes none of its data.
+    int ruled(int origin) const { return m_ruled[origin]; }
+    // Whether a pass of the kind rule changes the data of any fresh item of the look in
+    // a row of the kind.
+    bool ruleChanges(Look look, int kind) const
+    {
+        for (int cls = 0; cls < ColumnClasses; ++cls) {
+            const int o = origin(look, kind, cls);
+            if (m_ruled[o] != o)
+                return true;
+        }
+        return false;
+    }
+    static Look lookOf(int origin) { return Look(origin / (BlockRows * ColumnClasses)); }
+    static int kindOf(int origin) { return origin / ColumnClasses % BlockRows; }
+    static int classOf(int origin) { return origin % ColumnClasses; }
+
+private:
+    FreshItems()
+    {
+        for (int look = 0; look < LookCount; ++look) {
+            for (int kind = 0; kind < BlockRows; ++kind) {
+                for (int cls = 0; cls < ColumnClasses; ++cls) {
+                    const Look l = Look(look);
+                    QTableWidgetItem &item = m_items[origin(l, kind, cls)];
+                    if (l == Look::Formatted || l == Look::FormattedRuled)
+                        item.setTextAlignment(isHeadRow(kind) ? Centred : Right);
+                    applyKindRule(&item, kind, cls);
+                    if (l == Look::Added || l == Look::AddedRuled)
+                        applyAddedRowLook(&item, kind, cls);
+                    if (l == Look::FormattedRuled || l == Look::AddedRuled)
+                        applyKindRule(&item, kind, cls);
+                }
             }
         }
+        for (int o = 0; o < Count; ++o) {
+            const Look look = lookOf(o);
+            const Look after = look == Look::Formatted ? Look::FormattedRuled
+                               : look == Look::Added   ? Look::AddedRuled
+                                                       : look;
+            const int target = origin(after, kindOf(o), classOf(o));
+            m_ruled[o] = sameData(m_items[o], m_items[target]) ? o : target;
+        }
     }
-    QTableWidgetItem *make(int row, int col) const
+
+    static bool sameData(const QTableWidgetItem &a, const QTableWidgetItem &b)
     {
-        return new QTableWidgetItem(m_items[rowKind(row)][std::min(col, 2)]);
+        for (int role = 0; role < Qt::UserRole; ++role)
+            if (a.data(role) != b.data(role))
+                return false;
+        return true;
+    }
+
+    static constexpr int Count = LookCount * BlockRows * ColumnClasses;
+    QTableWidgetItem m_items[Count];
+    int m_ruled[Count];
+};
+
+// A cell item made as a copy of a fresh item. It knows which one while its data stays
+// the copy's: every change of an item's data goes through setData (setText,
+// setBackground, the model, the editors), which forgets it. A pass of the kind rule
+// then costs no more than copying the ruled fresh item over it.
+class FreshCellItem : public QTableWidgetItem
+{
+public:
+    static constexpr int ItemType = QTableWidgetItem::UserType + 1;
+
+    FreshCellItem(Look look, int row, int col)
+        : QTableWidgetItem(ItemType), m_origin(FreshItems::origin(look, rowKind(row), columnClass(col)))
+    {
+        QTableWidgetItem::operator=(FreshItems::instance().at(m_origin));
+    }
+
+    void setData(int role, const QVariant &value) override
+    {
+        m_origin = -1;
+        QTableWidgetItem::setData(role, value);
+    }
+
+    // Gives the item, when its data is still that of a fresh item of this cell's kind
+    // and class, the kind rule's result; false when it is not such an item.
+    static bool applyKindRuleIfFresh(QTableWidgetItem *item, int row, int col)
+    {
+        if (item->type() != ItemType)
+            return false;
+        auto *fresh = static_cast<FreshCellItem *>(item);
+        const int origin = fresh->m_origin;
+        if (origin < 0 || FreshItems::kindOf(origin) != rowKind(row) || FreshItems::classOf(origin) != columnClass(col))
+            return false;
+        const int target = FreshItems::instance().ruled(origin);
+        // The flags are the item's own (setFlags is not seen); the rule only locks.
+        Qt::ItemFlags flags = fresh->flags();
+        if (kindRuleLocks(row, col))
+            flags = lockedFlags(flags);
+        if (target != origin) {
+            fresh->QTableWidgetItem::operator=(FreshItems::instance().at(target));
+            fresh->m_origin = target;
+        }
+        if (fresh->flags() != flags)
+            fresh->setFlags(flags);
+        return true;
     }
 
 private:
-    QTableWidgetItem m_items[BlockRows][3];
+    int m_origin;
 };
-
 } // namespace
 
 InputTableWidget::InputTableWidget(QUndoStack *undoStack, double ratio)
@@ -96,10 +198,27 @@ InputTableWidget::InputTableWidget(QUndoStack *undoStack, double ratio)
       m_clip(QApplication::clipboard()),
       m_ratio(ratio)
 {
+    // Any change the model reports may touch the added rows; the passes of this class
+    // hold the model's signals and forget the rows themselves.
+    QAbstractItemModel *sheet = model();
+    const auto forget = [this] { m_freshFrom = -1; };
+    connect(sheet, &QAbstractItemModel::dataChanged, this, forget);
+    connect(sheet, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(sheet, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(sheet, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(sheet, &QAbstractItemModel::columnsInserted, this, forget);
+    connect(sheet, &QAbstractItemModel::columnsRemoved, this, forget);
+    connect(sheet, &QAbstractItemModel::columnsMoved, this, forget);
+    connect(sheet, &QAbstractItemModel::modelReset, this, forget);
+    connect(sheet, &QAbstractItemModel::layoutChanged, this, forget);
     InitUI(ratio);
 }
 
-InputTableWidget::~InputTableWidget() = default;
+InputTableWidget::~InputTableWidget()
+{
+    // The base class empties the model after this part of the object is gone.
+    disconnect(model(), nullptr, this, nullptr);
+}
 
 void InputTableWidget::InitUI(double ratio)
 {
@@ -144,6 +263,7 @@ void InputTableWidget::setRowHeights(int first, int last, double ratio)
 
 void InputTableWidget::formatRowsAndColumns(double ratio)
 {
+    m_freshFrom = -1;
     setBlockLabels(rowCount() / BlockRows);
 
     const int columns = columnCount();
@@ -156,12 +276,11 @@ void InputTableWidget::formatRowsAndColumns(double ratio)
     setRowHeights(0, rowCount() - 1, ratio);
 
     {
-        const FreshItems fresh(FreshItems::Formatted);
         ItemPass pass(this);
         const int rows = rowCount();
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
-                setItem(r, c, fresh.make(r, c));
+                setItem(r, c, new FreshCellItem(Look::Formatted, r, c));
                 pass.changed(r, c);
             }
         }
@@ -179,17 +298,24 @@ void InputTableWidget::formatRowsAndColumns(double ratio)
 
 void InputTableWidget::resetAttributesAllCells()
 {
-    const FreshItems fresh(FreshItems::Plain);
+    // Rows of untouched added items keep all but the data that the rule changes.
+    const int fresh = m_freshFrom;
+    m_freshFrom = -1;
     ItemPass pass(this);
     const int rows = rowCount();
     const int columns = columnCount();
+    if (rows > 0 && columns > 0)
+        pass.changed(0, 0);
     for (int r = 0; r < rows; ++r) {
+        if (fresh >= 0 && r >= fresh && !FreshItems::instance().ruleChanges(Look::Added, rowKind(r)))
+            continue;
         for (int c = 0; c < columns; ++c) {
             QTableWidgetItem *held = item(r, c);
             if (held) {
-                applyKindRule(held, r, c);
+                if (!FreshCellItem::applyKindRuleIfFresh(held, r, c))
+                    applyKindRule(held, r, c);
             } else {
-                setItem(r, c, fresh.make(r, c));
+                setItem(r, c, new FreshCellItem(Look::Plain, r, c));
             }
             pass.changed(r, c);
         }
@@ -198,13 +324,15 @@ void InputTableWidget::resetAttributesAllCells()
 
 void InputTableWidget::disableAllRanges()
 {
+    m_freshFrom = -1;
     ItemPass pass(this);
     const int rows = rowCount();
     const int columns = columnCount();
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             if (QTableWidgetItem *held = item(r, c)) {
-                applyKindRule(held, r, c);
+                if (!FreshCellItem::applyKindRuleIfFresh(held, r, c))
+                    applyKindRule(held, r, c);
                 pass.changed(r, c);
             }
         }
@@ -218,28 +346,34 @@ void InputTableWidget::disableDefinedRanges(int startrow)
 
 void InputTableWidget::fillFreshRows(int startrow, bool addedLook, const QList<QStringList> *saved)
 {
-    const FreshItems fresh(addedLook ? FreshItems::Added : FreshItems::Plain);
-    ItemPass pass(this);
-    const int rows = rowCount();
-    const int columns = columnCount();
-    for (int r = std::max(0, startrow); r < rows; ++r) {
-        const QStringList *texts = nullptr;
-        if (saved && r - startrow < saved->size())
-            texts = &saved->at(r - startrow);
-        for (int c = 0; c < columns; ++c) {
-            QTableWidgetItem *item = nullptr;
-            if (texts && c < texts->size() && !texts->at(c).isNull()) {
-                // A saved text comes back as a plain item, given only the added rows' look.
-                item = new QTableWidgetItem(texts->at(c));
-                if (addedLook)
-                    applyAddedRowLook(item, r, c);
-            } else {
-                item = fresh.make(r, c);
+    const Look look = addedLook ? Look::Added : Look::Plain;
+    const int first = std::max(0, startrow);
+    m_freshFrom = -1;
+    {
+        ItemPass pass(this);
+        const int rows = rowCount();
+        const int columns = columnCount();
+        for (int r = first; r < rows; ++r) {
+            const QStringList *texts = nullptr;
+            if (saved && r - startrow < saved->size())
+                texts = &saved->at(r - startrow);
+            for (int c = 0; c < columns; ++c) {
+                QTableWidgetItem *item = nullptr;
+                if (texts && c < texts->size() && !texts->at(c).isNull()) {
+                    // A saved text comes back as a plain item, given only the added rows' look.
+                    item = new QTableWidgetItem(texts->at(c));
+                    if (addedLook)
+                        applyAddedRowLook(item, r, c);
+                } else {
+                    item = new FreshCellItem(look, r, c);
+                }
+                setItem(r, c, item);
+                pass.changed(r, c);
             }
-            setItem(r, c, item);
-            pass.changed(r, c);
         }
     }
+    if (addedLook && !saved)
+        m_freshFrom = first;
 }
 
 // Sections -------------------------------------------------------------------------
@@ -247,6 +381,7 @@ void InputTableWidget::fillFreshRows(int startrow, bool addedLook, const QList<Q
 void InputTableWidget::setAllSections(const CrossSectionList &sections)
 {
     resetAttributesAllCells();
+    m_freshFrom = -1;
     ItemPass pass(this);
     for (qsizetype n = 0; n < sections.size(); ++n) {
         if (sections.at(n))
@@ -393,6 +528,7 @@ SectionPoints InputTableWidget::getSectionPoints(int num) const
 
 void InputTableWidget::updatePaperPos(int rows, int cols, const QList<QList<QPointF>> &orgcls)
 {
+    m_freshFrom = -1;
     ItemPass pass(this);
     int k = 0;
     for (int i = 0; i < cols && i < orgcls.size(); ++i) {

@@ -122,4 +122,8 @@ private:
     double m_ratio;
     QPointer<QMenu> m_menu;
     QList<QPointer<QAction>> m_menuActions;
+    // Rows from this one on hold the items that adding sections made, untouched since;
+    // -1 when there are none. The next pass of the cell-kind rule may skip the rows
+    // that it would not change.
+    int m_freshFrom = -1;
 };

@@ -34,14 +34,21 @@ const QBrush &darkGrey()
 
 // The setters below are skipped when the item already holds the value: a pass over a
 // sheet of a million cells then writes only what changes.
+Qt::ItemFlags lockedFlags(Qt::ItemFlags flags)
+{
+    return flags & ~(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
+}
+
 void lock(QTableWidgetItem *item)
 {
-    Qt::ItemFlags flags = item->flags();
-    flags &= ~Qt::ItemIsSelectable;
-    flags &= ~Qt::ItemIsEditable;
-    flags &= ~Qt::ItemIsEnabled;
+    const Qt::ItemFlags flags = lockedFlags(item->flags());
     if (flags != item->flags())
         item->setFlags(flags);
+}
+
+bool kindRuleLocks(int row, int col)
+{
+    return col == 0 ? rowKind(row) == SeparatorRow : !isPointRow(row);
 }
 
 void setBackground(QTableWidgetItem *item, const QBrush &brush)

@@ -30,6 +30,9 @@ const QBrush &darkGrey();
 
 // Clears selectable, editable and enabled; the other flags stay.
 void lock(QTableWidgetItem *item);
+Qt::ItemFlags lockedFlags(Qt::ItemFlags flags);
+// Whether the cell-kind rule locks the cell at (row, col).
+bool kindRuleLocks(int row, int col);
 bool isEditable(const QTableWidgetItem *item);
 
 // The cell-kind rule: flags, background and alignment of the cell at (row, col),

@@ -134,8 +134,7 @@ void scenePlotXS::addPolygon(const PolylineDCEntity &entity)
 
 void scenePlotXS::addText(const TextDCEntity &entity)
 {
-    const QFont font = createFont(QStringLiteral("Arial"), QFont::StyleNormal, entity.weight,
-                                  cutToInt(entity.height * 3), entity.stretch);
+    const QFont &font = labelFont(entity.weight, cutToInt(entity.height * 3), entity.stretch);
     const QPointF anchor = cutToWhole(toPicture(entity.startinsert));
     auto *item = new SectionTextItem(entity.text, font, entityColor(entity.color));
     const QPointF pos = setTextPosRotatedText(item->boundingRect(), anchor, entity.rotationangle, entity.hozalignment,
@@ -151,6 +150,18 @@ void scenePlotXS::addPolygonPath(const PolygonPathDCEntity &entity)
     auto *item = new CutFillAreaPathGraphicsItem(path, entity.area);
     item->setToolTip(entity.data);
     addItem(item);
+}
+
+const QFont &scenePlotXS::labelFont(int weight, int size, int stretch)
+{
+    // One font object per style: the font engines that a font finds stay with it, so
+    // the labels of one style do not look them up one by one.
+    const auto key = std::make_tuple(weight, size, stretch);
+    auto found = m_labelFonts.find(key);
+    if (found == m_labelFonts.end())
+        found = m_labelFonts.emplace(key, createFont(QStringLiteral("Arial"), QFont::StyleNormal, weight, size, stretch))
+                    .first;
+    return found->second;
 }
 
 QFont scenePlotXS::createFont(const QString &facename, QFont::Style style, int weight, int size, int stretch)

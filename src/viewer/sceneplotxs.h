@@ -7,6 +7,9 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include <map>
+#include <tuple>
+
 class QRectF;
 
 // The graphics scene of one drawn section: every entity of the section's list (paper
@@ -42,6 +45,8 @@ private:
     void addText(const TextDCEntity &entity);
     void addPolygonPath(const PolygonPathDCEntity &entity);
 
+    // The label font of a text entity's weight, size (points) and stretch.
+    const QFont &labelFont(int weight, int size, int stretch);
     static QFont createFont(const QString &facename, QFont::Style style, int weight, int size, int stretch);
     static QPointF setTextPosRotatedText(const QRectF &txtbound, const QPointF &txtpos, double rotang, int halign,
                                          int valign);
@@ -49,4 +54,5 @@ private:
     QSizeF m_margin{24, 24};
     QSizeF m_paper_size{817, 570};
     QSizeF m_picture_size{1200, 600};
+    std::map<std::tuple<int, int, int>, QFont> m_labelFonts;
 };

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
@@ -20,6 +21,7 @@ private slots:
     void initTestCase() { registerQuilletIcons(); }
     void picturesFitTheirBox_data();
     void picturesFitTheirBox();
+    void picturesShownAreTheScaledDrawings();
     void tabsGrabbed_data();
     void tabsGrabbed();
 };
@@ -58,6 +60,36 @@ void TestSettingsPictures::picturesFitTheirBox()
     }
     if (ratio == 1.0)
         QCOMPARE(f.child("tab4")->findChild<QLabel *>(QStringLiteral("lblimg"))->pixmap().size(), QSize(232, 155));
+}
+
+// The dialog is built with blank pictures of the right size; a label shows its drawing
+// once it is painted, smoothly scaled into its box.
+void TestSettingsPictures::picturesShownAreTheScaledDrawings()
+{
+    SettingsFixture f;
+    const struct {
+        int tab;
+        const char *page;
+        const char *label;
+        const char *resource;
+        QSize box;
+    } pictures[] = {
+        {1, "tab2", "lblimg2", ":oselevtype_b.png", QSize(250, 250)},
+        {2, "tab3", "lblimg1", ":prefix_gridelev.png", QSize(240, 240)},
+        {3, "tab4", "lblimg", ":topgrid_elev.png", QSize(306, 155)},
+    };
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    auto *tabs = f.child<QTabWidget>("tab_widget");
+    for (const auto &p : pictures) {
+        tabs->setCurrentIndex(p.tab);
+        const QLabel *label = f.child(p.page)->findChild<QLabel *>(QLatin1String(p.label));
+        QVERIFY(!f.dialog->grab().isNull());
+        const QImage expected = QImage(QLatin1String(p.resource))
+                                    .scaled(p.box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+    }
 }
 
 void TestSettingsPictures::tabsGrabbed_data()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -66,6 +67,33 @@ const KindTable FormattedKinds{
     {"locked 190 R", "locked 190 R", "locked 190 R"},
 };
 
+// Every role a cell item of the sheet may hold.
+constexpr int LastRole = Qt::StatusTipRole + Qt::UserRole;
+
+// The first cell where two tables' items differ in flags or any data, or "".
+QString firstDifference(const InputTableWidget &a, const InputTableWidget &b)
+{
+    if (a.rowCount() != b.rowCount() || a.columnCount() != b.columnCount())
+        return QStringLiteral("sizes");
+    for (int r = 0; r < a.rowCount(); ++r) {
+        for (int c = 0; c < a.columnCount(); ++c) {
+            const QTableWidgetItem *x = a.item(r, c);
+            const QTableWidgetItem *y = b.item(r, c);
+            if (!x || !y) {
+                if (x != y)
+                    return QStringLiteral("(%1, %2) item").arg(r).arg(c);
+                continue;
+            }
+            if (x->flags() != y->flags())
+                return QStringLiteral("(%1, %2) flags").arg(r).arg(c);
+            for (int role = 0; role <= LastRole; ++role)
+                if (x->data(role) != y->data(role))
+                    return QStringLiteral("(%1, %2) role %3").arg(r).arg(c).arg(role);
+        }
+    }
+    return {};
+}
+
 int countLocked(const InputTableWidget &table)
 {
     int locked = 0;
@@ -91,6 +119,8 @@ private slots:
     void resetAfterItemsRemoved();
     void disableDefinedRangesFromARow();
     void attributePassesOnAnEmptyTable();
+    void attributePassesAlikeOnEveryItem_data();
+    void attributePassesAlikeOnEveryItem();
     void reformatEmptiesEveryCell();
     void sectionHeaderLabels_data();
     void sectionHeaderLabels();
@@ -233,6 +263,94 @@ void TestLayout::attributePassesOnAnEmptyTable()
     table.setRowCount(6);
     table.disableDefinedRanges(6);
     QVERIFY(!table.item(0, 0));
+}
+
+// The sheet's own cell items take shortcuts through the attribute passes while their
+// data is as made; the result must be that of the same pass over plain copies of them,
+// after edits of every kind (text, background, flags, an item put in by hand).
+void TestLayout::attributePassesAlikeOnEveryItem_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<int>("pass");
+    QTest::addColumn<bool>("edited");
+    enum { New, Added, Reformatted, AddedTwice, Emptied };
+    enum { Reset, DisableAll, Sections, ResetTwice };
+    QTest::newRow("new, reset") << int(New) << int(Reset) << true;
+    QTest::newRow("new, disable all") << int(New) << int(DisableAll) << true;
+    QTest::newRow("added, sections") << int(Added) << int(Sections) << true;
+    QTest::newRow("added, reset twice") << int(Added) << int(ResetTwice) << true;
+    QTest::newRow("added, disable all") << int(Added) << int(DisableAll) << true;
+    QTest::newRow("reformatted, sections") << int(Reformatted) << int(Sections) << true;
+    // As a file is opened: sections written straight into the rows just added.
+    QTest::newRow("added, sections, untouched") << int(Added) << int(Sections) << false;
+    QTest::newRow("added, reset twice, untouched") << int(Added) << int(ResetTwice) << false;
+    QTest::newRow("added twice, sections, untouched") << int(AddedTwice) << int(Sections) << false;
+    QTest::newRow("emptied and added, sections, untouched") << int(Emptied) << int(Sections) << false;
+}
+
+void TestLayout::attributePassesAlikeOnEveryItem()
+{
+    QFETCH(int, setup);
+    QFETCH(int, pass);
+    QFETCH(bool, edited);
+    TableFixture own;
+    TableFixture copied;
+    QLineEdit count;
+    for (InputTableWidget *table : {own.table.get(), copied.table.get()}) {
+        if (setup == 1 || setup == 3) {
+            count.setText(QStringLiteral("6"));
+            table->addRows(&count, setup == 1 ? 3 : 1);
+            if (setup == 3)
+                table->addRows(&count, 2);
+        } else if (setup == 4) {
+            table->setRowCount(0);
+            count.setText(QStringLiteral("0"));
+            table->addRows(&count, 3);
+        } else if (setup == 2) {
+            table->setRowCount(18);
+            table->formatRowsAndColumns(1.0);
+        }
+    }
+    for (int r = 0; r < copied.table->rowCount(); ++r)
+        for (int c = 0; c < copied.table->columnCount(); ++c)
+            copied.table->setItem(r, c, new QTableWidgetItem(*own.table->item(r, c)));
+    for (InputTableWidget *table : {own.table.get(), copied.table.get()}) {
+        // Edits in the last three blocks, the fresh ones after adding.
+        const int b = table->rowCount() - 18;
+        if (edited) {
+            table->item(b + 3, 4)->setText(QStringLiteral("1.5"));
+            table->item(b + 5, 7)->setText(QStringLiteral("on a separator"));
+            table->item(b + 6, 0)->setBackground(QColor(10, 20, 30));
+            table->item(b + 7, 9)->setTextAlignment(Qt::AlignLeft);
+            table->item(b + 9, 2)->setFlags(Qt::ItemIsEnabled);
+            table->item(b + 10, 0)->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled |
+                                            Qt::ItemIsUserCheckable);
+            // Locked cells opened again, for the pass to lock once more.
+            table->item(b + 1, 4)->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
+            table->item(b + 11, 3)->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled);
+            table->setItem(b + 14, 1, new QTableWidgetItem(QStringLiteral("by hand")));
+            delete table->takeItem(b + 16, 3);
+        }
+        const CrossSectionList sections{
+            std::make_shared<CrossSection>(0, QStringLiteral("กม. 0+000"), PaperPosition{1.0, 2.0, 0.0},
+                                           SectionPoints{{-5.0, 100.0, 0.0}, {5.0, 101.5, 0.0}}),
+            std::make_shared<CrossSection>(1, QStringLiteral("0+025"), PaperPosition{3.0, 4.0, 0.0},
+                                           SectionPoints{{-1.0, 99.0, 0.0}})};
+        // The reference takes no shortcut: its items are plain, and a pass of the rule
+        // beforehand (which changes nothing that the rule sets) forgets any added rows.
+        if (table == copied.table.get())
+            table->disableAllRanges();
+        switch (pass) {
+        case 0: table->resetAttributesAllCells(); break;
+        case 1: table->disableAllRanges(); break;
+        case 2: table->setAllSections(sections); break;
+        default:
+            table->resetAttributesAllCells();
+            table->item(8, 0)->setText(QStringLiteral("between"));
+            table->resetAttributesAllCells();
+        }
+    }
+    QCOMPARE(firstDifference(*own.table, *copied.table), QString());
 }
 
 void TestLayout::reformatEmptiesEveryCell()

@@ -313,7 +313,9 @@ void TestScenePlotXS::textItemMeasuresLikeQGraphicsTextItem_data()
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("weight");
     QTest::addColumn<int>("stretch");
-    const QStringList values{"0.000/100.250", "STA. 0+100 สะพาน", "ซ้ายทาง", "Cut area = 12.5 sq.m.", "", "W"};
+    // Single lines are measured without a document; breaks, tabs and controls with one.
+    const QStringList values{"0.000/100.250", "STA. 0+100 สะพาน", "ซ้ายทาง", "Cut area = 12.5 sq.m.", "", "W",
+                             "  spaced  ", "שלום عربي 12", "two\nlines", "a\tb", QStringLiteral("a\u2028b"), "x\ry"};
     const int points[] = {5, 7, 8, 10};
     const QFont::Weight weights[] = {QFont::Light, QFont::Normal, QFont::DemiBold};
     const int stretches[] = {QFont::SemiCondensed, QFont::Unstretched};
