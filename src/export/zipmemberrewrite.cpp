@@ -99,11 +99,10 @@ void setDosTime(Entry &entry, const zip_stat_t &stat)
     entry.time = std::uint16_t((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
 }
 
-void putLocalHeader(QByteArray &out, const Entry &entry)
+// The fields a member's local header and its central directory record share, from
+// the method to the name's length.
+void putEntryFields(QByteArray &out, const Entry &entry)
 {
-    put32(out, 0x04034b50);
-    put16(out, 20); // version needed: deflate
-    put16(out, 0);  // no flags: sizes and checksum are in this header
     put16(out, entry.method);
     put16(out, entry.time);
     put16(out, entry.date);
@@ -111,6 +110,14 @@ void putLocalHeader(QByteArray &out, const Entry &entry)
     put32(out, entry.compressedSize);
     put32(out, entry.size);
     put16(out, std::uint64_t(entry.name.size()));
+}
+
+void putLocalHeader(QByteArray &out, const Entry &entry)
+{
+    put32(out, 0x04034b50);
+    put16(out, 20); // version needed: deflate
+    put16(out, 0);  // no flags: sizes and checksum are in this header
+    putEntryFields(out, entry);
     put16(out, 0);
     out.append(entry.name);
 }
@@ -123,13 +130,7 @@ void putCentralDirectory(QByteArray &out, const std::vector<Entry> &entries)
         put16(out, 20); // made by: MS-DOS attributes, zip 2.0
         put16(out, 20);
         put16(out, 0);
-        put16(out, entry.method);
-        put16(out, entry.time);
-        put16(out, entry.date);
-        put32(out, entry.crc);
-        put32(out, entry.compressedSize);
-        put32(out, entry.size);
-        put16(out, std::uint64_t(entry.name.size()));
+        putEntryFields(out, entry);
         put16(out, 0); // extra field
         put16(out, 0); // comment
         put16(out, 0); // disk

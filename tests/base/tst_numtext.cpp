@@ -22,6 +22,26 @@ bool sameDouble(double a, double b)
         return std::isnan(a) && std::isnan(b);
     return a == b && std::signbit(a) == std::signbit(b);
 }
+
+// Runs a script under the Debian interpreter with the lines given on its standard input;
+// false, with the reason printed, when it cannot run or fails.
+bool runPython(const QString &script, const QStringList &input, QStringList &output)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script});
+    if (!python.waitForStarted()) {
+        qWarning("python3 did not start: %s", qPrintable(python.errorString()));
+        return false;
+    }
+    python.write(input.join(u'\n').toUtf8());
+    python.closeWriteChannel();
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        qWarning("python3 failed: %s", python.readAllStandardError().constData());
+        return false;
+    }
+    output = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return true;
+}
 } // namespace
 
 class TestBaseNumtext : public QObject
@@ -470,19 +490,12 @@ void TestBaseNumtext::plainDecimalsReadAsPython()
         texts.append(text);
     }
 
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys\n"
-                                 "for t in sys.stdin.read().split('\\n'):\n"
-                                 "    try: print(repr(float(t)))\n"
-                                 "    except ValueError: print('refused')\n")});
-    QVERIFY2(python.waitForStarted(), qPrintable(python.errorString()));
-    python.write(texts.join(u'\n').toUtf8());
-    python.closeWriteChannel();
-    QVERIFY(python.waitForFinished(60000));
-    QCOMPARE(python.exitCode(), 0);
-    const QStringList expected = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QString script = QStringLiteral("import sys\n"
+                                          "for t in sys.stdin.read().split('\\n'):\n"
+                                          "    try: print(repr(float(t)))\n"
+                                          "    except ValueError: print('refused')\n");
+    QStringList expected;
+    QVERIFY(runPython(script, texts, expected));
     QCOMPARE(expected.size(), texts.size());
     for (qsizetype i = 0; i < texts.size(); ++i) {
         double value = 0.0;
@@ -526,19 +539,12 @@ void TestBaseNumtext::numbersWriteAsPython()
         lines.append(QString::number(bits));
     }
 
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import struct, sys\n"
-                                 "for t in sys.stdin.read().split():\n"
-                                 "    v = struct.unpack('<d', int(t).to_bytes(8, 'little'))[0]\n"
-                                 "    print(' '.join([repr(v)] + [('{:.%df}' % p).format(v) for p in (0, 1, 2, 3, 4, 9, 10)]))\n")});
-    QVERIFY2(python.waitForStarted(), qPrintable(python.errorString()));
-    python.write(lines.join(u'\n').toUtf8());
-    python.closeWriteChannel();
-    QVERIFY(python.waitForFinished(60000));
-    QCOMPARE(python.exitCode(), 0);
-    const QStringList expected = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QString script = QStringLiteral("import struct, sys\n"
+                                          "for t in sys.stdin.read().split():\n"
+                                          "    v = struct.unpack('<d', int(t).to_bytes(8, 'little'))[0]\n"
+                                          "    print(' '.join([repr(v)] + [('{:.%df}' % p).format(v) for p in (0, 1, 2, 3, 4, 9, 10)]))\n");
+    QStringList expected;
+    QVERIFY(runPython(script, lines, expected));
     QCOMPARE(expected.size(), values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
         const double value = values.at(i);
@@ -593,17 +599,11 @@ void TestBaseNumtext::reprOfComputedValuesAsPython()
         const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::hex);
         hex.append(QString::fromLatin1(buffer.data(), result.ptr - buffer.data()));
     }
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import sys\n"
-                                                       "for t in sys.stdin.read().split():\n"
-                                                       "    print(repr(float.fromhex(t)))\n")});
-    QVERIFY2(python.waitForStarted(), qPrintable(python.errorString()));
-    python.write(hex.join(u'\n').toUtf8());
-    python.closeWriteChannel();
-    QVERIFY(python.waitForFinished(60000));
-    QCOMPARE(python.exitCode(), 0);
-    const QStringList expected = QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QString script = QStringLiteral("import sys\n"
+                                          "for t in sys.stdin.read().split():\n"
+                                          "    print(repr(float.fromhex(t)))\n");
+    QStringList expected;
+    QVERIFY(runPython(script, hex, expected));
     QCOMPARE(expected.size(), values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
         QVERIFY(numtext::repr(values[i]).size() <= numtext::ReprLongestChars);
