@@ -520,56 +520,6 @@ QString wholeDigits(double value)
 
 namespace {
 
-constexpr std::array<std::uint64_t, 11> kPowersOf5{1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625};
-
-// The largest numerator n of n / 2^k for which n * 5^k, the value's digits, stays
-// below 10^15.
-constexpr std::array<std::uint64_t, 11> kNumeratorLimits = [] {
-    std::array<std::uint64_t, 11> limits{};
-    for (std::size_t k = 0; k < limits.size(); ++k)
-        limits[k] = 1000000000000000ULL / kPowersOf5[k];
-    return limits;
-}();
-
-// repr() of a value below 1e15 that is a whole number of 1/1024ths (whole numbers,
-// halves, quarters, ... the common values of a drawing), or null for any other value.
-// Such a value n / 2^k is exactly the decimal n * 5^k / 10^k; with at most 15
-// significant digits every shorter decimal lies more than half a unit in the last
-// place away, so this exact decimal is also the shortest text that reads back.
-char *shortBinaryFraction(double value, char *out)
-{
-    constexpr int kMaxBits = 10;
-    const double scaled = value * double(1 << kMaxBits); // exact: a power of two
-    if (scaled != std::trunc(scaled))
-        return nullptr;
-    std::uint64_t numerator = static_cast<std::uint64_t>(std::fabs(scaled));
-    int bits = kMaxBits;
-    if (numerator == 0) {
-        bits = 0;
-    } else {
-        const int shift = std::min(std::countr_zero(numerator), kMaxBits);
-        numerator >>= shift;
-        bits -= shift;
-    }
-    if (numerator >= kNumeratorLimits[std::size_t(bits)])
-        return nullptr;
-    if (std::signbit(value))
-        *out++ = '-';
-    out = std::to_chars(out, out + IntegerMaxChars, numerator >> bits).ptr;
-    *out++ = '.';
-    if (bits == 0) {
-        *out++ = '0';
-        return out;
-    }
-    // The fraction's `bits` digits, zeros in front included.
-    std::uint64_t fraction = (numerator & ((std::uint64_t(1) << bits) - 1)) * kPowersOf5[std::size_t(bits)];
-    for (int i = bits - 1; i >= 0; --i) {
-        out[i] = char('0' + fraction % 10);
-        fraction /= 10;
-    }
-    return out + bits;
-}
-
 // Most values of survey and drawing files carry a few decimals. Their shortest text
 // comes without the general algorithm. Take the value times 10^k for the largest k up
 // to six that stays below 2^50, rounded to a whole number w. When w / 10^k gives the
@@ -637,10 +587,6 @@ char *reprAscii(double value, char *out)
         out = std::copy(text.begin(), text.end(), out);
         return out;
     };
-    if (std::fabs(value) < 1e15) { // NaN and infinities fail here
-        if (char *end = shortBinaryFraction(value, out))
-            return end;
-    }
     if (shortFixedRepr(value, out))
         return out;
     if (std::isnan(value))
