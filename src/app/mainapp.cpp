@@ -41,6 +41,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -489,7 +490,9 @@ void MainApp::sectionTabChanged(int index)
     if (index != 0 && index != 1)
         return;
     const bool typical = index == 0;
-    focusCurrentTable();
+    // The keyboard follows into the sheet, unless it is choosing tabs on the tab bar.
+    if (!qobject_cast<QTabBar *>(QApplication::focusWidget()))
+        focusCurrentTable();
     numsectionEdit->setText(decimal(typical ? NumTSection : NumGSection));
     const QString text = typical ? QStringLiteral("New Existing Typical Section...")
                                  : QStringLiteral("New Existing Ground Section...");
@@ -635,12 +638,12 @@ void MainApp::openFile(const QString &fname)
             return;
         }
         probe.close();
-        const qsizetype kind = XS_Ext_Filters.indexOf(loadchecks::fileExtension(path));
-        if (kind < 0) {
+        const std::optional<LoadKind> kind = loaderOfExtension(path);
+        if (!kind) {
             showNotQuilletFormat(path, QStringLiteral("Open file is not Quillet format."));
             return;
         }
-        wrappedLoad(path, kind == 1 || kind == 3 ? LoadKind::Xml : LoadKind::Binary);
+        wrappedLoad(path, *kind);
         return;
     }
 
@@ -651,13 +654,20 @@ void MainApp::openFile(const QString &fname)
     wrappedLoad(file, chooseLoader(file, answer.selectedFilter));
 }
 
+std::optional<MainApp::LoadKind> MainApp::loaderOfExtension(const QString &path)
+{
+    const qsizetype kind = XS_Ext_Filters.indexOf(loadchecks::fileExtension(path));
+    if (kind < 0)
+        return std::nullopt;
+    return kind == 1 || kind == 3 ? LoadKind::Xml : LoadKind::Binary;
+}
+
 MainApp::LoadKind MainApp::chooseLoader(const QString &file, const QString &selectedFilter) const
 {
     // A name with one of the program's own extensions is read as that kind whatever
     // filter the dialog showed; the filter decides only for other names.
-    const qsizetype own = XS_Ext_Filters.indexOf(loadchecks::fileExtension(file));
-    if (own >= 0)
-        return own == 1 || own == 3 ? LoadKind::Xml : LoadKind::Binary;
+    if (const std::optional<LoadKind> own = loaderOfExtension(file))
+        return *own;
     const QStringList &filters = tabs->currentIndex() == 0 ? XS_Typical_Open_Filters : XS_Ground_Open_Filters;
     return filters.indexOf(selectedFilter) == 1 ? LoadKind::Xml : LoadKind::Binary;
 }

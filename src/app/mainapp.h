@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class EditGroundDoubleDelegate;
 class InputTableWidget;
@@ -180,6 +181,8 @@ private:
     void focusCurrentTable();
     // Runs a dialog through the seam, then gives the keyboard back to the sheet.
     int runDialog(QDialog &dialog);
+    // The reader of a name with one of the program's own extensions; none for others.
+    static std::optional<LoadKind> loaderOfExtension(const QString &path);
     // The reader for a file chosen in the open dialog under the given filter.
     LoadKind chooseLoader(const QString &file, const QString &selectedFilter) const;
     void wrappedLoad(const QString &path, LoadKind kind);

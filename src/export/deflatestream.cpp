@@ -54,7 +54,6 @@ DeflatedMember DeflateStream::finish()
     const std::int64_t held = m_at - begin;
     m_at = m_buffer.get();
     deflateInput(begin, held, Z_FINISH);
-    m_member.data.squeeze();
     return std::move(m_member);
 }
 

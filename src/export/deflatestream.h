@@ -33,6 +33,7 @@ public:
     // Room for `count` (at most MaxReserve) bytes; commit the end of what was written.
     char *reserve(std::int64_t count)
     {
+        Q_ASSERT(count <= MaxReserve);
         if (m_end - m_at < count)
             flushBuffer();
         return m_at;

@@ -4,7 +4,6 @@
 #include "export/deflatestream.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -35,7 +34,7 @@ char *put(char *at, std::string_view text)
 // A row number as the sheet writes it: counted from 1.
 char *putRow(char *at, std::int64_t row)
 {
-    return std::to_chars(at, at + 20, row + 1).ptr;
+    return numtext::integerAscii(row + 1, at);
 }
 
 // A cell reference of these seven columns: "A1" for (0, 0).
@@ -133,7 +132,7 @@ void DOISheetWriter::writeRow(std::int64_t row, const Row &cells, int firstColum
             at = numtext::reprAscii(cell.value, at);
         } else {
             at = put(at, "\" t=\"s\"><v>");
-            at = std::to_chars(at, at + 12, std::int32_t(cell.value)).ptr;
+            at = numtext::integerAscii(std::int64_t(cell.value), at);
         }
         at = put(at, "</v></c>");
     }

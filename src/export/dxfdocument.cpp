@@ -76,20 +76,9 @@ void refuseDuplicate(const QList<Entry> &entries, const QString &name, const cha
 
 } // namespace
 
-void DxfDocument::KnownCleanNames::clean(QString &name, const char *table)
-{
-    for (const QString &known : m_names) {
-        if (name.constData() == known.constData() && name.size() == known.size() && !known.isNull())
-            return;
-    }
-    cleanNameInPlace(name, table);
-    m_names[m_next] = name;
-    m_next = (m_next + 1) % m_names.size();
-}
-
 void DxfDocument::cleanStyle(DxfEntityStyle &style)
 {
-    m_cleanNames.clean(style.layer, "LAYER");
+    cleanNameInPlace(style.layer, "LAYER");
     DxfDocument::cleanInPlace(style.linetype);
     // 0 BYBLOCK and 256 BYLAYER are the two ends of the entity colour range.
     if (style.color && (*style.color < 0 || *style.color > 256))
@@ -193,7 +182,7 @@ void DxfDocument::add(DxfText text)
 {
     cleanStyle(text.style);
     cleanInPlace(text.text);
-    m_cleanNames.clean(text.textStyle, "STYLE");
+    cleanNameInPlace(text.textStyle, "STYLE");
     requireFinite(text.insert, "coordinate");
     requireFinite(text.align, "coordinate");
     requireFinite(text.height, "text height");

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QString>
-#include <array>
 #include <optional>
 
 // A line type: the total pattern length and its elements (above zero a dash, below
@@ -85,22 +84,6 @@ public:
     static void cleanInPlace(QString &text);
 
 private:
-    // The last few entity names found to be good table names. A copy of each is held,
-    // so the memory of a name held here cannot change or be reused: another name in the
-    // same memory (most often the very same literal) is the same text and needs no new
-    // check. Most entities name the same few layers and styles.
-    class KnownCleanNames
-    {
-    public:
-        // As a table entry's name: control characters become blanks; a blank name
-        // throws InvalidValueError naming the table.
-        void clean(QString &name, const char *table);
-
-    private:
-        std::array<QString, 4> m_names;
-        std::size_t m_next = 0;
-    };
-
     void cleanStyle(DxfEntityStyle &style);
 
     QString m_codepage = QStringLiteral("cp874");
@@ -108,5 +91,4 @@ private:
     QList<DxfLayer> m_layers;
     QList<DxfTextStyle> m_textStyles;
     DxfEntityList m_modelspace;
-    KnownCleanNames m_cleanNames;
 };

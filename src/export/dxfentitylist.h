@@ -53,11 +53,6 @@ public:
     {
         return m_blocks[std::size_t(i / BlockSize)][std::size_t(i % BlockSize)];
     }
-    const DxfEntity &at(qsizetype i) const
-    {
-        Q_ASSERT(i >= 0 && i < m_size);
-        return (*this)[i];
-    }
 
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, m_size}; }
