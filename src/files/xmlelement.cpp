@@ -126,15 +126,8 @@ const char *findTagMark(const char *at, const char *end)
 // The first `c` from `at` on, or `end`.
 const char *findByte(const char *at, const char *end, char c)
 {
-#if defined(__SSE2__)
-    for (; end - at >= 16; at += 16)
-        if (const int mask = matches(load16(at), c))
-            return at + std::countr_zero(unsigned(mask));
-#endif
-    for (; at < end; ++at)
-        if (*at == c)
-            return at;
-    return end;
+    const void *found = std::memchr(at, c, size_t(end - at));
+    return found ? static_cast<const char *>(found) : end;
 }
 
 // The section files put at most two attributes on an element; a tag with far more
@@ -145,16 +138,12 @@ void refuseCrowdedStartTags(const QByteArray &bytes)
     constexpr int maxAttributes = 64;
     const char *const begin = bytes.constData();
     const char *const end = begin + bytes.size();
-    const auto find = [end](const char *from, char c) {
-        const void *at = std::memchr(from, c, size_t(end - from));
-        return at ? static_cast<const char *>(at) : end;
-    };
     const auto skipPast = [end](const char *from, std::string_view marker) {
         const size_t at = std::string_view(from, size_t(end - from)).find(marker);
         return at == std::string_view::npos ? end : from + at + marker.size();
     };
     const char *at = begin;
-    while ((at = find(at, '<')) < end) {
+    while ((at = findByte(at, end, '<')) < end) {
         ++at;
         const std::string_view rest(at, size_t(end - at));
         if (rest.starts_with("!--")) {

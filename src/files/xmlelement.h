@@ -26,7 +26,6 @@ public:
     // The attribute's value in place, or null: no copy.
     const QString *attributeValue(QStringView name) const;
     const QList<QPair<QString, QString>> &attributes() const { return m_attributes; }
-    void reserveAttributes(qsizetype count) { m_attributes.reserve(count); }
 
     // No value leaves the element without text.
     void setText(const std::optional<QString> &text) { m_text = text; }
@@ -36,7 +35,6 @@ public:
     XmlElement &appendChild(const QString &name);
     void appendChild(std::unique_ptr<XmlElement> child);
     void appendComment(const QString &text);
-    void reserveChildren(qsizetype count) { m_children.reserve(static_cast<size_t>(count)); }
 
     // The first child element with the name (direct children only), or null.
     const XmlElement *find(const QString &name) const;

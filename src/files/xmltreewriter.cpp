@@ -7,7 +7,6 @@
 #include <QChar>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 
 namespace {
@@ -28,9 +27,6 @@ constexpr std::array<bool, 128> PlainAscii = [] {
 
 // The most bytes one UTF-16 unit becomes: "&quot;".
 constexpr qsizetype MaxBytesPerUnit = 6;
-
-// Room for the digits of any 64-bit integer and its sign.
-constexpr qsizetype MaxIntegerChars = 20;
 
 } // namespace
 
@@ -222,10 +218,10 @@ void XmlTreeWriter::text(double value)
 
 void XmlTreeWriter::text(std::int64_t value)
 {
-    makeRoom(1 + MaxIntegerChars);
+    makeRoom(1 + numtext::IntegerMaxChars);
     if (m_inStartElement)
         put('>');
-    m_at = std::to_chars(m_at, m_end, value).ptr;
+    m_at = numtext::integerAscii(value, m_at);
     m_inStartElement = false;
     m_wroteSomething = true;
 }
