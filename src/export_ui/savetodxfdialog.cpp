@@ -1,7 +1,9 @@
 #include "export_ui/savetodxfdialog.h"
 
 #include "base/errors.h"
+#include "base/numtext.h"
 #include "common/gui/screenratio.h"
+#include "export/layoutoverflow.h"
 #include "ui/dialogseam.h"
 #include "ui/ratioicons.h"
 
@@ -172,8 +174,32 @@ bool SaveToDXFDialog::confirmReplace(const QString &fname)
     return dialogs().messageBox(request) == QMessageBox::Yes;
 }
 
+bool SaveToDXFDialog::confirmSectionsOutsideLayout()
+{
+    const LayoutOverflow overflow = LayoutOverflow::of(m_inputs);
+    if (overflow.outside == 0)
+        return true;
+    const auto count = [](qint64 n) { return numtext::repr(std::int64_t(n)); };
+    MessageBoxRequest request;
+    request.kind = MessageKind::Warning;
+    request.parent = this;
+    request.title = kTitle;
+    request.text = QStringLiteral("%1 of the %2 sections %3 outside the page layout of %4 rows by %5 columns: the "
+                                  "layout gives them no place, so they would be drawn over one another.\n"
+                                  "Write the file anyway?")
+                       .arg(count(overflow.outside), count(overflow.drawn),
+                            overflow.outside == 1 ? QStringLiteral("falls") : QStringLiteral("fall"),
+                            count(overflow.rows), count(overflow.cols));
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::No;
+    request.textFormat = Qt::PlainText;
+    return dialogs().messageBox(request) == QMessageBox::Yes;
+}
+
 void SaveToDXFDialog::writeChosenFile(const QString &fname)
 {
+    if (!confirmSectionsOutsideLayout())
+        return;
     std::printf("file name =  %s\n", fname.toUtf8().constData());
     std::fflush(stdout);
     txtfilename->setText(fname);

@@ -82,6 +82,7 @@ std::optional<QList<SectionLine>> ProcessXSTextFile::mainProcess()
     const QStringList &names = resources::KNOWNFORMATS();
     if (m_formatindex < 0 || m_formatindex >= names.size())
         throw OutOfRangeError(QStringLiteral("no survey text layout has the index ") + numtext::repr(m_formatindex));
+    m_failedLine.reset();
     const QString name = names.at(m_formatindex);
     const auto [position, row] = checkFormatPatternFromName(name);
     if (position < 0)
@@ -180,6 +181,19 @@ PointValues ProcessXSTextFile::takePoint(bool withSign) const
     return {offset, *m_point.y, *m_point.z};
 }
 
+template <typename Read>
+void ProcessXSTextFile::readLine(qsizetype number, QStringView line, Read &&read)
+{
+    try {
+        read();
+    } catch (const std::exception &) {
+        if (line.endsWith(u'\n'))
+            line.chop(1);
+        m_failedLine = FileLine{number, line.toString()};
+        throw;
+    }
+}
+
 void ProcessXSTextFile::resetOneLinePoint()
 {
     m_point.x = kUnsetOffset;
@@ -214,19 +228,21 @@ void ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, const Layo
                 return;
             if (pieces.size() != exampleTokens)
                 return;
-            if (delimited) {
-                npoints.append(readDelimitedPointA(pieces, *delimited));
-                return;
-            }
-            if (allFixed) {
-                // A pattern of fixed columns reads the whole line, break included, as its one piece.
-                fixedLine = line.toString();
-                if (ended)
-                    fixedLine += u'\n';
-                pieces.clear();
-                pieces.append(fixedLine);
-            }
-            npoints.append(processPatternGetPointsA(pieces, pattern));
+            readLine(index, line, [&] {
+                if (delimited) {
+                    npoints.append(readDelimitedPointA(pieces, *delimited));
+                    return;
+                }
+                if (allFixed) {
+                    // A pattern of fixed columns reads the whole line, break included, as its one piece.
+                    fixedLine = line.toString();
+                    if (ended)
+                        fixedLine += u'\n';
+                    pieces.clear();
+                    pieces.append(fixedLine);
+                }
+                npoints.append(processPatternGetPointsA(pieces, pattern));
+            });
         });
     };
     // A plain ASCII file, as nearly every survey file is, is read block by block and
@@ -242,6 +258,7 @@ void ProcessXSTextFile::readOneLineOnePoint(const QString &sfilename, const Layo
     }
     m_signeddir = signeddir;
     m_point = point;
+    m_failedLine.reset();
     npoints.clear();
     index = 0;
     readLines(readDecodedText(sfilename));
@@ -378,10 +395,12 @@ void ProcessXSTextFile::readOneLineManyPoints(const QString &sfilename, const La
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i < header || tokens(lines.at(i)).size() < minimum)
             continue;
-        if (fixedWidth)
-            processFixedSpacePatternB(npoints, lines.at(i), pattern);
-        else
-            processSeparatedPatternB(npoints, lines.at(i), pattern);
+        readLine(i + 1, lines.at(i), [&] {
+            if (fixedWidth)
+                processFixedSpacePatternB(npoints, lines.at(i), pattern);
+            else
+                processSeparatedPatternB(npoints, lines.at(i), pattern);
+        });
     }
 }
 
@@ -452,11 +471,13 @@ void ProcessXSTextFile::readGroups(const QString &sfilename, const LayoutRow &im
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i < header)
             continue;
-        const QStringList lineTokens = tokens(lines.at(i));
-        if (checkMainPatternC(impgrp, lineTokens, patterns.main.actions))
-            station = processPatternGetPointsC(impgrp, station, lines.at(i), npoints, patterns.main);
-        else if (checkSubPatternC(impgrp, lineTokens, patterns.sub.actions))
-            station = processPatternGetPointsC(impgrp, station, lines.at(i), npoints, patterns.sub);
+        readLine(i + 1, lines.at(i), [&] {
+            const QStringList lineTokens = tokens(lines.at(i));
+            if (checkMainPatternC(impgrp, lineTokens, patterns.main.actions))
+                station = processPatternGetPointsC(impgrp, station, lines.at(i), npoints, patterns.main);
+            else if (checkSubPatternC(impgrp, lineTokens, patterns.sub.actions))
+                station = processPatternGetPointsC(impgrp, station, lines.at(i), npoints, patterns.sub);
+        });
     }
 }
 

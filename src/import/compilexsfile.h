@@ -2,6 +2,7 @@
 
 #include "model/crosssection.h"
 #include "common/importformats.h"
+#include "import/fileline.h"
 #include "import/importpattern.h"
 #include "import/sectionruns.h"
 
@@ -19,7 +20,8 @@
 // for a layout whose patterns yield no fields, InvalidValueError (DecodeError) for a
 // field that is no number or a file that is not UTF-8, OutOfRangeError or
 // MissingFieldError for a line or layout that lacks a part it needs, FileError for a
-// file that cannot be opened.
+// file that cannot be opened. When a line's fields cause the error, failedLine() tells
+// which line it was.
 class ProcessXSTextFile
 {
 public:
@@ -34,6 +36,9 @@ public:
     const SectionPoints &points() const;
     // The layout row of the last read.
     const resources::LayoutRow &importedformat() const { return m_importedformat; }
+    // The line whose reading threw in the last read; no value when the read failed on
+    // no particular line (a file that cannot be opened or decoded) or did not fail.
+    const std::optional<FileLine> &failedLine() const { return m_failedLine; }
 
 private:
     // The working point; x and y stay unset until a field sets them, as the group
@@ -52,6 +57,10 @@ private:
     void printCheckSectionLines(const QList<SectionLine> &sectlines) const;
     PointValues takePoint(bool withSign) const;
     void resetOneLinePoint();
+    // Runs `read` on line `number` of the file; what it throws goes on, and the line
+    // is kept as the failed line.
+    template <typename Read>
+    void readLine(qsizetype number, QStringView line, Read &&read);
 
     // One point a line.
     importpattern::PatternAnalysis identifyPatternsA(const resources::LayoutRow &imp) const;
@@ -114,6 +123,7 @@ private:
     mutable SectionPoints m_points;
     mutable bool m_pointsListed = true;
     resources::LayoutRow m_importedformat;
+    std::optional<FileLine> m_failedLine;
     QString m_filename;
     int m_formatindex;
     int m_signeddir = 1;

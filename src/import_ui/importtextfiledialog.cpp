@@ -53,6 +53,22 @@ QString layoutExample(int formatindex)
     return formatindex >= 0 && formatindex < examples.size() ? examples.at(formatindex).join(QString()) : QString();
 }
 
+// Where a reading failed, as a line of the box: "Line 12: " and the line's text, a
+// long line cut so the box stays readable.
+QString failedLineText(const FileLine &line)
+{
+    constexpr qsizetype MaxShown = 80;
+    QString text = line.text;
+    if (text.size() > MaxShown) {
+        qsizetype cut = MaxShown;
+        // A character outside the BMP is never split in two.
+        if (text.at(cut - 1).isHighSurrogate())
+            --cut;
+        text = text.left(cut) + QStringLiteral("...");
+    }
+    return QStringLiteral("Line %1: %2").arg(numtext::repr(std::int64_t(line.number)), text);
+}
+
 QPushButton *button(const char *name, const QString &text = {})
 {
     auto *b = new QPushButton(text);
@@ -201,29 +217,40 @@ std::optional<bool> ImportTextFileDialog::parseProcessTextFile(const QString &fi
     const QString valueText =
         QStringLiteral("Cannot parse file \"%1\" it doesn't appear to be valid \"%2\" format.").arg(filename, name);
     const QString namedHeading = QStringLiteral("The \"%1\" format file are as follows:").arg(name) + kRule;
+    // Kept outside the reading, so a failure can tell on which line it happened.
+    ProcessXSTextFile reader(filename, formatindex);
+    const auto parseFailure = [&] {
+        const std::optional<FileLine> &line = reader.failedLine();
+        return line ? valueText + u'\n' + failedLineText(*line) : valueText;
+    };
     try {
         if (formatindex >= 0 && formatindex < resources::HecRasFormatIndex) {
-            ProcessXSTextFile reader(filename, formatindex);
             const std::optional<QList<SectionLine>> found = reader.mainProcess();
             sectionlines = found.value_or(QList<SectionLine>());
-            if (sectionlines.isEmpty())
+            if (sectionlines.isEmpty()) {
+                showNothingFound(filename, name);
                 return std::nullopt;
+            }
             setValues(sectionlines);
             return true;
         }
         if (formatindex == resources::HecRasFormatIndex) {
-            const ParseHecRasFile reader(filename);
-            if (!reader.success()) {
+            const ParseHecRasFile hecras(filename);
+            if (!hecras.success()) {
                 // The reader keeps the sections before the first that did not match.
-                const qsizetype unmatched = reader.sectionLines().size();
+                const qsizetype unmatched = hecras.sectionLines().size();
                 const QString station =
-                    unmatched < reader.stations().size() ? pyStrip(reader.stations().at(unmatched)) : QString();
+                    unmatched < hecras.stations().size() ? pyStrip(hecras.stations().at(unmatched)) : QString();
                 showWarning(QStringLiteral("Cannot import file \"%1\": the cut line of station \"%2\" is not on "
                                            "its surface line.")
                                 .arg(filename, station));
                 return std::nullopt;
             }
-            sectionlines = reader.sectionLines();
+            sectionlines = hecras.sectionLines();
+            if (sectionlines.isEmpty()) {
+                showNothingFound(filename, name);
+                return std::nullopt;
+            }
             setValues(sectionlines);
             return true;
         }
@@ -235,13 +262,13 @@ std::optional<bool> ImportTextFileDialog::parseProcessTextFile(const QString &fi
         showReadFailure(error.message(), heading, formatindex);
         return false;
     } catch (const InvalidValueError &) {
-        showReadFailure(valueText, namedHeading, formatindex);
+        showReadFailure(parseFailure(), namedHeading, formatindex);
         return false;
     } catch (const OutOfRangeError &) {
-        showReadFailure(valueText, namedHeading, formatindex);
+        showReadFailure(parseFailure(), namedHeading, formatindex);
         return false;
     } catch (const MissingFieldError &) {
-        showReadFailure(valueText, namedHeading, formatindex);
+        showReadFailure(parseFailure(), namedHeading, formatindex);
         return false;
     } catch (const std::exception &error) {
         // A file that cannot be opened or read, or any other fault: the user is told
@@ -262,6 +289,13 @@ void ImportTextFileDialog::showReadFailure(const QString &text, const QString &h
     request.detailedText = heading + layoutExample(formatindex);
     request.windowFlags = Qt::WindowStaysOnTopHint;
     dialogs().messageBox(request);
+}
+
+void ImportTextFileDialog::showNothingFound(const QString &filename, const QString &layout)
+{
+    showWarning(QStringLiteral("No cross-section was found in file \"%1\" under the layout \"%2\".\n"
+                               "Nothing was imported.")
+                    .arg(filename, layout));
 }
 
 void ImportTextFileDialog::showWarning(const QString &text)

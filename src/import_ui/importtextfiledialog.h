@@ -28,7 +28,8 @@ public:
     ImportTextFileDialog(QWidget *parent, const QString &filename, int formatindex);
 
     // true: sections listed, show the dialog; false: a box told why the file could
-    // not be read; no value: nothing found, nothing to show.
+    // not be read; no value: nothing to show (a box said so, unless no layout was
+    // chosen).
     std::optional<bool> success() const { return m_success; }
 
     // Appends one row per section to the found list and writes their number.
@@ -69,6 +70,7 @@ private slots:
 private:
     std::optional<bool> parseProcessTextFile(const QString &filename, int formatindex);
     void showReadFailure(const QString &text, const QString &heading, int formatindex);
+    void showNothingFound(const QString &filename, const QString &layout);
     void showWarning(const QString &text);
     static std::optional<CrossSectionList> convertSectionLines(const QList<SectionLine> &seclines);
     void center();

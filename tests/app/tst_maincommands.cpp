@@ -250,6 +250,37 @@ private slots:
         QCOMPARE(w->NumTSection, 7);
     }
 
+    // A survey that holds no section under the chosen layout: the chooser closes, a box
+    // says so, and the sheet stays as it was.
+    void importOfNoSectionIsSaid()
+    {
+        WorkFolder work;
+        const QString path = work.path("no section.txt");
+        QVERIFY(testfiles::writeBytes(path, "Survey of the canal\nsheet one\n"));
+        Window w;
+        w->fGDirty = false;
+        const int before = w->NumGSection;
+        ScriptedDialogs seam;
+        seam.answerDialog([](QDialog &dialog) {
+            auto &chooser = static_cast<OpenCheckTextFileDialog &>(dialog);
+            chooser.findChild<QPushButton *>("filebtn")->click();
+            chooser.formatlst->setCurrentRow(19);
+            chooser.findChild<QPushButton *>("nextbtn")->click();
+            return int(QDialog::Accepted);
+        });
+        seam.answerFile(path);
+        seam.answerBox(QMessageBox::Ok);
+        w->importtextfileAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.requests().size(), 3);
+        const MessageBoxRequest box = seam.boxes().last();
+        QCOMPARE(box.text, QStringLiteral("No cross-section was found in file \"%1\" under the layout "
+                                          "\"Station-Offset(Sta,Offset,Elev)\".\nNothing was imported.")
+                               .arg(path));
+        QCOMPARE(w->NumGSection, before);
+        QVERIFY(!w->fGDirty);
+    }
+
     void aboutAndExamples()
     {
         WorkFolder work;

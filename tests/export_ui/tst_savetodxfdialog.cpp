@@ -14,14 +14,18 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 using exportfixture::SheetFixture;
 using windowchecks::iconIs;
@@ -92,6 +96,40 @@ void setInputs(SaveToDXFDialog &dialog, SheetFixture &sheet, const CrossSectionL
     dialog.set_projinfo(&sheet.info);
     dialog.set_gtints({});
 }
+
+// Answers the program's real message boxes: each time a box is the active modal
+// window, `answer` gets it once. A box that never becomes active is answered after
+// a few seconds anyway, so a fault fails the test instead of hanging it.
+class RealBoxKeys
+{
+public:
+    explicit RealBoxKeys(std::function<void(QMessageBox &)> answer) : m_answer(std::move(answer))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(20);
+    }
+    void stop() { m_timer.stop(); }
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == m_answered) {
+            m_waited = 0;
+            return;
+        }
+        if (!box->isActiveWindow() && ++m_waited < 250)
+            return;
+        m_answered = box;
+        m_waited = 0;
+        m_answer(*box);
+    }
+
+    std::function<void(QMessageBox &)> m_answer;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_answered;
+    int m_waited = 0;
+};
 
 QPushButton *browseButton(SaveToDXFDialog &dialog)
 {
@@ -578,6 +616,165 @@ private slots:
         dialog.txtfilename->clear();
         QTest::keyClick(dialog.txtfilename, Qt::Key_Return);
         QCOMPARE(seam.boxes().size(), 1);
+        QVERIFY(dialog.isVisible());
+    }
+
+    // Sections the page layout's grid has no place for are asked about before either
+    // write path writes: Yes writes them all, No writes nothing and keeps the file.
+    void asksAboutSectionsOutsideTheLayout_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("browse, Yes") << false << int(QMessageBox::Yes);
+        QTest::newRow("browse, No") << false << int(QMessageBox::No);
+        QTest::newRow("typed name, Yes") << true << int(QMessageBox::Yes);
+        QTest::newRow("typed name, No") << true << int(QMessageBox::No);
+    }
+
+    void asksAboutSectionsOutsideTheLayout()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
+        const bool yes = answer == QMessageBox::Yes;
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        // Eight sections on the start layout of 2 rows by 3 columns.
+        setInputs(dialog, sheet, groundSections(8));
+        dialog.show();
+        const QString path = m_dir.filePath(QStringLiteral("outside%1%2.dxf").arg(typed).arg(answer));
+        const QByteArray old("0\nEOF\n");
+        QVERIFY(exportfixture::writeBytes(path, old));
+
+        ScriptedDialogs seam;
+        if (typed) {
+            seam.answerBox(QMessageBox::Yes);
+            dialog.txtfilename->setText(path);
+        } else {
+            seam.answerFile(path);
+            dialog.txtfilename->setText(QStringLiteral("earlier.dxf"));
+        }
+        seam.answerBox(QMessageBox::StandardButton(answer));
+        if (yes)
+            seam.answerBox(QMessageBox::Ok);
+        windowchecks::StdoutCapture out;
+        if (typed)
+            QTest::keyClick(dialog.txtfilename, Qt::Key_Return);
+        else
+            QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        QCOMPARE(seam.pendingAnswers(), 0);
+
+        const QList<MessageBoxRequest> boxes = seam.boxes();
+        QCOMPARE(boxes.size(), (typed ? 2 : 1) + (yes ? 1 : 0));
+        const MessageBoxRequest &question = boxes.at(typed ? 1 : 0);
+        QCOMPARE(question.kind, MessageKind::Warning);
+        QCOMPARE(question.title, QStringLiteral("Save to Autocad DXF"));
+        QCOMPARE(question.text, QStringLiteral("2 of the 8 sections fall outside the page layout of 2 rows by 3 "
+                                               "columns: the layout gives them no place, so they would be drawn "
+                                               "over one another.\nWrite the file anyway?"));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.defaultButton, QMessageBox::No);
+        QCOMPARE(question.textFormat, Qt::PlainText);
+        QCOMPARE(question.parent.data(), &dialog);
+        QVERIFY(dialog.isVisible());
+        if (yes) {
+            QCOMPARE(boxes.last().text, QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(path));
+            QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(path)).entities()), 8);
+            QCOMPARE(dialog.txtfilename->text(), path);
+        } else {
+            QCOMPARE(exportfixture::readBytes(path), old);
+            QCOMPARE(out.text(), QString());
+            QCOMPARE(dialog.txtfilename->text(), typed ? path : QStringLiteral("earlier.dxf"));
+        }
+    }
+
+    // One section past the grid is told in the singular; a sheet the grid holds is
+    // written without the question.
+    void outsideCountWording()
+    {
+        SheetFixture sheet;
+        sheet.options.setValue(QStringLiteral("NumSectionRows"), 1);
+        sheet.options.setValue(QStringLiteral("NumSectionColumns"), 2);
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(3));
+        ScriptedDialogs seam;
+        seam.answerFile(m_dir.filePath(QStringLiteral("one outside.dxf")));
+        seam.answerBox(QMessageBox::No);
+        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        QCOMPARE(seam.boxes().size(), 1);
+        QVERIFY2(seam.boxes().first().text.startsWith(
+                     QStringLiteral("1 of the 3 sections falls outside the page layout of 1 rows by 2 columns")),
+                 qPrintable(seam.boxes().first().text));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("one outside.dxf"))));
+
+        sheet.options.setValue(QStringLiteral("NumSectionColumns"), 3);
+        seam.clear();
+        seam.answerFile(m_dir.filePath(QStringLiteral("all placed.dxf")));
+        seam.answerBox(QMessageBox::Ok);
+        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.boxes().size(), 1);
+        QCOMPARE(seam.boxes().first().kind, MessageKind::Information);
+        QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(m_dir.filePath(QStringLiteral("all placed.dxf"))))
+                                 .entities()),
+                 3);
+    }
+
+    // The real question box on the keyboard: Enter takes its default No, Escape answers
+    // No, and Shift+Tab to Yes then Space writes. Run on a real X server too.
+    void realQuestionOnTheKeyboard_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << false;
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << false;
+        QTest::newRow("Shift+Tab to Yes, Space") << QList<int>{Qt::Key_Backtab, Qt::Key_Space} << true;
+    }
+
+    void realQuestionOnTheKeyboard()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, written);
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(7));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QString path = m_dir.filePath(QStringLiteral("real question %1.dxf").arg(keys.size()));
+
+        // Each box opens modally and is answered from the event loop once it is the
+        // active window; the question gets the row's keys, the closing box Enter.
+        QStringList texts;
+        QStringList focused;
+        bool defaultNo = false;
+        RealBoxKeys boxes([&](QMessageBox &box) {
+            texts.append(box.text());
+            if (texts.size() == 1) {
+                defaultNo = box.defaultButton() == box.button(QMessageBox::No);
+                for (int key : keys) {
+                    if (key == Qt::Key_Space)
+                        focused.append(qobject_cast<QPushButton *>(QApplication::focusWidget())
+                                           ? static_cast<QPushButton *>(QApplication::focusWidget())->text()
+                                           : QString());
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box, Qt::Key(key));
+                }
+            } else {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box, Qt::Key_Return);
+            }
+        });
+        QTest::keyClicks(dialog.txtfilename, path);
+        QTest::keyClick(dialog.txtfilename, Qt::Key_Return);
+        boxes.stop();
+
+        QVERIFY(defaultNo);
+        QCOMPARE(texts.size(), written ? 2 : 1);
+        QVERIFY2(texts.first().startsWith(QStringLiteral("1 of the 7 sections falls outside")), qPrintable(texts.first()));
+        QCOMPARE(QFile::exists(path), written);
+        if (written) {
+            QCOMPARE(focused, QStringList{QStringLiteral("&Yes")});
+            QCOMPARE(texts.last(), QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(path));
+            QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(path)).entities()), 7);
+        }
         QVERIFY(dialog.isVisible());
     }
 

@@ -205,24 +205,43 @@ void TestTextFileReader::nothingFits()
     QVERIFY(reader.sectionLines().isEmpty());
 }
 
+// The read stops at the first bad number and keeps that line (counted from 1, header
+// lines included, without its line break) for the message.
 void TestTextFileReader::badNumberEndsTheRead_data()
 {
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("index");
-    QTest::newRow("Intra") << "bad_number_intra.txt" << 8;
-    QTest::newRow("Cooper Eng") << "bad_number_cooper.txt" << 3;
-    QTest::newRow("Jones fixed field cuts a number") << "bad_number_intra.txt" << 10;
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    const QByteArray intra = testfiles::readBytes(fixture("bad_number_intra.txt"));
+    QTest::newRow("Intra") << intra << 8 << 2 << "550.0000 abc -40.00";
+    QTest::newRow("Intra, CR LF, after a header line")
+        << QByteArray("Intra export\r\n550.0000 -1.688 -50.00\r\n550.0000 abc -40.00\r\n") << 8 << 3
+        << "550.0000 abc -40.00";
+    QTest::newRow("Jones fixed field cuts a number") << intra << 10 << 1 << "550.0000 -1.688 -50.00";
+    QTest::newRow("Cooper Eng groups") << testfiles::readBytes(fixture("bad_number_cooper.txt")) << 3 << 2
+                                       << "abc,     -1.69";
+    QTest::newRow("Illinois, many points a line")
+        << QByteArray("550.00   -500   -17   -452   -17\n550.00      0   -16     7x2   -16\n") << 7 << 2
+        << "550.00      0   -16     7x2   -16";
+    QTest::newRow("Station-Offset, last line without a break")
+        << QByteArray("1000.0,-5.0,10.0\n\n1000.0,2.0,10.5\n1000.0,2.0,1e") << 19 << 4 << "1000.0,2.0,1e";
 }
 
 void TestTextFileReader::badNumberEndsTheRead()
 {
-    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
     QFETCH(int, index);
-    ProcessXSTextFile reader(fixture(file), index);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    ProcessXSTextFile reader(writeFile(QStringLiteral("bad_number.txt"), content), index);
     const CapturedLines quiet;
     QVERIFY_THROWS_EXCEPTION(InvalidValueError, reader.mainProcess());
     QVERIFY(reader.sectionLines().isEmpty());
     QVERIFY(reader.points().isEmpty());
+    QVERIFY(reader.failedLine().has_value());
+    QCOMPARE(reader.failedLine()->number, line);
+    QCOMPARE(reader.failedLine()->text, text);
 }
 
 void TestTextFileReader::unreadableFiles()
@@ -342,6 +361,8 @@ void TestTextFileReader::wholeFileErrorsComeFirst()
         QVERIFY2(error.message().contains(QStringLiteral("is not UTF-8")), qPrintable(error.message()));
     }
     QVERIFY(notUtf8.sectionLines().isEmpty());
+    // The bad first line met on the way is not the file's fault.
+    QCOMPARE(notUtf8.failedLine().has_value(), false);
 
     ProcessXSTextFile badNumber(writeFile(QStringLiteral("bad_late.txt"), lines + "550,-5,x1\n"), 19);
     try {
@@ -355,6 +376,17 @@ void TestTextFileReader::wholeFileErrorsComeFirst()
     }
     QVERIFY(badNumber.sectionLines().isEmpty());
     QVERIFY(badNumber.points().isEmpty());
+    QVERIFY(badNumber.failedLine().has_value());
+    QCOMPARE(badNumber.failedLine()->number, lines.count('\n') + 1);
+    QCOMPARE(badNumber.failedLine()->text, QStringLiteral("550,-5,x1"));
+
+    // A read that goes well leaves no failed line behind, even after one that failed.
+    writeFile(QStringLiteral("bad_late.txt"), lines);
+    {
+        const CapturedLines quiet;
+        QVERIFY(badNumber.mainProcess().has_value());
+    }
+    QCOMPARE(badNumber.failedLine().has_value(), false);
 }
 
 void TestTextFileReader::stationTexts_data()

@@ -229,10 +229,23 @@ private slots:
         const QString parse = QStringLiteral("Cannot parse file \"%1\" it doesn't appear to be valid \"%2\" format.");
         QTest::newRow("HEC-RAS example lacks its end") << resources::HEC_RAS().first().toUtf8() << HecRas << wrongHecRas
                                                        << "The HEC-RAS format file are as follows:";
+        const QString stationOffset = parse.arg("%1", "Station-Offset(Sta,Offset,Elev)") + QStringLiteral("\nLine 2: ");
+        const QString stationOffsetHeading = "The \"Station-Offset(Sta,Offset,Elev)\" format file are as follows:";
         QTest::newRow("value failure at 19")
             << QByteArray("1000.0,-5.0,10.0\n1000.0,abc,10.5\n") << StationOffset
-            << parse.arg("%1", "Station-Offset(Sta,Offset,Elev)")
-            << "The \"Station-Offset(Sta,Offset,Elev)\" format file are as follows:";
+            << stationOffset + "1000.0,abc,10.5" << stationOffsetHeading;
+        // The line is shown up to 80 characters; a longer one is cut and marked.
+        const QByteArray eighty = "1000.0,abc," + QByteArray(69, '1');
+        QTest::newRow("a line of 80 characters is shown whole")
+            << QByteArray("1000.0,-5.0,10.0\r\n" + eighty + "\r\n") << StationOffset
+            << stationOffset + QString::fromLatin1(eighty) << stationOffsetHeading;
+        QTest::newRow("a longer line is cut")
+            << QByteArray("1000.0,-5.0,10.0\n" + eighty + "2345\n") << StationOffset
+            << stationOffset + QString::fromLatin1(eighty) + "..." << stationOffsetHeading;
+        QTest::newRow("Thai station name")
+            << QByteArray("1000.0,-5.0,10.0\n\xe0\xb8\xaa\xe0\xb8\x96\xe0\xb8\xb2\xe0\xb8\x99\xe0\xb8\xb5,1,2\n")
+            << StationOffset << stationOffset + QString::fromUtf8("\xe0\xb8\xaa\xe0\xb8\x96\xe0\xb8\xb2\xe0\xb8\x99\xe0\xb8\xb5,1,2")
+            << stationOffsetHeading;
         QByteArray badHecRas = hecRasExample();
         badHecRas.replace("-1.28050440308347", "-1.2805x440308347");
         QTest::newRow("value failure at 25")
@@ -310,11 +323,48 @@ private slots:
                                .arg(path));
     }
 
+    // A file that holds no section under the chosen layout: a box names the file and
+    // the layout as the chooser lists it, and there is nothing to show.
+    void nothingFoundIsSaid_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("index");
+        QTest::newRow("no line fits")
+            << testfiles::readBytes(QStringLiteral(QUILLET_TEST_DATA_DIR "/import/no_line_fits.txt")) << StationOffset;
+        QTest::newRow("empty file") << QByteArray() << StationOffset;
+        QTest::newRow("a group layout") << stationOffsetSurvey({1000, 2000}) << 3;
+        QByteArray noStation = hecRasExample();
+        noStation.replace("STATION:", "REMARK:");
+        QTest::newRow("HEC-RAS without stations") << noStation << HecRas;
+    }
+
+    void nothingFoundIsSaid()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, index);
+        const QString path = write("no <b>sections.txt", content);
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Ok);
+        ImportTextFileDialog dialog(nullptr, path, index);
+        QCOMPARE(dialog.success(), std::nullopt);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.requests().size(), 1);
+        const MessageBoxRequest box = seam.boxes().first();
+        QCOMPARE(box.kind, MessageKind::Warning);
+        QCOMPARE(box.title, QStringLiteral("Import XSection text file"));
+        QCOMPARE(box.text, QStringLiteral("No cross-section was found in file \"%1\" under the layout \"%2\".\n"
+                                          "Nothing was imported.")
+                               .arg(path, resources::KNOWNFORMATS().at(index)));
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(dialog.lstFoundXS->count(), 0);
+    }
+
+    // No layout chosen: nothing is read and nothing asked.
     void nothingToShow_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("index");
-        QTest::newRow("no line fits") << QStringLiteral(QUILLET_TEST_DATA_DIR "/import/no_line_fits.txt") << StationOffset;
         QTest::newRow("index above 25") << QStringLiteral(QUILLET_TEST_DATA_DIR "/import/no_line_fits.txt") << 26;
         QTest::newRow("no current row") << QStringLiteral(QUILLET_TEST_DATA_DIR "/import/no_line_fits.txt") << -1;
     }
