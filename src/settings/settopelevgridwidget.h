@@ -43,10 +43,6 @@ public:
     void updateGroundRows(const CrossSectionList &sections);
     // Sets every row that shows a maximum to its automatic top grid elevation.
     void setAutoTopGridEelv();
-    // The next whole metre at or above the higher of the two maxima the row shows.
-    double automaticTopGrid(int row) const;
-    // Whether the row's top grid elevation came from a file or was typed.
-    bool hasOwnTopGrid(int row) const;
     // Brings the rows up to the sections (updateGroundRows), then writes row i's top
     // grid elevation into item 2 of section i's paperPos and returns the same list.
     CrossSectionList &getValues(CrossSectionList &sections);
@@ -61,6 +57,10 @@ private:
     void setGCells(int row, const CrossSection &section);
     void setTCells(int row, const CrossSection &section);
     double shownNumber(int row, int column) const;
+    // The next whole metre at or above the higher of the two maxima the row shows.
+    double automaticTopGrid(int row) const;
+    // Whether the row's top grid elevation came from a file or was typed.
+    bool hasOwnTopGrid(int row) const;
 
     // The typical maxima last given, so that a row that comes back after the ground
     // list shrank shows its typical maximum again.
