@@ -1097,6 +1097,7 @@ void MainApp::setXSection()
     CrossSectionList sections;
     if (!collect([this, &sections] { sections = gtable->getAllSections(NumGSection); }))
         return;
+    sectset->updateGroundRows(sections);
     if (runDialog(*sectset) == QDialog::Accepted)
         collect([this, &sections] { sectopts = &sectset->getValues(sections).opts; });
 }
@@ -1242,9 +1243,11 @@ void MainApp::importTextFile()
         table->setRowCount(0);
         table->addRows(numsectionEdit, n);
         table->setAllSections(list);
-        if (ground)
-            sectset->setGroundValues(list);
-        else
+        if (ground) {
+            // Imported sections have no top grid elevation of their own.
+            sectset->clearGroundValues();
+            sectset->updateGroundRows(list);
+        } else
             sectset->setTypicalValues(list);
         numsectionEdit->setText(decimal(n));
         (ground ? NumGSection : NumTSection) = n;

@@ -495,6 +495,12 @@ void SectionSettingsDialog::setGroundValues(const CrossSectionList &gsections)
     gridtable->setGroundValues(gsections);
 }
 
+void SectionSettingsDialog::updateGroundRows(const CrossSectionList &gsections)
+{
+    m_gsections = gsections;
+    gridtable->updateGroundRows(gsections);
+}
+
 void SectionSettingsDialog::setTypicalValues(const CrossSectionList &tsections)
 {
     gridtable->setTypicalValues(tsections);

@@ -48,11 +48,16 @@ public:
     // Keeps the record, shows it on the first three tabs and refills the top grid table
     // from the sections (an empty list leaves the table as it is).
     void setValues(RecordType &opts, const CrossSectionList &gsections);
-    // Writes the first three tabs into the kept record and the top grid elevations into
-    // the sections by index. A scale or interval text that is not a finite number
+    // Writes the first three tabs into the kept record, brings the top grid table up to
+    // the sections and writes its top grid elevations into them by index. A scale or interval text that is not a finite number
     // above 0 leaves its field as it was.
     SectionSettingsValues getValues(CrossSectionList &gsections);
+    // Fills the top grid table from sections read from a file: their top grid
+    // elevations become the rows' own.
     void setGroundValues(const CrossSectionList &gsections);
+    // Keeps the sections and gives the top grid table one row per section; rows
+    // without a top grid elevation of their own show the automatic one.
+    void updateGroundRows(const CrossSectionList &gsections);
     void setTypicalValues(const CrossSectionList &tsections);
     // Removes the ground sections' rows content from the top grid table (New).
     void clearGroundValues();

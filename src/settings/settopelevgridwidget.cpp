@@ -38,6 +38,31 @@ QTableWidgetItem *topGridItem(const QString &text)
     return item;
 }
 
+// A top grid cell the table filled with the automatic value. Typing a different text
+// into it makes the value the row's own.
+class AutomaticTopGridItem : public QTableWidgetItem
+{
+public:
+    explicit AutomaticTopGridItem(const QString &text) : QTableWidgetItem(text, UserType)
+    {
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    QTableWidgetItem *clone() const override { return new AutomaticTopGridItem(*this); }
+
+    void setData(int role, const QVariant &value) override
+    {
+        if ((role == Qt::EditRole || role == Qt::DisplayRole) && value != data(role))
+            m_automatic = false;
+        QTableWidgetItem::setData(role, value);
+    }
+
+    bool automatic() const { return m_automatic; }
+
+private:
+    bool m_automatic = true;
+};
+
 } // namespace
 
 SetTopElevGridWidget::SetTopElevGridWidget(QWidget *parent, double ratio, const QFont &font)
@@ -64,7 +89,7 @@ void SetTopElevGridWidget::setGroundValues(const CrossSectionList &sections)
 {
     if (sections.isEmpty())
         return;
-    setRowCount(int(sections.size()));
+    resizeRows(int(sections.size()));
     for (int row = 0; row < sections.size(); ++row) {
         if (sections[row])
             setGCells(row, *sections[row]);
@@ -77,9 +102,22 @@ void SetTopElevGridWidget::setTypicalValues(const CrossSectionList &sections)
         return;
     if (sections.size() > rowCount())
         setRowCount(int(sections.size()));
+    m_typicalMaxima.clear();
     for (int row = 0; row < sections.size(); ++row) {
+        m_typicalMaxima.append(sections[row] ? maxElevationText(*sections[row]) : QString());
         if (sections[row])
             setTCells(row, *sections[row]);
+    }
+}
+
+void SetTopElevGridWidget::resizeRows(int rows)
+{
+    const int before = rowCount();
+    setRowCount(rows);
+    for (int row = before; row < rows && row < m_typicalMaxima.size(); ++row) {
+        if (!m_typicalMaxima[row].isEmpty())
+            setItem(row, TypicalMaxColumn,
+                    readOnlyItem(m_typicalMaxima[row], Qt::AlignHCenter | Qt::AlignVCenter));
     }
 }
 
@@ -91,10 +129,15 @@ void SetTopElevGridWidget::clearGroundValues()
     }
 }
 
-void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
+void SetTopElevGridWidget::setSectionCells(int row, const CrossSection &section)
 {
     setItem(row, NameColumn, readOnlyItem(section.sectionName(), Qt::AlignHCenter | Qt::AlignVCenter));
     setItem(row, GroundMaxColumn, readOnlyItem(maxElevationText(section), Qt::AlignRight | Qt::AlignVCenter));
+}
+
+void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
+{
+    setSectionCells(row, section);
     const PaperPosition &pos = section.paperPos();
     const double topGrid = pos.size() > 2 ? pos[2] : 0.0;
     setItem(row, TopGridColumn, topGridItem(numtext::fixed(topGrid, 1, 6)));
@@ -115,31 +158,57 @@ double SetTopElevGridWidget::shownNumber(int row, int column) const
     return 0.0;
 }
 
+double SetTopElevGridWidget::automaticTopGrid(int row) const
+{
+    const double highest = std::max(shownNumber(row, TypicalMaxColumn), shownNumber(row, GroundMaxColumn));
+    // Adding zero turns the -0.0 of a ceiling between -1 and 0 into 0.0.
+    return std::ceil(highest) + 0.0;
+}
+
+bool SetTopElevGridWidget::hasOwnTopGrid(int row) const
+{
+    const QTableWidgetItem *cell = item(row, TopGridColumn);
+    if (!cell)
+        return false;
+    if (const auto *automatic = dynamic_cast<const AutomaticTopGridItem *>(cell); automatic && automatic->automatic())
+        return false;
+    double value = 0.0;
+    return numtext::tryParseFloat(cell->text().trimmed(), &value) && std::isfinite(value);
+}
+
 void SetTopElevGridWidget::setAutoTopGridEelv()
 {
     for (int row = 0; row < rowCount(); ++row) {
-        if (!item(row, TypicalMaxColumn) && !item(row, GroundMaxColumn))
-            continue;
-        const double highest = std::max(shownNumber(row, TypicalMaxColumn), shownNumber(row, GroundMaxColumn));
-        // Adding zero turns the -0.0 of a ceiling between -1 and 0 into 0.0.
-        const double topGrid = std::ceil(highest) + 0.0;
-        setItem(row, TopGridColumn, topGridItem(numtext::fixed(topGrid, 0)));
+        // A row with neither maximum has no section to place.
+        if (item(row, TypicalMaxColumn) || item(row, GroundMaxColumn))
+            setItem(row, TopGridColumn, new AutomaticTopGridItem(numtext::fixed(automaticTopGrid(row), 0)));
     }
 }
 
-CrossSectionList &SetTopElevGridWidget::getValues(CrossSectionList &sections) const
+void SetTopElevGridWidget::updateGroundRows(const CrossSectionList &sections)
 {
+    if (sections.isEmpty())
+        return;
+    resizeRows(int(sections.size()));
     for (int row = 0; row < sections.size(); ++row) {
         if (!sections[row])
             continue;
-        double topGrid = 0.0;
-        const QTableWidgetItem *cell = row < rowCount() ? item(row, TopGridColumn) : nullptr;
-        if (!cell || !numtext::tryParseFloat(cell->text(), &topGrid))
-            topGrid = 0.0;
+        setSectionCells(row, *sections[row]);
+        if (!hasOwnTopGrid(row))
+            setItem(row, TopGridColumn, new AutomaticTopGridItem(numtext::fixed(automaticTopGrid(row), 0)));
+    }
+}
+
+CrossSectionList &SetTopElevGridWidget::getValues(CrossSectionList &sections)
+{
+    updateGroundRows(sections);
+    for (int row = 0; row < sections.size(); ++row) {
+        if (!sections[row])
+            continue;
         PaperPosition pos = sections[row]->paperPos();
         while (pos.size() < 3)
             pos.append(0.0);
-        pos[2] = topGrid;
+        pos[2] = shownNumber(row, TopGridColumn);
         sections[row]->setPaperPos(pos);
     }
     return sections;

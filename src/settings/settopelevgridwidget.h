@@ -10,6 +10,10 @@
 // elevation of the typical section of the same index, its highest ground elevation
 // and its top grid elevation (the only column the user edits). The table keeps the
 // top grid elevations between two uses of the settings dialog.
+//
+// A row's top grid elevation is its own when it came from a file or the user typed
+// it; a row without one (an imported, typed or added section) shows the automatic
+// value, which follows the maxima at every update until the user types over it.
 class SetTopElevGridWidget : public QTableWidget
 {
     Q_OBJECT
@@ -24,7 +28,8 @@ public:
     SetTopElevGridWidget(QWidget *parent, double ratio, const QFont &font);
 
     // Resizes the table to the sections and fills the name, ground maximum and top grid
-    // columns; the rows kept keep their typical maximum. An empty list changes nothing.
+    // columns; the top grid elevations become the rows' own. The rows kept keep their
+    // typical maximum. An empty list changes nothing.
     void setGroundValues(const CrossSectionList &sections);
     // Grows the table to the typical sections when they are more, never shrinks it,
     // and fills the typical maximum of each row that has a section.
@@ -32,22 +37,34 @@ public:
     // Removes the ground data (name, ground maximum, top grid) of every row; the rows
     // and the typical maxima stay.
     void clearGroundValues();
-    // Sets every row that shows a maximum to the next whole metre at or above the
-    // higher of the two maxima shown.
+    // Gives the table one row per section, with the sections' names and ground maxima;
+    // a row without a top grid elevation of its own shows the automatic one. The own
+    // values stay as they are. An empty list changes nothing.
+    void updateGroundRows(const CrossSectionList &sections);
+    // Sets every row that shows a maximum to its automatic top grid elevation.
     void setAutoTopGridEelv();
-    // Writes row i's top grid elevation into item 2 of section i's paperPos (0.0 for a
-    // missing row, cell or number) and returns the same list.
-    CrossSectionList &getValues(CrossSectionList &sections) const;
+    // Brings the rows up to the sections (updateGroundRows), then writes row i's top
+    // grid elevation into item 2 of section i's paperPos and returns the same list.
+    CrossSectionList &getValues(CrossSectionList &sections);
 
     const QStringList &colHeaders() const { return col_headers; }
     double ratio() const { return m_ratio; }
 
 private:
     void InitUI();
+    void resizeRows(int rows);
+    void setSectionCells(int row, const CrossSection &section);
     void setGCells(int row, const CrossSection &section);
     void setTCells(int row, const CrossSection &section);
     double shownNumber(int row, int column) const;
+    // The next whole metre at or above the higher of the two maxima the row shows.
+    double automaticTopGrid(int row) const;
+    // Whether the row's top grid elevation came from a file or was typed.
+    bool hasOwnTopGrid(int row) const;
 
+    // The typical maxima last given, so that a row that comes back after the ground
+    // list shrank shows its typical maximum again.
+    QStringList m_typicalMaxima;
     QStringList col_headers;
     QFont m_font;
     double m_ratio;

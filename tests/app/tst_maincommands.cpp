@@ -2,6 +2,8 @@
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
+#include "base/numtext.h"
+#include "drawing/sectionframe.h"
 #include "export_ui/doiexportdialog.h"
 #include "export_ui/savetodxfdialog.h"
 #include "import_ui/importtextfiledialog.h"
@@ -35,6 +37,46 @@ private:
         writeTypicalFile(work.path("t.txml"), makeSections(10, 100.5));
         QVERIFY(w->loadXMLFile(work.path("g.gxml")));
         QVERIFY(w->loadXMLFile(work.path("t.txml")));
+    }
+
+    // Queues the answers of an import of every section of a survey file of the comma
+    // format, ending with the given answer to "Clear and replace cross section?".
+    static void scriptImport(ScriptedDialogs &seam, const QString &path, QMessageBox::StandardButton answer)
+    {
+        seam.answerDialog([](QDialog &dialog) {
+            auto &chooser = static_cast<OpenCheckTextFileDialog &>(dialog);
+            chooser.findChild<QPushButton *>("filebtn")->click();
+            chooser.formatlst->setCurrentRow(19);
+            chooser.findChild<QPushButton *>("nextbtn")->click();
+            return int(QDialog::Accepted);
+        });
+        seam.answerFile(path);
+        seam.answerDialog([](QDialog &dialog) {
+            auto &importer = static_cast<ImportTextFileDialog &>(dialog);
+            importer.lstFoundXS->selectAll();
+            importer.btnselectedxs->click();
+            importer.findChild<QPushButton *>("btnCopy")->click();
+            return int(QDialog::Accepted);
+        });
+        seam.answerBox(answer);
+    }
+
+    // Whether every ground point of every section the viewer got lies on the section's
+    // grid: at or below its top grid line and above its bottom line.
+    static QString pointsOnTheirGrid(const SectionViewerDialog &viewer)
+    {
+        const RecordType &options = *viewer.get_sectopts();
+        for (const CrossSectionPtr &section : viewer.get_gsections()) {
+            const SectionFrame frame(options, *section, false);
+            const double gridHeight = 10.0 * frame.numHozTopBottom * frame.vertGridSpace / frame.vidx;
+            for (const QList<double> &point : section->sectionPoints()) {
+                const double y = frame.toPaper(point)[1];
+                if (y > frame.Y || y < frame.Y - gridHeight)
+                    return QStringLiteral("%1: elevation %2 is drawn off the grid topped at %3")
+                        .arg(section->sectionName(), numtext::repr(point[1]), numtext::repr(frame.topgridelev));
+            }
+        }
+        return {};
     }
 
 private slots:
@@ -279,6 +321,104 @@ private slots:
                                .arg(path));
         QCOMPARE(w->NumGSection, before);
         QVERIFY(!w->fGDirty);
+    }
+
+    // Imported survey sections at about 100 m are drawn on their grid, and the settings
+    // show each one's top grid elevation.
+    void importedSectionsSitUnderTheirTopGrid()
+    {
+        WorkFolder work;
+        QByteArray survey;
+        for (int k = 0; k < 4; ++k) {
+            const QByteArray sta = QByteArray::number(1000.0 + 25.0 * k, 'f', 1);
+            const auto elevation = [k](double base) { return QByteArray::number(base + 3.0 * k, 'f', 3); };
+            survey += sta + ",-12.5," + elevation(101.234) + "\n" + sta + ",2.5," + elevation(98.5) + "\n" + sta +
+                      ",7.5," + elevation(100.75) + "\n";
+        }
+        const QString path = work.path("survey.txt");
+        QVERIFY(testfiles::writeBytes(path, survey));
+        Window w;
+        ScriptedDialogs seam;
+        scriptImport(seam, path, QMessageBox::Yes);
+        w->importtextfileAction->trigger();
+        QCOMPARE(w->NumGSection, 4);
+
+        QList<double> viewed;
+        QString offGrid = QStringLiteral("the viewer was not shown");
+        seam.answerDialog([&](QDialog &dialog) {
+            const auto &viewer = static_cast<SectionViewerDialog &>(dialog);
+            for (const CrossSectionPtr &section : viewer.get_gsections())
+                viewed << section->paperPos()[2];
+            offGrid = pointsOnTheirGrid(viewer);
+            return int(QDialog::Rejected);
+        });
+        w->sectionviewerAction->trigger();
+        QVERIFY2(offGrid.isEmpty(), qPrintable(offGrid));
+        QCOMPARE(viewed, (QList<double>{102, 105, 108, 111}));
+
+        QStringList shown;
+        seam.answerDialog([&shown](QDialog &dialog) {
+            const auto *table = dialog.findChild<SetTopElevGridWidget *>("gridtable");
+            for (int row = 0; row < table->rowCount(); ++row)
+                shown << table->item(row, SetTopElevGridWidget::TopGridColumn)->text();
+            return int(QDialog::Rejected);
+        });
+        w->setxsectionAction->trigger();
+        QCOMPARE(shown, (QStringList{"102", "105", "108", "111"}));
+        QCOMPARE(seam.pendingAnswers(), 0);
+    }
+
+    // A section added to an opened sheet has a row in the settings, with the automatic
+    // top grid elevation; the stored ones stay until "Automatic" replaces them all.
+    void settingsShowEveryGroundSection()
+    {
+        WorkFolder work;
+        CrossSectionList stored = makeSections(3);
+        for (const CrossSectionPtr &section : stored)
+            section->setPaperPos({10.0, 20.0, 0.0});
+        writeGroundFile(work.path("g.gxml"), stored);
+        Window w;
+        QVERIFY(w->loadXMLFile(work.path("g.gxml")));
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Yes);
+        w->addSectionAction->trigger();
+        QCOMPARE(w->NumGSection, 4);
+        // The new section typed by hand: a name and two points around 120 m.
+        w->gtable->item(6 * 3, 0)->setText("0+075");
+        w->gtable->item(6 * 3 + 3, 0)->setText("-5");
+        w->gtable->item(6 * 3 + 4, 0)->setText("119.2");
+        w->gtable->item(6 * 3 + 3, 1)->setText("5");
+        w->gtable->item(6 * 3 + 4, 1)->setText("118.4");
+
+        QStringList before;
+        QStringList after;
+        seam.answerDialog([&](QDialog &dialog) {
+            auto *table = dialog.findChild<SetTopElevGridWidget *>("gridtable");
+            const auto column = [table] {
+                QStringList texts;
+                for (int row = 0; row < table->rowCount(); ++row)
+                    texts << table->item(row, SetTopElevGridWidget::TopGridColumn)->text();
+                return texts;
+            };
+            before = column();
+            dialog.findChild<QPushButton *>("btnauto")->click();
+            after = column();
+            return int(QDialog::Accepted);
+        });
+        seam.answerBox(QMessageBox::Yes);
+        w->setxsectionAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(before, (QStringList{"   0.0", "   0.0", "   0.0", "120"}));
+        QCOMPARE(after, (QStringList{"101", "102", "102", "120"}));
+
+        QList<double> viewed;
+        seam.answerDialog([&viewed](QDialog &dialog) {
+            for (const CrossSectionPtr &section : static_cast<SectionViewerDialog &>(dialog).get_gsections())
+                viewed << section->paperPos()[2];
+            return int(QDialog::Rejected);
+        });
+        w->sectionviewerAction->trigger();
+        QCOMPARE(viewed, (QList<double>{101, 102, 102, 120}));
     }
 
     void aboutAndExamples()

@@ -1,5 +1,6 @@
 #include "settingsfixture.h"
 
+#include "base/numtext.h"
 #include "common/icons/images_rc.h"
 #include "scripteddialogs.h"
 #include "sectionfixture.h"
@@ -29,17 +30,46 @@ private slots:
     void automaticAskedFirst();
     void getValuesWritesByIndex();
     void getValuesRoundTripsTheShownValues();
+    void sectionsWithoutTopGridTakeTheAutomaticOne_data();
+    void sectionsWithoutTopGridTakeTheAutomaticOne();
+    void automaticValuesFollowTheSectionsTypedOnesStay();
+    void automaticButtonFillsTheRowsOfCollectedSections();
     void topGridEditorTakesOneDecimalWithinLimits_data();
     void topGridEditorTakesOneDecimalWithinLimits();
 
 private:
-    static CrossSectionList sections(int count, double topGrid = 0.0)
+    // Section i reaches up to highest + i.
+    static CrossSectionList sections(int count, double topGrid = 0.0, double highest = 100.0)
     {
         CrossSectionList list;
         for (int i = 0; i < count; ++i)
             list << testsections::section(QStringLiteral("0+%1").arg(i * 25, 3, 10, QLatin1Char('0')),
-                                          {10.0, 20.0, topGrid}, {{-5.0, 100.0 + i}, {5.0, 99.0}});
+                                          {10.0, 20.0, topGrid}, {{-5.0, highest + i}, {5.0, highest - 1.0}});
         return list;
+    }
+    static QList<double> topGrids(const CrossSectionList &list)
+    {
+        QList<double> values;
+        for (const auto &section : list)
+            values << section->paperPos()[2];
+        return values;
+    }
+    // Types into a cell through its editor as the user does, ending with Tab.
+    static void typeInto(SetTopElevGridWidget &t, int row, int column, const QString &typed)
+    {
+        // The editor of an earlier edit is deleted later.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        t.setCurrentCell(row, column);
+        t.editItem(t.item(row, column));
+        if (!t.item(row, column))
+            t.edit(t.model()->index(row, column));
+        const QList<QLineEdit *> editors = t.viewport()->findChildren<QLineEdit *>();
+        QCOMPARE(editors.size(), 1);
+        QLineEdit *editor = editors.first();
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Tab);
     }
     static QString text(const QTableWidget &t, int row, int column)
     {
@@ -135,8 +165,10 @@ void TestSetTopElevGrid::groundValuesKeepTheTypicalColumnOfKeptRows()
     QCOMPARE(t.rowCount(), 3);
     QCOMPARE(text(t, 2, 1), QStringLiteral("102.000"));
     QCOMPARE(text(t, 2, 3), QStringLiteral("   9.0"));
+    // Rows that come back show the typical maximum of their index again.
     f.dialog->setGroundValues(sections(5));
-    QCOMPARE(text(t, 3, 1), QStringLiteral("<none>"));
+    QCOMPARE(text(t, 3, 1), QStringLiteral("103.000"));
+    QCOMPARE(text(t, 4, 1), QStringLiteral("<none>"));
 }
 
 void TestSetTopElevGrid::emptyListsChangeNothing()
@@ -166,9 +198,10 @@ void TestSetTopElevGrid::clearGroundValuesKeepsRowsAndTypicalMaxima()
             QCOMPARE(text(t, row, column), QStringLiteral("<none>"));
     }
     QCOMPARE(text(t, 1, 1), QStringLiteral("101.000"));
-    CrossSectionList ground = sections(3, 7.0);
+    // The cleared rows have no top grid elevation of their own any more.
+    CrossSectionList ground = sections(3, 7.0, 99.5);
     f.dialog->getValues(ground);
-    QCOMPARE(ground[0]->paperPos()[2], 0.0);
+    QCOMPARE(topGrids(ground), (QList<double>{100.0, 101.0, 102.0}));
 }
 
 // Column 1 and 2 texts as the table shows them; "-" for no cell.
@@ -266,12 +299,13 @@ void TestSetTopElevGrid::getValuesWritesByIndex()
     const SectionSettingsValues values = f.dialog->getValues(ground);
     QCOMPARE(&values.sections, &ground);
     QCOMPARE(ground[0]->paperPos(), (PaperPosition{10.0, 20.0, 12.5}));
-    QCOMPARE(ground[1]->paperPos()[2], 0.0);
-    QCOMPARE(ground[2]->paperPos()[2], 0.0);
-    QCOMPARE(ground[3]->paperPos()[2], 0.0);
-    QCOMPARE(ground[4]->paperPos(), (PaperPosition{3.0, 0.0, 0.0}));
+    // A cell without a number, and a section without a row, hold no value of their own.
+    QCOMPARE(ground[1]->paperPos()[2], 101.0);
+    QCOMPARE(ground[2]->paperPos()[2], 102.0);
+    QCOMPARE(ground[3]->paperPos()[2], 103.0);
+    QCOMPARE(ground[4]->paperPos(), (PaperPosition{3.0, 0.0, 104.0}));
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(text(t, 2, 3), QStringLiteral("abc"));
+    QCOMPARE(text(t, 2, 3), QStringLiteral("102"));
 }
 
 void TestSetTopElevGrid::getValuesRoundTripsTheShownValues()
@@ -286,6 +320,92 @@ void TestSetTopElevGrid::getValuesRoundTripsTheShownValues()
     f.dialog->getValues(collected);
     QCOMPARE(collected[0]->paperPos()[2], 300.0);
     QCOMPARE(collected[1]->paperPos()[2], 0.0);
+}
+
+// The table's state before the ground sheet is collected: rows from a ground file,
+// typical maxima, a New in between; the collected sections reach up to 100.4 + i.
+void TestSetTopElevGrid::sectionsWithoutTopGridTakeTheAutomaticOne_data()
+{
+    QTest::addColumn<int>("fileRows");
+    QTest::addColumn<double>("fileTopGrid");
+    QTest::addColumn<bool>("newFile");
+    QTest::addColumn<int>("typicalRows");
+    QTest::addColumn<int>("collected");
+    QTest::addColumn<QList<double>>("expected");
+    QTest::newRow("typed at start-up, more than the six first rows")
+        << 0 << 0.0 << false << 0 << 8 << QList<double>{101, 102, 103, 104, 105, 106, 107, 108};
+    QTest::newRow("added after a file") << 3 << 250.0 << false << 0 << 5 << QList<double>{250, 250, 250, 104, 105};
+    QTest::newRow("a stored zero is kept") << 2 << 0.0 << false << 0 << 3 << QList<double>{0, 0, 103};
+    QTest::newRow("typed after New") << 3 << 250.0 << true << 0 << 4 << QList<double>{101, 102, 103, 104};
+    // Typical section i reaches up to 150 + i.
+    QTest::newRow("a higher typical section") << 0 << 0.0 << false << 2 << 3 << QList<double>{150, 151, 103};
+}
+
+void TestSetTopElevGrid::sectionsWithoutTopGridTakeTheAutomaticOne()
+{
+    QFETCH(int, fileRows);
+    QFETCH(double, fileTopGrid);
+    QFETCH(bool, newFile);
+    QFETCH(int, typicalRows);
+    QFETCH(int, collected);
+    QFETCH(QList<double>, expected);
+    SettingsFixture f;
+    if (fileRows > 0)
+        f.dialog->setValues(f.options, sections(fileRows, fileTopGrid));
+    if (newFile)
+        f.dialog->clearGroundValues();
+    if (typicalRows > 0)
+        f.dialog->setTypicalValues(sections(typicalRows, 0.0, 150.0));
+    CrossSectionList ground = sections(collected, 0.0, 100.4);
+    f.dialog->getValues(ground);
+    QCOMPARE(topGrids(ground), expected);
+    // The tab shows what the sections were given, one row each.
+    const SetTopElevGridWidget &t = *f.dialog->gridTable();
+    QCOMPARE(t.rowCount(), collected);
+    QCOMPARE(text(t, collected - 1, 0), ground.last()->sectionName());
+    QCOMPARE(numtext::parseFloat(text(t, collected - 1, 3)), expected.last());
+}
+
+// An automatic value moves with the section's highest point; a typed one stays.
+void TestSetTopElevGrid::automaticValuesFollowTheSectionsTypedOnesStay()
+{
+    SettingsFixture f;
+    SetTopElevGridWidget &t = *f.dialog->gridTable();
+    f.dialog->show();
+    f.child<QTabWidget>("tab_widget")->setCurrentIndex(3);
+    CrossSectionList ground = sections(3);
+    f.dialog->getValues(ground);
+    QCOMPARE(topGrids(ground), (QList<double>{100, 101, 102}));
+
+    typeInto(t, 1, SetTopElevGridWidget::TopGridColumn, QStringLiteral("95.5"));
+    ground = sections(3, 0.0, 120.0);
+    f.dialog->getValues(ground);
+    QCOMPARE(topGrids(ground), (QList<double>{120, 95.5, 122}));
+    QCOMPARE(text(t, 0, 3), QStringLiteral("120"));
+    QCOMPARE(text(t, 1, 3), QStringLiteral("95.5"));
+}
+
+// After a collection the tab has a row for every section, and the button fills all.
+void TestSetTopElevGrid::automaticButtonFillsTheRowsOfCollectedSections()
+{
+    SettingsFixture f;
+    f.dialog->setValues(f.options, sections(2, 250.0));
+    CrossSectionList ground = sections(4);
+    f.dialog->getValues(ground);
+    QCOMPARE(topGrids(ground), (QList<double>{250, 250, 102, 103}));
+
+    ScriptedDialogs seam;
+    seam.answerBox(QMessageBox::Yes);
+    f.dialog->show();
+    f.child<QTabWidget>("tab_widget")->setCurrentIndex(3);
+    QTest::mouseClick(f.child<QPushButton>("btnauto"), Qt::LeftButton);
+    QCOMPARE(seam.pendingAnswers(), 0);
+    const SetTopElevGridWidget &t = *f.dialog->gridTable();
+    QCOMPARE(t.rowCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(text(t, row, 3), numtext::repr(std::int64_t(100 + row)));
+    f.dialog->getValues(ground);
+    QCOMPARE(topGrids(ground), (QList<double>{100, 101, 102, 103}));
 }
 
 void TestSetTopElevGrid::topGridEditorTakesOneDecimalWithinLimits_data()
@@ -317,17 +437,7 @@ void TestSetTopElevGrid::topGridEditorTakesOneDecimalWithinLimits()
     const int row = column == 3 ? 0 : 1;
     if (column != 3)
         delete t.takeItem(row, column);
-    t.setCurrentCell(row, column);
-    t.editItem(t.item(row, column));
-    if (!t.item(row, column))
-        t.edit(t.model()->index(row, column));
-    const QList<QLineEdit *> editors = t.viewport()->findChildren<QLineEdit *>();
-    QCOMPARE(editors.size(), 1);
-    QLineEdit *editor = editors.first();
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, typed);
-    QTest::keyClick(editor, Qt::Key_Tab);
+    typeInto(t, row, column, typed);
     QCOMPARE(text(t, row, column), cell);
 }
 
