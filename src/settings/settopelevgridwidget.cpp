@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 const QStringList SetTopElevGridWidget::Col_Headers = {QStringLiteral("Section Name"), QStringLiteral("Max Typical elevation"),
                                  QStringLiteral("Max Ground elevation"), QStringLiteral("Top grid elevation")};
@@ -31,36 +32,49 @@ QTableWidgetItem *readOnlyItem(const QString &text, Qt::Alignment alignment)
     return item;
 }
 
-QTableWidgetItem *topGridItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-// A top grid cell the table filled with the automatic value. Typing a different text
-// into it makes the value the row's own.
-class AutomaticTopGridItem : public QTableWidgetItem
+// A top grid cell, which knows where its value came from. A value read from a file is
+// shown with one decimal but kept exactly while the cell shows it, so saving the file
+// again writes what it held; an automatic value follows the maxima. Typing a different
+// text into either makes the typed number the row's own.
+class TopGridItem : public QTableWidgetItem
 {
 public:
-    explicit AutomaticTopGridItem(const QString &text) : QTableWidgetItem(text, UserType)
+    enum class Origin { Automatic, Stored, Typed };
+
+    static TopGridItem *stored(double value)
     {
-        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return new TopGridItem(numtext::fixed(value, 1, 6), Origin::Stored, value);
+    }
+    static TopGridItem *automatic(double value)
+    {
+        return new TopGridItem(numtext::fixed(value, 0), Origin::Automatic, value);
     }
 
-    QTableWidgetItem *clone() const override { return new AutomaticTopGridItem(*this); }
+    QTableWidgetItem *clone() const override { return new TopGridItem(*this); }
 
     void setData(int role, const QVariant &value) override
     {
         if ((role == Qt::EditRole || role == Qt::DisplayRole) && value != data(role))
-            m_automatic = false;
+            m_origin = Origin::Typed;
         QTableWidgetItem::setData(role, value);
     }
 
-    bool automatic() const { return m_automatic; }
+    Origin origin() const { return m_origin; }
+    // The exact value the cell was filled with, while it still shows it.
+    std::optional<double> filledValue() const
+    {
+        return m_origin == Origin::Typed ? std::nullopt : std::optional<double>(m_value);
+    }
 
 private:
-    bool m_automatic = true;
+    TopGridItem(const QString &text, Origin origin, double value)
+        : QTableWidgetItem(text, UserType), m_origin(origin), m_value(value)
+    {
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    Origin m_origin;
+    double m_value;
 };
 
 } // namespace
@@ -140,7 +154,7 @@ void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
     setSectionCells(row, section);
     const PaperPosition &pos = section.paperPos();
     const double topGrid = pos.size() > 2 ? pos[2] : 0.0;
-    setItem(row, TopGridColumn, topGridItem(numtext::fixed(topGrid, 1, 6)));
+    setItem(row, TopGridColumn, TopGridItem::stored(topGrid));
 }
 
 void SetTopElevGridWidget::setTCells(int row, const CrossSection &section)
@@ -158,6 +172,14 @@ double SetTopElevGridWidget::shownNumber(int row, int column) const
     return 0.0;
 }
 
+double SetTopElevGridWidget::topGridValue(int row) const
+{
+    if (const auto *filled = dynamic_cast<const TopGridItem *>(item(row, TopGridColumn)))
+        if (const std::optional<double> value = filled->filledValue())
+            return *value;
+    return shownNumber(row, TopGridColumn);
+}
+
 double SetTopElevGridWidget::automaticTopGrid(int row) const
 {
     const double highest = std::max(shownNumber(row, TypicalMaxColumn), shownNumber(row, GroundMaxColumn));
@@ -170,7 +192,8 @@ bool SetTopElevGridWidget::hasOwnTopGrid(int row) const
     const QTableWidgetItem *cell = item(row, TopGridColumn);
     if (!cell)
         return false;
-    if (const auto *automatic = dynamic_cast<const AutomaticTopGridItem *>(cell); automatic && automatic->automatic())
+    if (const auto *filled = dynamic_cast<const TopGridItem *>(cell);
+        filled && filled->origin() == TopGridItem::Origin::Automatic)
         return false;
     double value = 0.0;
     return numtext::tryParseFloat(cell->text().trimmed(), &value) && std::isfinite(value);
@@ -181,7 +204,7 @@ void SetTopElevGridWidget::setAutoTopGridEelv()
     for (int row = 0; row < rowCount(); ++row) {
         // A row with neither maximum has no section to place.
         if (item(row, TypicalMaxColumn) || item(row, GroundMaxColumn))
-            setItem(row, TopGridColumn, new AutomaticTopGridItem(numtext::fixed(automaticTopGrid(row), 0)));
+            setItem(row, TopGridColumn, TopGridItem::automatic(automaticTopGrid(row)));
     }
 }
 
@@ -195,7 +218,7 @@ void SetTopElevGridWidget::updateGroundRows(const CrossSectionList &sections)
             continue;
         setSectionCells(row, *sections[row]);
         if (!hasOwnTopGrid(row))
-            setItem(row, TopGridColumn, new AutomaticTopGridItem(numtext::fixed(automaticTopGrid(row), 0)));
+            setItem(row, TopGridColumn, TopGridItem::automatic(automaticTopGrid(row)));
     }
 }
 
@@ -208,7 +231,7 @@ CrossSectionList &SetTopElevGridWidget::getValues(CrossSectionList &sections)
         PaperPosition pos = sections[row]->paperPos();
         while (pos.size() < 3)
             pos.append(0.0);
-        pos[2] = shownNumber(row, TopGridColumn);
+        pos[2] = topGridValue(row);
         sections[row]->setPaperPos(pos);
     }
     return sections;

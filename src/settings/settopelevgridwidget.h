@@ -57,6 +57,9 @@ private:
     void setGCells(int row, const CrossSection &section);
     void setTCells(int row, const CrossSection &section);
     double shownNumber(int row, int column) const;
+    // The row's top grid elevation: the exact value it was filled with while the cell
+    // still shows it, else the number shown (0.0 for none).
+    double topGridValue(int row) const;
     // The next whole metre at or above the higher of the two maxima the row shows.
     double automaticTopGrid(int row) const;
     // Whether the row's top grid elevation came from a file or was typed.

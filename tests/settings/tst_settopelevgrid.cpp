@@ -30,6 +30,8 @@ private slots:
     void automaticAskedFirst();
     void getValuesWritesByIndex();
     void getValuesRoundTripsTheShownValues();
+    void storedValuesAreKeptExactly_data();
+    void storedValuesAreKeptExactly();
     void sectionsWithoutTopGridTakeTheAutomaticOne_data();
     void sectionsWithoutTopGridTakeTheAutomaticOne();
     void automaticValuesFollowTheSectionsTypedOnesStay();
@@ -320,6 +322,42 @@ void TestSetTopElevGrid::getValuesRoundTripsTheShownValues()
     f.dialog->getValues(collected);
     QCOMPARE(collected[0]->paperPos()[2], 300.0);
     QCOMPARE(collected[1]->paperPos()[2], 0.0);
+}
+
+// A file's top grid elevation is shown with one decimal but collected as the file held
+// it, so saving again changes nothing; a value typed over it is taken as typed.
+void TestSetTopElevGrid::storedValuesAreKeptExactly_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("typed"); // empty: left alone
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("collected");
+    QTest::newRow("two decimals") << 12.25 << QString() << "  12.2" << 12.25;
+    QTest::newRow("three decimals") << 103.125 << QString() << " 103.1" << 103.125;
+    QTest::newRow("shortest text") << 0.1 << QString() << "   0.1" << 0.1;
+    QTest::newRow("negative") << -4.05 << QString() << "  -4.0" << -4.05;
+    QTest::newRow("stored zero") << 0.0 << QString() << "   0.0" << 0.0;
+    QTest::newRow("typed over") << 12.25 << "12.3" << "12.3" << 12.3;
+}
+
+void TestSetTopElevGrid::storedValuesAreKeptExactly()
+{
+    QFETCH(double, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, collected);
+    SettingsFixture f;
+    SetTopElevGridWidget &t = *f.dialog->gridTable();
+    f.dialog->setGroundValues(sections(1, stored));
+    if (!typed.isEmpty())
+        typeInto(t, 0, SetTopElevGridWidget::TopGridColumn, typed);
+    QCOMPARE(text(t, 0, SetTopElevGridWidget::TopGridColumn), shown);
+    CrossSectionList ground = sections(1);
+    f.dialog->getValues(ground);
+    QCOMPARE(ground[0]->paperPos()[2], collected);
+    // A second collection reads the same.
+    f.dialog->getValues(ground);
+    QCOMPARE(ground[0]->paperPos()[2], collected);
 }
 
 // The table's state before the ground sheet is collected: rows from a ground file,
