@@ -9,8 +9,6 @@
 
 namespace {
 
-// Large enough that zlib's per-call cost disappears, small enough to stay in cache.
-constexpr std::int64_t BufferSize = 128 * 1024;
 // zlib counts in 32 bits; larger inputs go in pieces.
 constexpr std::int64_t MaxPiece = std::int64_t(1) << 30;
 

@@ -23,6 +23,9 @@ public:
     static constexpr int DefaultLevel = 6;
     // The most a caller may reserve at once.
     static constexpr std::int64_t MaxReserve = 4096;
+    // What is held before it is deflated: large enough that zlib's per-call cost
+    // disappears, small enough to stay in cache.
+    static constexpr std::int64_t BufferSize = 128 * 1024;
 
     // Throws QuilletError when zlib cannot start.
     explicit DeflateStream(int level);

@@ -406,7 +406,7 @@ readWriteXMLFile::LoadResult readWriteXMLFile::loadFile(const QString &fname)
     // Running out of memory on a huge or hostile file is a message, not a crash.
     return readWithinMemory(fname, [&]() -> LoadResult {
         PointReader points;
-        const std::unique_ptr<XmlElement> root = XmlElement::parse(readWholeFile(fname), &points);
+        const std::unique_ptr<XmlElement> root = XmlElement::parse(readWholeFile(fname), &points, m_lineReading);
 
         LoadResult result;
         const bool ours = readHeader(*root);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/captionpairs.h"
+#include "files/xmlelement.h"
 #include "model/crosssection.h"
 #include "model/recordtable.h"
 
@@ -8,8 +9,6 @@
 #include <QString>
 #include <functional>
 #include <optional>
-
-class XmlElement;
 
 // The XML section files: the existing ground file (.gxml, with the project
 // information, captions, section options and page setup) and the typical file
@@ -44,6 +43,8 @@ public:
     // DamagedFileError (not well-formed XML), MissingFieldError (a part or field
     // missing) and InvalidValueError (a malformed number).
     LoadResult loadFile(const QString &fname);
+    // For tests that compare the parser's two roads: every line is read by expat.
+    void setLineReading(XmlElement::LineReading reading) { m_lineReading = reading; }
 
     void writeHeader(XmlElement &root, const RecordType &header);
     void writeGProjectInfo(XmlElement &root, const CaptionPairs &maptxts, const RecordType &projinfo);
@@ -94,4 +95,5 @@ private:
     RecordType *m_appheader = nullptr;
     std::optional<int> m_numSect;
     std::function<QDateTime()> m_clock;
+    XmlElement::LineReading m_lineReading = XmlElement::LineReading::PlainLinesFirst;
 };

@@ -204,6 +204,19 @@ const char *XmlElement::StartTag::attribute(std::string_view name) const
     return nullptr;
 }
 
+QString XmlElement::StartTag::qualifiedName() const
+{
+    return ::qualifiedName(m_name, std::strlen(m_name));
+}
+
+QList<QPair<QString, QString>> XmlElement::StartTag::attributes() const
+{
+    QList<QPair<QString, QString>> all;
+    for (const char *const *at = m_attributes; *at; at += 2)
+        all.append({::qualifiedName(at[0], std::strlen(at[0])), QString::fromUtf8(at[1])});
+    return all;
+}
+
 void XmlElement::setAttribute(const QString &name, const QString &value)
 {
     for (auto &attribute : m_attributes)
@@ -274,8 +287,10 @@ class XmlElement::Builder
 public:
     // The element names, attribute names and values reach the handlers as UTF-8;
     // `encoding`, when given, overrides the document's own declaration.
-    Builder(const char *encoding, Catcher *catcher)
-        : m_parser(XML_ParserCreateNS(encoding, NamespaceSeparator)), m_catcher(catcher), m_encodingGiven(encoding)
+    // `plainLines` lets lines in plain form be read without expat (see takeLines()).
+    Builder(const char *encoding, Catcher *catcher, bool plainLines)
+        : m_parser(XML_ParserCreateNS(encoding, NamespaceSeparator)), m_catcher(catcher),
+          m_plainLines(plainLines && catcher && !encoding)
     {
         if (!m_parser)
             throw std::bad_alloc();
@@ -312,7 +327,7 @@ public:
         // Lines are read without expat only where every ASCII byte is the character it
         // reads as: not in UTF-16, which expat knows by a byte order mark or a zero
         // among the first two bytes, nor in text handed over in a named encoding.
-        const bool plainLines = m_catcher && !m_encodingGiven && size >= 2 && data[0] != '\0' && data[1] != '\0'
+        const bool plainLines = m_plainLines && size >= 2 && data[0] != '\0' && data[1] != '\0'
                                 && !(uchar(data[0]) == 0xFE && uchar(data[1]) == 0xFF)
                                 && !(uchar(data[0]) == 0xFF && uchar(data[1]) == 0xFE);
         while (parsed && at < end && !m_failure) {
@@ -469,16 +484,22 @@ private:
             if (at == end || *at++ != '<')
                 return false;
             size_t used = 0;
-            // Copies the run of characters `accept` takes, with a zero after it.
+            // Copies the run of characters `accept` takes, with a zero after it; null
+            // when the run and its zero do not fit in what is left of `text`, and the
+            // line goes to expat. An empty run needs room for its zero too.
             const auto copyRun = [&](auto accept) -> const char * {
-                const size_t start = used;
-                while (at < end && accept(*at)) {
-                    if (used + 1 >= text.size())
-                        return nullptr;
-                    text[used++] = *at++;
-                }
-                text[used++] = '\0';
-                return text.data() + start;
+                const char *runEnd = at;
+                while (runEnd < end && accept(*runEnd))
+                    ++runEnd;
+                const size_t length = size_t(runEnd - at);
+                if (length >= text.size() - used)
+                    return nullptr;
+                char *const copy = text.data() + used;
+                std::memcpy(copy, at, length);
+                copy[length] = '\0';
+                used += length + 1;
+                at = runEnd;
+                return copy;
             };
             if (at == end || !isNameStart(*at) || !(name = copyRun(isNameChar)))
                 return false;
@@ -672,7 +693,7 @@ private:
 
     XML_Parser m_parser;
     Catcher *m_catcher;
-    bool m_encodingGiven;
+    bool m_plainLines;
     NameTable m_names;
     std::unique_ptr<XmlElement> m_root;
     std::vector<XmlElement *> m_open;
@@ -688,10 +709,10 @@ private:
     std::exception_ptr m_failure;
 };
 
-std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes, Catcher *catcher)
+std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes, Catcher *catcher, LineReading reading)
 {
     refuseCrowdedStartTags(bytes);
-    Builder builder(nullptr, catcher);
+    Builder builder(nullptr, catcher, reading == LineReading::PlainLinesFirst);
     if (std::unique_ptr<XmlElement> root = builder.build(bytes.constData(), bytes.size()))
         return root;
 
@@ -703,7 +724,7 @@ std::unique_ptr<XmlElement> XmlElement::parse(const QByteArray &bytes, Catcher *
     const QString text = decoder.decode(bytes);
     if (decoder.hasError())
         builder.refuseHere(QStringLiteral("Encountered incorrectly encoded content."));
-    Builder decoded(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", catcher);
+    Builder decoded(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", catcher, false);
     std::unique_ptr<XmlElement> root =
         decoded.build(reinterpret_cast<const char *>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
     if (!root)

@@ -53,6 +53,10 @@ public:
         // The value, as UTF-8, of the attribute whose qualified name is `name` (ASCII),
         // or null.
         const char *attribute(std::string_view name) const;
+        // The element's qualified name, and every attribute's qualified name and value
+        // in document order, made into strings.
+        QString qualifiedName() const;
+        QList<QPair<QString, QString>> attributes() const;
 
     private:
         const char *m_name;
@@ -80,7 +84,10 @@ public:
     // attributes (`<Point Offset="1.5" Elevation="2.0"/>`) is offered to it without
     // expat reading the line, where expat would read it as such; refusals keep their
     // places in the whole file.
-    static std::unique_ptr<XmlElement> parse(const QByteArray &bytes, Catcher *catcher = nullptr);
+    // ExpatOnly hands every line to expat: tests compare the two roads with it.
+    enum class LineReading { PlainLinesFirst, ExpatOnly };
+    static std::unique_ptr<XmlElement> parse(const QByteArray &bytes, Catcher *catcher = nullptr,
+                                             LineReading reading = LineReading::PlainLinesFirst);
 
     // The element as UTF-8 text, pretty printed, without an XML declaration. Characters
     // that XML 1.0 cannot hold are left out, so the text stays well-formed.

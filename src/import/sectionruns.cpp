@@ -28,7 +28,10 @@ void SectionRuns::closeRun()
     SectionPoints points;
     points.reserve(count + 1);
     // Room for every point and the centre-line point. Each list made on the block holds
-    // one reference to it; QList copies a shared list out before changing it.
+    // one reference to it; QList copies a shared list out before changing it. Measured
+    // on the cold import of a 100,000-line survey (release build, the program's heap
+    // policy): 23 ms of CPU time against 36 ms with a list of its own for each point.
+    // The test of this class fails if Qt lays its arrays out otherwise.
     const auto [block, values] = QTypedArrayData<double>::allocate(3 * (count + 1));
     if (!block)
         throw std::bad_alloc();

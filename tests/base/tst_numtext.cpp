@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -57,6 +58,8 @@ private slots:
     void reprOfInt();
     void integerBytes_data();
     void integerBytes();
+    void textsAtTheirBufferLimits_data();
+    void textsAtTheirBufferLimits();
     void formatSpec_data();
     void formatSpec();
     void fixedAndInteger();
@@ -213,6 +216,72 @@ void TestBaseNumtext::integerBytes()
     QCOMPARE(QByteArray(buffer.data(), numtext::integerAscii(value, buffer.data()) - buffer.data()), decimal);
     buffer.fill('x');
     QCOMPARE(QByteArray(buffer.data(), numtext::hexAscii(std::uint64_t(value), buffer.data()) - buffer.data()), hex);
+}
+
+void TestBaseNumtext::textsAtTheirBufferLimits_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+    constexpr double max = std::numeric_limits<double>::max();
+    // The fixed texts of up to 40 decimals are made on the stack, longer ones on the
+    // heap; the integer part of the largest double takes 309 digits.
+    for (const int precision : {39, 40, 41}) {
+        QTest::addRow("fixed, -max, %d decimals", precision) << "fixed" << -max << precision << QString();
+        QTest::addRow("fixed, least subnormal, %d decimals", precision) << "fixed" << 5e-324 << precision << QString();
+    }
+    // The quick fixed texts: below 1e15, up to 9 decimals, the scaled value within 64 bits.
+    for (const double value : {999999999999999.9, 1e15, 1000000000000000.1, -18446744073.709549, -18446744073.709553})
+        for (const int precision : {8, 9, 10})
+            QTest::addRow("fixed, %.17g, %d decimals", value, precision) << "fixed" << value << precision << QString();
+    // repr into a buffer of exactly ReprMaxChars.
+    QTest::newRow("repr, longest") << "repr" << -2.2250738585072014e-308 << 0 << "-2.2250738585072014e-308";
+    QTest::newRow("repr, -max") << "repr" << -max << 0 << "-1.7976931348623157e+308";
+    QTest::newRow("repr, longest plain") << "repr" << -0.00012345678901234567 << 0 << "-0.00012345678901234567";
+    QTest::newRow("repr, widest whole") << "repr" << -9007199254740993.0 << 0 << "-9007199254740992.0";
+    // Plain decimals of up to 40 characters are read on the stack.
+    for (const int size : {39, 40, 41}) {
+        QTest::addRow("parse, %d digits", size) << "parse" << 0.0 << size << "9" + QString(size - 1, u'7');
+        QTest::addRow("parse, %d characters with sign and point", size)
+            << "parse" << 0.0 << size << "-1." + QString(size - 3, u'3');
+        QTest::addRow("parse, %d characters, a tie far out", size)
+            << "parse" << 0.0 << size << "9007199254740993." + QString(size - 17, u'0');
+    }
+}
+
+// Each number text made or read in a fixed buffer, one below, at and one above its
+// limit, against the standard library's correctly rounded conversions (which Python
+// matches); the sanitizer build sees any write past a buffer.
+void TestBaseNumtext::textsAtTheirBufferLimits()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    if (kind == QLatin1String("fixed")) {
+        std::vector<char> reference(400 + std::size_t(precision));
+        const auto end = std::to_chars(reference.data(), reference.data() + reference.size(), value,
+                                       std::chars_format::fixed, precision).ptr;
+        QCOMPARE(numtext::fixed(value, precision), QString::fromLatin1(reference.data(), end - reference.data()));
+    } else if (kind == QLatin1String("repr")) {
+        std::array<char, numtext::ReprMaxChars> buffer{};
+        const char *end = numtext::reprAscii(value, buffer.data());
+        QCOMPARE(QString::fromLatin1(buffer.data(), end - buffer.data()), text);
+        QVERIFY(text.size() <= numtext::ReprLongestChars);
+        QCOMPARE(numtext::repr(value), text);
+    } else {
+        QCOMPARE(text.size(), precision);
+        const QByteArray ascii = text.toLatin1();
+        double expected = 0.0;
+        const auto result = std::from_chars(ascii.constData(), ascii.constData() + ascii.size(), expected);
+        QVERIFY(result.ptr == ascii.constData() + ascii.size());
+        double read = 0.0;
+        QVERIFY(numtext::tryParseFloat(text, &read));
+        QVERIFY2(sameDouble(read, expected), qPrintable(numtext::repr(read) + " " + numtext::repr(expected)));
+        QVERIFY(numtext::tryParseFloat(std::string_view(ascii.constData(), std::size_t(ascii.size())), &read));
+        QVERIFY(sameDouble(read, expected));
+    }
 }
 
 void TestBaseNumtext::formatSpec_data()

@@ -438,6 +438,47 @@ private slots:
         QCOMPARE(line, lines);
     }
 
+    void groupsAtTheBufferEnd_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("thai");
+        // The writer hands its buffer on at 64 KiB; a text longer than that goes past it.
+        constexpr int bufferBytes = 64 * 1024;
+        for (const bool thai : {false, true}) {
+            QTest::addRow("%s texts of %d down to %d characters", thai ? "Thai" : "plain", bufferBytes + 1,
+                          bufferBytes - 38)
+                << bufferBytes + 1 << thai;
+            QTest::addRow("%s texts, then numbers across the end", thai ? "Thai" : "plain") << bufferBytes - 200 << thai;
+        }
+    }
+
+    // A text one above, at and below the buffer's size and every length down from there
+    // by more than the longest group, then lines of the longest numbers, whose groups
+    // meet the end of the buffer at every offset: each group is read back whole.
+    void groupsAtTheBufferEnd()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, thai);
+        constexpr double longest = -2.2250738585072014e-308;
+        for (int shift = 0; shift < 40; ++shift) {
+            DxfDocument doc;
+            DxfText text;
+            text.text = QString(length - shift, thai ? QChar(0x0E01) : QLatin1Char('k'));
+            doc.add(text);
+            for (int i = 0; i < 4; ++i)
+                doc.add(DxfLine{{}, {longest, -1.7976931348623157e308}, {double(i), longest * i}});
+            const QList<DxfRecord> entities = DxfGroupReader(DxfSerializer::toBytes(doc)).entities();
+            QCOMPARE(entities.size(), 5);
+            QCOMPARE(entities.at(0).value(1), text.text);
+            for (int i = 0; i < 4; ++i) {
+                QCOMPARE(entities.at(1 + i).value(10), QStringLiteral("-2.2250738585072014e-308"));
+                QCOMPARE(entities.at(1 + i).value(20), QStringLiteral("-1.7976931348623157e+308"));
+                QCOMPARE(entities.at(1 + i).real(11), double(i));
+                QCOMPARE(entities.at(1 + i).real(21), longest * i);
+            }
+        }
+    }
+
     void saveIntoAMissingFolderIsAnInputOutputError()
     {
         const QString path = outputDir("writer") + "/no-such-folder/drawing.dxf";

@@ -1,6 +1,9 @@
 #include "import/sectionruns.h"
 
 #include <QTest>
+#include <QVersionNumber>
+
+#include <algorithm>
 
 class TestSectionRuns : public QObject
 {
@@ -9,6 +12,7 @@ class TestSectionRuns : public QObject
 private slots:
     void runsOfEqualStations();
     void pointsStayListsOfTheirOwn();
+    void sharedBlockFollowsQtArrays();
 };
 
 // Runs of exactly equal stations, in file order; the centre-line point goes into its
@@ -62,6 +66,60 @@ void TestSectionRuns::pointsStayListsOfTheirOwn()
     QCOMPARE(kept, SectionPoint({23.5, 58.0, 100.0}));
     kept.append(1.0);
     QCOMPARE(kept, SectionPoint({23.5, 58.0, 100.0, 1.0}));
+}
+
+// The block is made through Qt's own array header, its reference count set by hand.
+// What that relies on is checked against the Qt the program runs with, through what
+// QList shows of its array: all the points of a section on one block (its capacity is
+// the block's), each a slice of three values at its own place in it, shared while any
+// other point holds the block, copied out before a shared point is changed, and the
+// last point left owning the whole block. A Qt that lays its arrays out otherwise
+// fails here, before an import goes wrong.
+void TestSectionRuns::sharedBlockFollowsQtArrays()
+{
+    QCOMPARE(QVersionNumber::fromString(QString::fromLatin1(qVersion())).majorVersion(), QT_VERSION_MAJOR);
+    SectionRuns runs;
+    for (int i = 0; i < 4; ++i)
+        runs.append({i - 1.5, 10.0 + i, 5.0});
+    QList<SectionLine> sections = runs.takeSections();
+    SectionPoints points = sections.at(0).sectionPoints();
+    sections.clear();
+    QCOMPARE(points.size(), 5); // the centre-line point among them
+    const qsizetype whole = points.at(0).capacity();
+    QVERIFY(whole >= 15);
+    const double *first = points.at(0).constData();
+    for (const SectionPoint &point : points)
+        first = std::min(first, point.constData());
+    QList<qsizetype> places;
+    for (const SectionPoint &point : points) {
+        QCOMPARE(point.size(), 3);
+        QCOMPARE(point.capacity(), whole);
+        QVERIFY(!point.isDetached());
+        places.append(point.constData() - first);
+    }
+    std::sort(places.begin(), places.end());
+    QCOMPARE(places, QList<qsizetype>({0, 3, 6, 9, 12}));
+    const auto inBlock = [&](const SectionPoint &point) {
+        return point.constData() >= first && point.constData() < first + whole;
+    };
+
+    // A shared point is copied out before it is changed; the others stay in the block.
+    points[1][0] = 99.0;
+    QVERIFY(!inBlock(points.at(1)));
+    QCOMPARE(points.at(1), SectionPoint({99.0, 11.0, 5.0}));
+    QVERIFY(inBlock(points.at(2)));
+
+    // The last point left owns the whole block and may grow inside it.
+    const auto atEnd = std::find_if(points.cbegin(), points.cend(),
+                                    [&](const SectionPoint &point) { return point.constData() - first == 12; });
+    QVERIFY(atEnd != points.cend());
+    SectionPoint last = *atEnd;
+    points.clear();
+    QVERIFY(last.isDetached());
+    last.append(7.0);
+    // Qt may keep it in the block, where it stands or moved to the block's start.
+    QVERIFY(!inBlock(last) || last.constData() == first || last.constData() == first + 12);
+    QCOMPARE(last, SectionPoint({0.0, 11.5, 5.0, 7.0})); // the centre-line point
 }
 
 QTEST_GUILESS_MAIN(TestSectionRuns)

@@ -11,6 +11,8 @@ class TestTextFileLines : public QObject
 private slots:
     void asciiBlocksHoldWholeLines_data();
     void asciiBlocksHoldWholeLines();
+    void breaksAtTheReadEdges_data();
+    void breaksAtTheReadEdges();
     void otherFilesAreLeftToTheWholeRead();
 
 private:
@@ -78,6 +80,49 @@ void TestTextFileLines::asciiBlocksHoldWholeLines()
     QVERIFY(blocks >= 3);
     QCOMPARE(joined, QString::fromLatin1(text));
     QCOMPARE(lines, linesOf(QString::fromLatin1(text)));
+}
+
+void TestTextFileLines::breaksAtTheReadEdges_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    constexpr qsizetype readSize = 64 * 1024;
+    for (const QByteArray &newline : {QByteArray("\n"), QByteArray("\r"), QByteArray("\r\n")}) {
+        const char *name = newline == "\n" ? "LF" : newline == "\r" ? "CR" : "CRLF";
+        for (const qsizetype delta : {-1, 0, 1}) {
+            // The break's first byte one before, at and one after the last byte of a read.
+            const QByteArray first = QByteArray(readSize - 1 + delta, 'a') + newline;
+            QTest::addRow("%s at the read's end %+lld", name, qlonglong(delta)) << first + "b,1" + newline + "c";
+            QTest::addRow("%s at the second read's end %+lld", name, qlonglong(delta))
+                << "x" + newline + QByteArray(2 * readSize - 3 + delta, 'a') + newline + "tail" + newline;
+            // A file that ends with the break, a read long or one byte either side.
+            QTest::addRow("file of a read %+lld ending with %s", qlonglong(delta), name)
+                << QByteArray(readSize + delta - newline.size(), 'd') + newline;
+            // A line of a read's length, one shorter, one longer, between two others.
+            QTest::addRow("line of a read %+lld, %s", qlonglong(delta), name)
+                << "1" + newline + QByteArray(readSize + delta, 'e') + newline + "2" + newline;
+        }
+    }
+    QTest::newRow("CR alone at the read's end, text after") << QByteArray(readSize - 1, 'f') + "\rg\rh";
+    QTest::newRow("CR at the read's end, CR after") << QByteArray(readSize - 1, 'f') + "\r\r\n";
+    QTest::newRow("break only") << QByteArray("\r");
+}
+
+// The blocks, against the whole file read and split at once: the same text, the same
+// lines, and every block but the last ends with a line break.
+void TestTextFileLines::breaksAtTheReadEdges()
+{
+    QFETCH(QByteArray, text);
+    const QString path = m_dir.filePath(QStringLiteral("edges.txt"));
+    QVERIFY(testfiles::writeBytes(path, text));
+    QStringList blocks;
+    QVERIFY(readAsciiTextBlocks(path, [&](QStringView block) { blocks.append(block.toString()); }));
+    for (qsizetype i = 0; i + 1 < blocks.size(); ++i)
+        QVERIFY(blocks.at(i).endsWith(u'\n') || blocks.at(i).endsWith(u'\r'));
+    QStringList lines;
+    for (const QString &block : blocks)
+        lines += linesOf(block);
+    QCOMPARE(blocks.join(QString()), QString::fromLatin1(text));
+    QCOMPARE(lines, linesOf(readDecodedText(path)));
 }
 
 // A byte outside ASCII, anywhere, or a file that cannot be read, gives false.
