@@ -435,6 +435,9 @@ void SectionSettingsDialog::initUIPage4(double ratio, const QFont &font)
     // Column 3 takes numbers from -10000 to 10000 with at most one decimal.
     gridtable->setItemDelegate(
         new EditColumnDoubleDelegate(SetTopElevGridWidget::TopGridColumn, -10000, 10000, 1, this));
+    // The automatic top grid depends on which way the values grow.
+    gridtable->setHydrographic(radhysurvey->isChecked());
+    connect(radhysurvey, &QRadioButton::toggled, gridtable, &SetTopElevGridWidget::setHydrographic);
 
     auto *lblexample = new QLabel(QStringLiteral("Ex. 300.0 m. is top grid elevation. ==>"), tab4);
     lblexample->setObjectName(QStringLiteral("lblexample"));

@@ -117,8 +117,10 @@ void SetTopElevGridWidget::setTypicalValues(const CrossSectionList &sections)
     if (sections.size() > rowCount())
         setRowCount(int(sections.size()));
     m_typicalMaxima.clear();
+    m_typicalMinima.clear();
     for (int row = 0; row < sections.size(); ++row) {
         m_typicalMaxima.append(sections[row] ? maxElevationText(*sections[row]) : QString());
+        m_typicalMinima.append(sections[row] ? sections[row]->minElevation() : std::nullopt);
         if (sections[row])
             setTCells(row, *sections[row]);
     }
@@ -141,12 +143,16 @@ void SetTopElevGridWidget::clearGroundValues()
         for (int column : {NameColumn, GroundMaxColumn, TopGridColumn})
             delete takeItem(row, column);
     }
+    m_groundMinima.clear();
 }
 
 void SetTopElevGridWidget::setSectionCells(int row, const CrossSection &section)
 {
     setItem(row, NameColumn, readOnlyItem(section.sectionName(), Qt::AlignHCenter | Qt::AlignVCenter));
     setItem(row, GroundMaxColumn, readOnlyItem(maxElevationText(section), Qt::AlignRight | Qt::AlignVCenter));
+    if (m_groundMinima.size() <= row)
+        m_groundMinima.resize(row + 1);
+    m_groundMinima[row] = section.minElevation();
 }
 
 void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
@@ -182,6 +188,14 @@ double SetTopElevGridWidget::topGridValue(int row) const
 
 double SetTopElevGridWidget::automaticTopGrid(int row) const
 {
+    if (m_hydrographic) {
+        std::optional<double> lowest;
+        for (const QList<std::optional<double>> *minima : {&m_groundMinima, &m_typicalMinima}) {
+            if (row < minima->size() && (*minima)[row] && std::isfinite(*(*minima)[row]))
+                lowest = lowest ? std::min(*lowest, *(*minima)[row]) : *(*minima)[row];
+        }
+        return lowest ? std::floor(*lowest) + 0.0 : 0.0;
+    }
     const double highest = std::max(shownNumber(row, TypicalMaxColumn), shownNumber(row, GroundMaxColumn));
     // Adding zero turns the -0.0 of a ceiling between -1 and 0 into 0.0.
     return std::ceil(highest) + 0.0;
@@ -204,6 +218,23 @@ void SetTopElevGridWidget::setAutoTopGridEelv()
     for (int row = 0; row < rowCount(); ++row) {
         // A row with neither maximum has no section to place.
         if (item(row, TypicalMaxColumn) || item(row, GroundMaxColumn))
+            setItem(row, TopGridColumn, TopGridItem::automatic(automaticTopGrid(row)));
+    }
+}
+
+void SetTopElevGridWidget::setHydrographic(bool hydrographic)
+{
+    if (m_hydrographic == hydrographic)
+        return;
+    m_hydrographic = hydrographic;
+    refreshAutomaticCells();
+}
+
+void SetTopElevGridWidget::refreshAutomaticCells()
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        const auto *filled = dynamic_cast<const TopGridItem *>(item(row, TopGridColumn));
+        if (filled && filled->origin() == TopGridItem::Origin::Automatic)
             setItem(row, TopGridColumn, TopGridItem::automatic(automaticTopGrid(row)));
     }
 }

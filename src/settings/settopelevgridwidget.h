@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <optional>
+
 // Top Grid Elevation grid table: one row per ground section with its name, the highest
 // elevation of the typical section of the same index, its highest ground elevation
 // and its top grid elevation (the only column the user edits). The table keeps the
@@ -43,6 +45,9 @@ public:
     void updateGroundRows(const CrossSectionList &sections);
     // Sets every row that shows a maximum to its automatic top grid elevation.
     void setAutoTopGridEelv();
+    // In a hydrographic survey the values grow downwards, so the automatic top grid
+    // stands over the lowest value instead of the highest; the automatic cells follow.
+    void setHydrographic(bool hydrographic);
     // Brings the rows up to the sections (updateGroundRows), then writes row i's top
     // grid elevation into item 2 of section i's paperPos and returns the same list.
     CrossSectionList &getValues(CrossSectionList &sections);
@@ -60,14 +65,20 @@ private:
     // The row's top grid elevation: the exact value it was filled with while the cell
     // still shows it, else the number shown (0.0 for none).
     double topGridValue(int row) const;
-    // The next whole metre at or above the higher of the two maxima the row shows.
+    // The next whole metre at or above the higher of the two maxima the row shows; in a
+    // hydrographic survey, at or below the lower of the two minima.
     double automaticTopGrid(int row) const;
+    void refreshAutomaticCells();
     // Whether the row's top grid elevation came from a file or was typed.
     bool hasOwnTopGrid(int row) const;
 
     // The typical maxima last given, so that a row that comes back after the ground
     // list shrank shows its typical maximum again.
     QStringList m_typicalMaxima;
+    // The lowest values of the sections by row, which the table does not show.
+    QList<std::optional<double>> m_groundMinima;
+    QList<std::optional<double>> m_typicalMinima;
+    bool m_hydrographic = false;
     QStringList col_headers;
     QFont m_font;
     double m_ratio;

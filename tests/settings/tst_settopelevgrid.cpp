@@ -36,6 +36,7 @@ private slots:
     void sectionsWithoutTopGridTakeTheAutomaticOne();
     void automaticValuesFollowTheSectionsTypedOnesStay();
     void automaticButtonFillsTheRowsOfCollectedSections();
+    void hydrographicAutomaticStandsOverTheLowestValue();
     void topGridEditorTakesOneDecimalWithinLimits_data();
     void topGridEditorTakesOneDecimalWithinLimits();
 
@@ -444,6 +445,33 @@ void TestSetTopElevGrid::automaticButtonFillsTheRowsOfCollectedSections()
         QCOMPARE(text(t, row, 3), numtext::repr(std::int64_t(100 + row)));
     f.dialog->getValues(ground);
     QCOMPARE(topGrids(ground), (QList<double>{100, 101, 102, 103}));
+}
+
+// In a hydrographic survey the values grow downwards: the automatic top grid is the
+// whole metre at or below the lowest ground or typical value, and the automatic cells
+// follow the survey type as it is switched; a typed value stays.
+void TestSetTopElevGrid::hydrographicAutomaticStandsOverTheLowestValue()
+{
+    SettingsFixture f;
+    const SetTopElevGridWidget &t = *f.dialog->gridTable();
+    f.dialog->setTypicalValues({testsections::section("T", {0.0, 0.0, 0.0}, {{-5.0, 2.6}, {5.0, 9.0}})});
+    CrossSectionList ground;
+    for (int i = 0; i < 3; ++i)
+        ground << testsections::section(QStringLiteral("S%1").arg(i), {10.0, 20.0, 0.0},
+                                        {{-5.0, 3.4 + i}, {0.0, 12.7 + i}, {5.0, 7.0}});
+    f.dialog->show();
+    f.child<QTabWidget>("tab_widget")->setCurrentIndex(0);
+    f.click("radhysurvey");
+    QVERIFY(f.button("radhysurvey")->isChecked());
+    f.dialog->getValues(ground);
+    QCOMPARE(topGrids(ground), (QList<double>{2, 4, 5}));
+
+    f.dialog->gridTable()->item(2, SetTopElevGridWidget::TopGridColumn)->setText(QStringLiteral("1.5"));
+    f.click("radlandsurvey");
+    QCOMPARE(text(t, 0, 3), QStringLiteral("13"));
+    QCOMPARE(text(t, 1, 3), QStringLiteral("14"));
+    f.dialog->getValues(ground);
+    QCOMPARE(topGrids(ground), (QList<double>{13, 14, 1.5}));
 }
 
 void TestSetTopElevGrid::topGridEditorTakesOneDecimalWithinLimits_data()
