@@ -25,9 +25,9 @@ class QLineEdit;
 class QMainWindow;
 class QPushButton;
 class QStatusBar;
-class RestoreOnCancel;
 class QToolBar;
 class RecordType;
+class RestoreOnCancel;
 
 // The "Section Layout" dialog: rows and columns of sections on the sheet, the grid
 // spacings and counts of every section, the title block, a painted preview, overlap
