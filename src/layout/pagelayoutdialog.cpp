@@ -13,6 +13,7 @@
 #include "ui/dialogseam.h"
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"
+#include "ui/restoreoncancel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -113,6 +114,12 @@ PageLayoutDialog::PageLayoutDialog(QWidget *, const QSizeF &papersize, double ra
     m_titlesize = QSizeF(m_papersize.width(), 22.0);
     m_titlealignment = STD_TB_ALIGNBOTTOM;
     InitUI(ratio);
+    m_restoreOnCancel = new RestoreOnCancel(this, [this]() -> RestoreOnCancel::Restorer {
+        if (!m_sectopts)
+            return {};
+        // Filled back in place: the main window and the other dialogs hold this record.
+        return [options = m_sectopts, saved = *m_sectopts] { *options = saved; };
+    });
 }
 
 PageLayoutDialog::~PageLayoutDialog() = default;
@@ -612,5 +619,7 @@ void PageLayoutDialog::copySectionLayoutCoordinatesToPaper()
     if (!m_layout)
         return;
     emit updatsectioncoors(m_layout->rows, m_layout->cols, m_layout->orgcls);
+    // The sections now follow these choices: Cancel keeps them as it keeps the copy.
+    m_restoreOnCancel->retake();
     applybtn->setEnabled(false);
 }

@@ -27,14 +27,16 @@ class QPushButton;
 class QStatusBar;
 class QToolBar;
 class RecordType;
+class RestoreOnCancel;
 
 // The "Section Layout" dialog: rows and columns of sections on the sheet, the grid
 // spacings and counts of every section, the title block, a painted preview, overlap
 // warnings and the copy of the section centres to the section tables.
 //
 // Each choice is written at once into the section options record that the main
-// window hands over (its own object), so Cancel keeps the choices. The layout is
-// recomputed when the dialog is shown and on Apply only.
+// window hands over (its own object). Cancel, Escape and the close button put the
+// record back as it was when the dialog was shown, or when the layout was last copied
+// to the sections. The layout is recomputed when the dialog is shown and on Apply only.
 class PageLayoutDialog : public QDialog
 {
     Q_OBJECT
@@ -144,6 +146,7 @@ private:
 
     std::unique_ptr<OverlapSection> m_overlapevent;
     std::unique_ptr<PagePainter> m_pgpainter;
+    RestoreOnCancel *m_restoreOnCancel = nullptr;
     QMainWindow *mainWindow = nullptr;
     QToolBar *toolbar = nullptr;
     QAction *copyxyAction = nullptr;

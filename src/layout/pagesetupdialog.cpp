@@ -5,6 +5,7 @@
 #include "ui/dialogseam.h"
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"
+#include "ui/restoreoncancel.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -89,6 +90,7 @@ PageSetupDialog::PageSetupDialog(QWidget *parent, RecordTable &records)
     setWindowFlags(Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     InitUI();
     radA1->setChecked(true);
+    new RestoreOnCancel(this);
 }
 
 void PageSetupDialog::InitUI()

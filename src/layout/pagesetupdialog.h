@@ -12,7 +12,8 @@ class QRadioButton;
 
 // "Page Setup": the paper of the drawing sheet, one of A0 to A3 or a custom size in
 // millimetres. The dialog's state is the checked button and the two edit texts; the
-// shared paper-size record is filled from them only by getValues.
+// shared paper-size record is filled from them only by getValues. Cancel, Escape and
+// the close button put the state back as it was when the dialog was shown.
 class PageSetupDialog : public QDialog
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "layout/titlecaptiontable.h"
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"
+#include "ui/restoreoncancel.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -62,6 +63,7 @@ SetTitleBlockDialog::SetTitleBlockDialog(QWidget *, const CaptionPairs &maptexts
 {
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     initUI(ratio);
+    new RestoreOnCancel(this);
 }
 
 SetTitleBlockDialog::~SetTitleBlockDialog()

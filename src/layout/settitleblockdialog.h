@@ -17,6 +17,8 @@ class MapTitleBlockWidget;
 // "Set Title Block": the fourteen project texts that the title block prints, the
 // choice of locale captions, and the 27 English and locale captions. The dialog
 // holds the caller's project information record and writes it only in getValues.
+// Cancel, Escape and the close button put the texts, the check box and the captions
+// back as they were when the dialog was shown.
 class SetTitleBlockDialog : public QDialog
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "ui/dialogseam.h"
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"
+#include "ui/restoreoncancel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -181,6 +182,7 @@ SectionSettingsDialog::SectionSettingsDialog(RecordType &sectopts, const CrossSe
     initUIPage2(ratio, font);
     initUIPage3(ratio, font);
     initUIPage4(ratio, font);
+    new RestoreOnCancel(this);
 
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const QString icon = iconPathForRatio(QStringLiteral("xsection-setting"), ratio);

@@ -33,7 +33,8 @@ struct SectionSettingsValues
 // grid elevation of every ground section. The main window makes one and keeps it:
 // the controls hold the settings between uses, and the record is written only by
 // getValues, which the main window calls after OK and whenever it collects the
-// ground document. Cancel reverts nothing.
+// ground document. Cancel, Escape and the close button put every control, the top
+// grid table included, back as it was when the dialog was shown.
 class SectionSettingsDialog : public QDialog
 {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "dismissdialog.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
@@ -11,11 +12,13 @@
 #include "layout/pagelayoutdialog.h"
 #include "layout/pagesetupdialog.h"
 #include "layout/settitleblockdialog.h"
+#include "layout/titlecaptiontable.h"
 #include "settings/sectionsettings.h"
 #include "settings/settopelevgridwidget.h"
 #include "viewer/sectionviewerdialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -83,7 +86,29 @@ private slots:
     void initTestCase() { initProgram(m_configHome); }
     void init() { clearRecentList(); }
 
-    // OK keeps the dialog's record; a change cancelled still reaches the next collection.
+    // A dialog the main window runs, shown for real: the user changes it and ends it.
+    static ScriptedDialogs::DialogAction changeAndEnd(const std::function<void(QDialog &)> &change, Dismissal how)
+    {
+        return [change, how](QDialog &dialog) {
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                return -1;
+            change(dialog);
+            dismissdialog::dismiss(dialog, how);
+            return dialog.isVisible() ? -1 : dialog.result();
+        };
+    }
+
+    static void retype(QDialog &dialog, const char *name, const QString &text)
+    {
+        auto *edit = dialog.findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY(edit);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    // OK keeps the dialog's record.
     void sectionSettings()
     {
         WorkFolder work;
@@ -98,17 +123,14 @@ private slots:
         QCOMPARE(w->sectopts->real("HozScale"), 250.0);
         QCOMPARE(w->gtable->item(0, 0)->text(), QString());
 
-        seam.answerDialog([](QDialog &dialog) {
-            dialog.findChild<QLineEdit *>("edithscale")->setText("300");
-            return int(QDialog::Rejected);
-        });
+        seam.answerDialog(changeAndEnd([](QDialog &dialog) { retype(dialog, "edithscale", "300"); }, Dismissal::Cancel));
         w->fGDirty = false;
         w->setxsectionAction->trigger();
         QCOMPARE(w->sectopts->real("HozScale"), 250.0);
         seam.answerFile(work.path("g.gxml"));
         w->savefileAction->trigger();
         RecordTable records;
-        QCOMPARE(readBack(work.path("g.gxml"), records).sectops->real("HozScale"), 300.0);
+        QCOMPARE(readBack(work.path("g.gxml"), records).sectops->real("HozScale"), 250.0);
 
         // A ground table that cannot be read: a warning, and the dialog is not shown.
         w->gtable->item(3, 0)->setText("x");
@@ -117,6 +139,81 @@ private slots:
         w->setxsectionAction->trigger();
         QCOMPARE(seam.requests().last().type, ScriptedDialogs::Request::Type::MessageBox);
         QCOMPARE(seam.pendingAnswers(), 0);
+    }
+
+    // Each document dialog of the main window, changed and ended: the saved file holds
+    // the change after OK and the document of before after Cancel, Escape or the close
+    // button.
+    void endedDialogsDecideTheSavedFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Dismissal>("how");
+        for (const char *command : {"settings", "page setup", "title block", "layout"}) {
+            for (const auto &[name, how] : dismissdialog::ways())
+                QTest::addRow("%s, %s", command, name.constData()) << QString::fromLatin1(command) << how;
+        }
+    }
+
+    void endedDialogsDecideTheSavedFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(Dismissal, how);
+        WorkFolder work;
+        Window w;
+        const QString file = work.path("g.gxml");
+        writeGroundFile(file, makeSections(12, 100.0));
+        QVERIFY(w->loadXMLFile(file));
+        QCOMPARE(w->tabs->currentIndex(), 1);
+        ScriptedDialogs seam;
+        QAction *action = nullptr;
+        std::function<void(QDialog &)> change;
+        if (command == "settings") {
+            action = w->setxsectionAction;
+            change = [](QDialog &dialog) {
+                auto *grid = dialog.findChild<SetTopElevGridWidget *>("gridtable");
+                grid->item(0, SetTopElevGridWidget::TopGridColumn)->setText("312.5");
+                retype(dialog, "edithscale", "2500");
+            };
+        } else if (command == "page setup") {
+            action = w->pagesetupAction;
+            change = [](QDialog &dialog) { dialog.findChild<QRadioButton *>("radA0")->click(); };
+        } else if (command == "title block") {
+            action = w->settitlesAction;
+            change = [](QDialog &dialog) {
+                static_cast<SetTitleBlockDialog &>(dialog).captionTable()->item(0, 1)->setText("เจ้าของ");
+                retype(dialog, "projectnameEdit", "Canal works");
+            };
+        } else {
+            action = w->pagelayoutAction;
+            change = [](QDialog &dialog) {
+                auto *rows = dialog.findChild<QComboBox *>("cmbnumrows");
+                rows->setFocus(Qt::TabFocusReason);
+                // Up from 2 sections a row to 1, as the keyboard chooses.
+                QTest::keyClick(rows, Qt::Key_Up);
+            };
+        }
+        seam.answerDialog(changeAndEnd(change, how));
+        // Twelve sections at 1:500 overlap on A3: the layout says so as it is shown.
+        if (command == "layout")
+            seam.answerBox(QMessageBox::Close);
+        action->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        w->savefileAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+
+        RecordTable records;
+        const readWriteXMLFile::LoadResult saved = readBack(file, records);
+        QVERIFY(saved.success);
+        const bool kept = how == Dismissal::Ok;
+        QCOMPARE(saved.sectops->real("HozScale"), command == "settings" && kept ? 2500.0 : 500.0);
+        QCOMPARE(saved.sections.first()->paperPos()[2], command == "settings" && kept ? 312.5 : 0.0);
+        QCOMPARE(saved.papersize->integer("Size"), command == "page setup" && kept ? 1 : 4);
+        QCOMPARE(saved.projinfo->text("ProjectName"),
+                 command == "title block" && kept ? QStringLiteral("Canal works") : QStringLiteral("คลองส่งน้ำ"));
+        QCOMPARE(saved.maptexts.first().second,
+                 command == "title block" && kept ? QStringLiteral("เจ้าของ") : defaultCaptions().first().second);
+        QCOMPARE(saved.sectops->integer("NumSectionRows"), command == "layout" && kept ? 1 : 2);
+        w->fGDirty = false;
     }
 
     void titleBlockAndPageSetup()

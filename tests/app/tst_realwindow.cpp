@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextLayout>
+#include <QTimer>
 
 using namespace appfixture;
 
@@ -98,6 +100,59 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(seam.requests().size(), 3);
         QCOMPARE(seam.pendingAnswers(), 0);
+        w->fGDirty = false;
+        w->fTDirty = false;
+    }
+
+    // The keyboard only, as a surveyor works: Ctrl+E, Tab to the horizontal scale,
+    // type a new scale, Escape, Ctrl+S. The file keeps the scale it had.
+    void escapedScaleNeverReachesTheFile()
+    {
+        WorkFolder work;
+        const QString file = work.path("ground.gxml");
+        writeGroundFile(file, makeSections(6));
+        Window w;
+        QVERIFY(w->loadXMLFile(file));
+        w.app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+
+        ScriptedDialogs seam;
+        QString typed;
+        seam.answerDialog([&typed](QDialog &dialog) {
+            QTimer::singleShot(0, &dialog, [&dialog, &typed] {
+                // Whatever happens here, the dialog never stays open to block the test.
+                const auto ensureClosed = qScopeGuard([&dialog] {
+                    if (dialog.isVisible())
+                        dialog.done(-1);
+                });
+                QVERIFY(QTest::qWaitForWindowActive(&dialog));
+                auto *scale = dialog.findChild<QLineEdit *>(QStringLiteral("edithscale"));
+                QVERIFY(scale);
+                for (int presses = 0; presses < 40 && QApplication::focusWidget() != scale; ++presses)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), scale);
+                QTest::keyClicks(scale, QStringLiteral("2500"));
+                typed = scale->text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QVERIFY(!dialog.isVisible());
+                QCOMPARE(scale->text(), QStringLiteral("500.0"));
+            });
+            return dialog.exec();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(seam.requests().size(), 1);
+        QCOMPARE(typed, QStringLiteral("2500"));
+        QCOMPARE(seam.pendingAnswers(), 0);
+
+        // No window manager runs to hand the keyboard back to the main window.
+        w.app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        RecordTable records;
+        const readWriteXMLFile::LoadResult saved = readBack(file, records);
+        QVERIFY(saved.success);
+        QCOMPARE(saved.sectops->real(QStringLiteral("HozScale")), 500.0);
+        QCOMPARE(seam.requests().size(), 1);
         w->fGDirty = false;
         w->fTDirty = false;
     }

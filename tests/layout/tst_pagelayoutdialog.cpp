@@ -1,5 +1,7 @@
 #include "common/icons/images_rc.h"
 #include "common/resources.h"
+#include "dismissdialog.h"
+#include "recorddifference.h"
 #include "layout/glwidget.h"
 #include "layout/pagelayoutdialog.h"
 #include "layoutfixture.h"
@@ -127,6 +129,9 @@ private slots:
     void applyOkSendsTheLayout_data();
     void applyOkSendsTheLayout();
     void applyCancelSendsNothing();
+    void dismissalDecidesTheOptions_data();
+    void dismissalDecidesTheOptions();
+    void cancelAfterACopyKeepsTheCopiedChoices();
     void warningComesBeforeTheQuestion();
     void copySendsTheLastRefresh();
     void copyBeforeAnyLayoutSendsNothing();
@@ -353,14 +358,75 @@ void TestPageLayoutDialog::choicesWriteTheRecordAtOnce()
     QCOMPARE(h.options().value("SelectedTBlock").toInt(), 5);
     QCOMPARE(saves.count(), 6); // one per change of a current entry
 
-    // No choice recomputes the layout; Cancel keeps every choice.
+    // No choice recomputes the layout.
     QCOMPARE(h.dialog->lastLayout()->rows, 2);
     QCOMPARE(h.dialog->get_titlealignment(), std::optional<int>(STD_TB_ALIGNBOTTOM));
-    h.child<QDialogButtonBox>("buttons")->button(QDialogButtonBox::Cancel)->click();
-    QCOMPARE(h.dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(h.options().value("NumSectionRows").toInt(), 12);
-    QCOMPARE(h.options().value("SelectedTBlock").toInt(), 5);
     QVERIFY(seam.boxes().isEmpty());
+}
+
+// Choices written into the record while the dialog is open: OK keeps them; Cancel,
+// Escape and the close button put the record back as it was at the showing, and the
+// next showing shows it so.
+void TestPageLayoutDialog::dismissalDecidesTheOptions_data()
+{
+    dismissdialog::addRows();
+}
+
+void TestPageLayoutDialog::dismissalDecidesTheOptions()
+{
+    QFETCH(Dismissal, how);
+    ScriptedDialogs seam;
+    Harness h;
+    const RecordType before = h.options();
+    h.show();
+    h.choose("cmbnumrows", 0);
+    h.choose("cmbtitleblock", 2);
+    h.choose("cmbhozgridspace", 6); // 7.5 m: the counts left and right follow
+    h.choose("cmbvertdist", 4);
+    QCOMPARE(h.options().value("NumVertCLLeft").toInt(), 6);
+    h.box("cmbnumcols")->setFocus(Qt::TabFocusReason);
+
+    dismissdialog::dismiss(*h.dialog, how);
+    QVERIFY(!h.dialog->isVisible());
+    QCOMPARE(h.dialog->result(), int(how == Dismissal::Ok ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(h.dialog->get_sectopts(), &h.options());
+    if (how == Dismissal::Ok) {
+        QCOMPARE(h.options().value("NumSectionRows").toInt(), 1);
+        QCOMPARE(h.options().value("SelectedTBlock").toInt(), 4);
+        QCOMPARE(h.options().value("HozGridSpace").toDouble(), 7.5);
+        QCOMPARE(h.options().value("NumVertCLLeft").toInt(), 6);
+        QCOMPARE(h.options().value("NumHozTopBottom").toInt(), 5);
+        return;
+    }
+    QCOMPARE(recordDifference(h.options(), before), QString());
+    h.show();
+    QCOMPARE(h.box("cmbnumrows")->currentIndex(), 1);
+    QCOMPARE(h.box("cmbtitleblock")->currentIndex(), 0);
+    QCOMPARE(h.box("cmbhozgridspace")->currentData().toDouble(), 10.0);
+    QCOMPARE(h.box("cmbdistcl2lt")->currentIndex(), 4);
+    QCOMPARE(h.box("cmbvertdist")->currentIndex(), 9);
+    QVERIFY(seam.boxes().isEmpty());
+}
+
+// A layout copied to the sections stays with the choices it was made from: Cancel
+// after the copy puts back only what changed since.
+void TestPageLayoutDialog::cancelAfterACopyKeepsTheCopiedChoices()
+{
+    ScriptedDialogs seam;
+    Harness h;
+    h.show();
+    QSignalSpy copies(h.dialog.get(), &PageLayoutDialog::updatsectioncoors);
+    h.choose("cmbnumcols", 1);
+    seam.answerBox(QMessageBox::Ok);
+    QTest::mouseClick(h.apply(), Qt::LeftButton);
+    QCOMPARE(copies.count(), 1);
+    h.choose("cmbnumrows", 3);
+    h.choose("cmbtitleblock", 3);
+    dismissdialog::dismiss(*h.dialog, Dismissal::Escape);
+    QCOMPARE(h.dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(h.options().value("NumSectionColumns").toInt(), 2);
+    QCOMPARE(h.options().value("NumSectionRows").toInt(), 2);
+    QCOMPARE(h.options().value("SelectedTBlock").toInt(), 2);
 }
 
 void TestPageLayoutDialog::spacingChangeConvertsCounts_data()

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "dismissdialog.h"
 #include "scripteddialogs.h"
 
 namespace {
@@ -70,7 +71,8 @@ private slots:
     void typedCustomSizeReadsAsReals();
     void editsStandUnderTheirHeadings();
     void getValuesFillsOneSharedRecord();
-    void cancelKeepsChoiceForNextCollection();
+    void dismissalDecidesThePaper_data();
+    void dismissalDecidesThePaper();
     void refusedCustomSizeLeavesRecordAndKeepsDialogOpen_data();
     void refusedCustomSizeLeavesRecordAndKeepsDialogOpen();
     void validCustomSizeAccepts();
@@ -253,23 +255,65 @@ void TestPageSetupDialog::getValuesFillsOneSharedRecord()
     COMPARE_HELD(first.value(QStringLiteral("Width")), QVariant(396));
 }
 
-void TestPageSetupDialog::cancelKeepsChoiceForNextCollection()
+// A document's paper, changed by the user and the dialog ended: OK takes the new
+// paper; Cancel, Escape and the close button leave the dialog showing the paper of
+// before, so the next collection writes that paper.
+void TestPageSetupDialog::dismissalDecidesThePaper_data()
 {
+    QTest::addColumn<Dismissal>("how");
+    QTest::addColumn<bool>("startCustom");
+    for (const auto &[name, how] : dismissdialog::ways()) {
+        QTest::addRow("A2 to custom, %s", name.constData()) << how << false;
+        QTest::addRow("custom to A3, %s", name.constData()) << how << true;
+    }
+}
+
+void TestPageSetupDialog::dismissalDecidesThePaper()
+{
+    QFETCH(Dismissal, how);
+    QFETCH(bool, startCustom);
     RecordTable records;
     PageSetupDialog dialog(nullptr, records);
-    dialog.getValues();
+    RecordType document(QStringLiteral("Paper"), QStringLiteral("Size Width Height"));
+    if (startCustom)
+        setPaper(document, 5, 500.0, 300.0);
+    else
+        setPaper(document, 3, 570, 396);
+    dialog.setValues(document);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    clickRadio(child<QRadioButton>(dialog, "radA3"));
-    QTest::mouseClick(child<QDialogButtonBox>(dialog, "btns")->button(QDialogButtonBox::Cancel),
-                      Qt::LeftButton);
+    auto *width = child<QLineEdit>(dialog, "widEdit");
+    auto *height = child<QLineEdit>(dialog, "hiEdit");
+    if (startCustom) {
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("600"));
+        clickRadio(child<QRadioButton>(dialog, "radA3"));
+    } else {
+        clickRadio(child<QRadioButton>(dialog, "radUser"));
+        QTest::keyClicks(width, QStringLiteral("600"));
+        QTest::keyClicks(height, QStringLiteral("400"));
+        width->setFocus(Qt::TabFocusReason);
+    }
+    dismissdialog::dismiss(dialog, how);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    COMPARE_HELD(records.PaperSizeRec.value(QStringLiteral("Size")), QVariant(2));
-    QVERIFY(child<QRadioButton>(dialog, "radA3")->isChecked());
+    QCOMPARE(dialog.result(), int(how == Dismissal::Ok ? QDialog::Accepted : QDialog::Rejected));
+
+    const bool kept = how == Dismissal::Ok;
     const Paper held = paperOf(dialog.getValues());
-    COMPARE_HELD(held.size, QVariant(4));
-    COMPARE_HELD(held.height, QVariant(273));
+    if (startCustom == kept) {
+        COMPARE_HELD(held.size, QVariant(kept ? 4 : 3));
+        COMPARE_HELD(held.width, QVariant(kept ? 396 : 570));
+    } else {
+        COMPARE_HELD(held.size, QVariant(5));
+        COMPARE_HELD(held.width, QVariant(kept ? 600.0 : 500.0));
+        COMPARE_HELD(held.height, QVariant(kept ? 400.0 : 300.0));
+    }
+    // The edits follow the restored choice: typing only while the custom size is on.
+    const bool custom = startCustom != kept;
+    QCOMPARE(width->isEnabled(), custom);
+    QCOMPARE(height->isEnabled(), custom);
+    if (!kept)
+        QCOMPARE(width->text(), startCustom ? QStringLiteral("500.0") : QString());
 }
 
 void TestPageSetupDialog::refusedCustomSizeLeavesRecordAndKeepsDialogOpen_data()

@@ -1,5 +1,6 @@
 #include "base/numtext.h"
 #include "common/icons/images_rc.h"
+#include "dismissdialog.h"
 #include "layout/settitleblockdialog.h"
 #include "layout/titlecaptiontable.h"
 #include "model/recorddefaults.h"
@@ -101,7 +102,8 @@ private slots:
     void getValuesWritesHeldRecordOnly();
     void defaultRestoresCaptionsOnly();
     void setCaptionsShowsDocumentCaptions();
-    void buttonsCloseTheDialog();
+    void dismissalDecidesTheTitleBlock_data();
+    void dismissalDecidesTheTitleBlock();
     void pictures();
 
 private:
@@ -367,20 +369,60 @@ void TestSetTitleBlockDialog::setCaptionsShowsDocumentCaptions()
     QCOMPARE(values.mapdct.value(QStringLiteral("NOTES")), QStringList({"Remarks", "หมายเหตุ"}));
 }
 
-void TestSetTitleBlockDialog::buttonsCloseTheDialog()
+// The user changes a project text, the locale choice and, by the Default button, the
+// captions of a document, then ends the dialog: OK keeps the changes for the next
+// read-back; Cancel, Escape and the close button put back what was shown.
+void TestSetTitleBlockDialog::dismissalDecidesTheTitleBlock_data()
 {
+    dismissdialog::addRows();
+}
+
+void TestSetTitleBlockDialog::dismissalDecidesTheTitleBlock()
+{
+    QFETCH(Dismissal, how);
+    fillProject(projinfo());
     SetTitleBlockDialog dialog(nullptr, {}, projinfo(), 1.0);
-    auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttons"));
-    for (auto [button, result] : {std::pair{QDialogButtonBox::Ok, QDialog::Accepted},
-                                  std::pair{QDialogButtonBox::Cancel, QDialog::Rejected}}) {
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        edit(dialog, "sheetnoEdit")->setText(QStringLiteral("7/12"));
-        QTest::mouseClick(buttons->button(button), Qt::LeftButton);
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.result(), int(result));
-        QCOMPARE(edit(dialog, "sheetnoEdit")->text(), QStringLiteral("7/12"));
+    const CaptionPairs defaults = dialog.captionTable()->getValues();
+    CaptionPairs document = defaults;
+    document[0] = {QStringLiteral("Owner"), QStringLiteral("เจ้าของงาน")};
+    dialog.setCaptions(document);
+    const RecordType before = projinfo();
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLineEdit *sheet = edit(dialog, "sheetnoEdit");
+    sheet->setFocus(Qt::TabFocusReason);
+    sheet->selectAll();
+    QTest::keyClicks(sheet, QStringLiteral("7/12"));
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    tabs->setCurrentIndex(1);
+    auto *locale = dialog.findChild<QCheckBox *>(QStringLiteral("chklocale"));
+    QVERIFY(locale->isChecked()); // the project's LocaleLang is -1
+    QTest::mouseClick(locale, Qt::LeftButton, {}, QPoint(6, locale->height() / 2));
+    QVERIFY(!locale->isChecked());
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("defbtn")), Qt::LeftButton);
+    QVERIFY(dialog.captionTable()->getValues() != document);
+    tabs->setCurrentIndex(0);
+    sheet->setFocus(Qt::TabFocusReason);
+
+    dismissdialog::dismiss(dialog, how);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(how == Dismissal::Ok ? QDialog::Accepted : QDialog::Rejected));
+    const SetTitleBlockDialog::Values values = dialog.getValues();
+    if (how == Dismissal::Ok) {
+        QCOMPARE(values.projinfo.value(QStringLiteral("SheetNo")), QVariant(QStringLiteral("7/12")));
+        QCOMPARE(values.projinfo.value(QStringLiteral("LocaleLang")), QVariant(0));
+        QCOMPARE(values.maptexts, defaults);
+        return;
     }
+    QCOMPARE(sheet->text(), QStringLiteral("5/12"));
+    QVERIFY(locale->isChecked());
+    QCOMPARE(values.maptexts, document);
+    QCOMPARE(values.mapdct.value(QStringLiteral("CLIENT TITLE")), QStringList({"Owner", "เจ้าของงาน"}));
+    for (const FieldPlace &place : fieldPlaces())
+        QCOMPARE(values.projinfo.value(QLatin1String(place.field)), before.value(QLatin1String(place.field)));
+    QCOMPARE(values.projinfo.value(QStringLiteral("LocaleLang")), QVariant(-1));
+    QCOMPARE(&values.projinfo, &projinfo());
 }
 
 void TestSetTitleBlockDialog::pictures()

@@ -1,7 +1,10 @@
 #include "settingsfixture.h"
 
 #include "common/icons/images_rc.h"
+#include "dismissdialog.h"
+#include "recorddifference.h"
 #include "scripteddialogs.h"
+#include "sectionfixture.h"
 #include "ui/storecommand.h"
 
 #include "base/numtext.h"
@@ -46,7 +49,9 @@ private slots:
     void okRefusesABadScaleOrInterval();
     void getValuesKeepsFieldsWhoseTextIsNoNumber_data();
     void getValuesKeepsFieldsWhoseTextIsNoNumber();
-    void cancelRevertsNothing();
+    void dismissalDecidesWhatStays_data();
+    void dismissalDecidesWhatStays();
+    void eachShowingStartsAfresh();
 };
 
 void TestSectionSettingsDialog::frameByRatio_data()
@@ -561,18 +566,123 @@ void TestSectionSettingsDialog::getValuesKeepsFieldsWhoseTextIsNoNumber()
     QCOMPARE(f.options.integer(QStringLiteral("UseIntervalText")), -1);
 }
 
-void TestSectionSettingsDialog::cancelRevertsNothing()
+namespace {
+
+// The controls a user changes in dismissalDecidesWhatStays, on every tab.
+const char *const ChangedControls[] = {"radlandsurvey", "radhysurvey", "cmbndelev", "chkuseint", "editintdist",
+                                       "edithscale", "radoselevtype3", "raddontuse", "radprefix", "editprefix"};
+
+QStringList controlStates(const SettingsFixture &f)
+{
+    QStringList states;
+    for (const char *name : ChangedControls)
+        states << QLatin1String(name) + u'=' + f.state(name);
+    states << QStringLiteral("exaggeration=") + f.exaggeration();
+    for (int row = 0; row < f.dialog->gridTable()->rowCount(); ++row)
+        states << QStringLiteral("topgrid=") + f.dialog->gridTable()->item(row, 3)->text();
+    return states;
+}
+
+// Types over a line edit's text without ending the edit: Return would press OK.
+void retype(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+// The user changes a control on each tab and the top grid table (by the automatic
+// button and by typing in a cell), then ends the dialog. OK keeps it all; every other
+// way puts the controls back, so the next read-back gives the values of before.
+void TestSectionSettingsDialog::dismissalDecidesWhatStays_data()
+{
+    dismissdialog::addRows();
+}
+
+void TestSectionSettingsDialog::dismissalDecidesWhatStays()
+{
+    QFETCH(Dismissal, how);
+    SettingsFixture f;
+    const CrossSectionList loaded = {testsections::section("A", {1.0, 2.0, 250.0}, {{0.0, 287.5}}),
+                                     testsections::section("B", {1.0, 2.0, 260.0}, {{0.0, 291.2}})};
+    f.dialog->setValues(f.options, loaded);
+    CrossSectionList collected = {testsections::section("A", {1.0, 2.0, 0.0}, {{0.0, 287.5}}),
+                                  testsections::section("B", {1.0, 2.0, 0.0}, {{0.0, 291.2}})};
+    f.dialog->getValues(collected);
+    const RecordType before = f.options;
+
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+    const QStringList shown = controlStates(f);
+    f.click("radhysurvey");
+    f.combo("cmbndelev")->setCurrentIndex(0);
+    f.click("chkuseint");
+    retype(f.edit("editintdist"), QStringLiteral("5"));
+    retype(f.edit("edithscale"), QStringLiteral("2500"));
+    auto *tabs = f.child<QTabWidget>("tab_widget");
+    tabs->setCurrentIndex(1);
+    f.click("radoselevtype3");
+    tabs->setCurrentIndex(2);
+    f.click("radprefix");
+    retype(f.edit("editprefix"), QStringLiteral("EL."));
+    tabs->setCurrentIndex(3);
+    ScriptedDialogs seam;
+    seam.answerBox(QMessageBox::Yes);
+    QTest::mouseClick(f.child<QPushButton>("btnauto"), Qt::LeftButton);
+    SetTopElevGridWidget &grid = *f.dialog->gridTable();
+    grid.setCurrentCell(1, 3);
+    grid.editItem(grid.item(1, 3));
+    QLineEdit *editor = grid.viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("301.5"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    tabs->setCurrentIndex(0);
+    f.edit("edithscale")->setFocus(Qt::TabFocusReason);
+    QVERIFY(controlStates(f) != shown);
+
+    dismissdialog::dismiss(*f.dialog, how);
+    QVERIFY(!f.dialog->isVisible());
+    QCOMPARE(f.dialog->result(), int(how == Dismissal::Ok ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(seam.pendingAnswers(), 0);
+    f.dialog->getValues(collected);
+    if (how == Dismissal::Ok) {
+        QCOMPARE(f.options.value(QStringLiteral("HozScale")), QVariant(2500.0));
+        QCOMPARE(f.options.value(QStringLiteral("SurveyType")), QVariant(qlonglong(-1)));
+        QCOMPARE(f.options.value(QStringLiteral("NumDecimalElev")), QVariant(qlonglong(1)));
+        QCOMPARE(f.options.value(QStringLiteral("IntervalDist")), QVariant(5.0));
+        QCOMPARE(f.options.value(QStringLiteral("UseOffsetElevFormat")), QVariant(qlonglong(2)));
+        QCOMPARE(f.options.value(QStringLiteral("PrefixText")), QVariant(QStringLiteral("EL.")));
+        QCOMPARE(collected[0]->paperPos()[2], 288.0);
+        QCOMPARE(collected[1]->paperPos()[2], 301.5);
+        return;
+    }
+    QCOMPARE(controlStates(f), shown);
+    QCOMPARE(recordDifference(f.options, before), QString());
+    QCOMPARE(collected[0]->paperPos()[2], 250.0);
+    QCOMPARE(collected[1]->paperPos()[2], 260.0);
+}
+
+// Cancel goes back to the start of its own showing, not to an earlier one.
+void TestSectionSettingsDialog::eachShowingStartsAfresh()
 {
     SettingsFixture f;
-    f.dialog->show();
-    f.edit("edithscale")->setText(QStringLiteral("2500"));
-    QTest::mouseClick(f.child<QDialogButtonBox>("buttons")->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-    QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(f.options.real(QStringLiteral("HozScale")), 1000.0);
+    for (const auto &[scale, how] : {std::pair{QStringLiteral("2500"), Dismissal::Ok},
+                                     std::pair{QStringLiteral("5000"), Dismissal::Escape}}) {
+        f.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+        retype(f.edit("edithscale"), scale);
+        dismissdialog::dismiss(*f.dialog, how);
+        QVERIFY(!f.dialog->isVisible());
+    }
     QCOMPARE(f.edit("edithscale")->text(), QStringLiteral("2500"));
-    CrossSectionList none;
-    f.dialog->getValues(none);
-    QCOMPARE(f.options.real(QStringLiteral("HozScale")), 2500.0);
+    QCOMPARE(f.exaggeration(), QStringLiteral("25.00"));
+    // A rejection that follows no showing of its own puts nothing back.
+    f.edit("edithscale")->setText(QStringLiteral("750"));
+    f.dialog->reject();
+    QCOMPARE(f.edit("edithscale")->text(), QStringLiteral("750"));
 }
 
 QTEST_MAIN(TestSectionSettingsDialog)
