@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("km 1"));
         QVERIFY(w->fGDirty);
         {
-            ModalSteps modal({ModalSteps::typeFileName(QStringLiteral("road1"))});
+            ModalSteps modal({ModalSteps::typeFileName(QStringLiteral("road1"), work.root())});
             press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
             QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save cross section file")});
         }
@@ -152,7 +152,7 @@ private slots:
         {
             ModalSteps modal({[&](QWidget *window) {
                                   shoot(QStringLiteral("open-dialog-x11.png"))(window);
-                                  ModalSteps::typeFileName(QStringLiteral("road1"))(window);
+                                  ModalSteps::typeFileName(QStringLiteral("road1"), work.root())(window);
                               },
                               [&](QWidget *window) {
                                   shoot(QStringLiteral("open-save-question-x11.png"))(window);
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(w->FileGName, work.path("road1"));
 
         {
-            ModalSteps modal({ModalSteps::typeFileName(QStringLiteral("road1")),
+            ModalSteps modal({ModalSteps::typeFileName(QStringLiteral("road1"), work.root()),
                               [](QWidget *window) { QTest::keyClick(window, Qt::Key_Return); }});
             press(Qt::Key_O, Qt::ControlModifier);
             QCOMPARE(modal.seen(),

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -27,7 +27,6 @@ public:
         m_timer.start(10);
     }
 
-    int stepsLeft() const { return int(m_steps.size()); }
     // The titles of the windows that opened, in order; unexpected ones marked so.
     const QStringList &seen() const { return m_seen; }
 
