@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // Constants of the start-up and the main window. The order of each list matters: the
-// open and save commands tell the chosen filter, and the kind of a file, by position.
+// open dialog starts on position 1 (the files the program writes), the save command
+// tells the chosen filter, and the extensions the kind of a file, by position.
 
 inline constexpr int NumDefaultSection = 6;
 inline constexpr int MaximumSection = 200;

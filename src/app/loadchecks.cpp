@@ -5,6 +5,7 @@
 #include "common/paper.h"
 #include "model/recordtype.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -41,6 +42,21 @@ QString fileExtension(const QString &path)
     name = name.mid(lead);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+bool startsAsXml(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.peek(3) == QByteArrayLiteral("\xEF\xBB\xBF"))
+        file.skip(3);
+    char c = 0;
+    while (file.getChar(&c)) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return c == '<';
+    }
+    return false;
 }
 
 PaperChoice binaryFilePaper(const RecordType &options)

@@ -14,6 +14,10 @@ namespace loadchecks {
 // after the last dot, where dots that lead the name belong to the stem ("" for none).
 QString fileExtension(const QString &path);
 
+// Whether a file's content is XML: an XML declaration or an element ('<') is its first
+// byte after a UTF-8 byte-order mark and blanks. False for a file that cannot be read.
+bool startsAsXml(const QString &path);
+
 // The paper of an old binary ground file, from its section options.
 struct PaperChoice {
     int size = 2;

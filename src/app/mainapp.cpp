@@ -603,6 +603,8 @@ FileDialogResult MainApp::openFileDlg()
     QFileDialog dialog(nullptr);
     dialog.setObjectName(QStringLiteral("openFileDialog"));
     dialog.setNameFilter(filters.join(QStringLiteral(";;")));
+    // It starts on the files the program writes, not on the old binary ones.
+    dialog.selectNameFilter(filters.at(1));
     // The accept mode rebuilds the dialog's buttons: set it before their labels.
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("File name :"));
@@ -638,12 +640,7 @@ void MainApp::openFile(const QString &fname)
             return;
         }
         probe.close();
-        const std::optional<LoadKind> kind = loaderOfExtension(path);
-        if (!kind) {
-            showNotQuilletFormat(path, QStringLiteral("Open file is not Quillet format."));
-            return;
-        }
-        wrappedLoad(path, *kind);
+        wrappedLoad(path, chooseLoader(path));
         return;
     }
 
@@ -651,7 +648,7 @@ void MainApp::openFile(const QString &fname)
     const QString file = answer.file();
     if (!answer.accepted || file.isEmpty())
         return;
-    wrappedLoad(file, chooseLoader(file, answer.selectedFilter));
+    wrappedLoad(file, chooseLoader(file));
 }
 
 std::optional<MainApp::LoadKind> MainApp::loaderOfExtension(const QString &path)
@@ -662,28 +659,45 @@ std::optional<MainApp::LoadKind> MainApp::loaderOfExtension(const QString &path)
     return kind == 1 || kind == 3 ? LoadKind::Xml : LoadKind::Binary;
 }
 
-MainApp::LoadKind MainApp::chooseLoader(const QString &file, const QString &selectedFilter) const
+MainApp::LoadKind MainApp::chooseLoader(const QString &file)
 {
-    // A name with one of the program's own extensions is read as that kind whatever
-    // filter the dialog showed; the filter decides only for other names.
+    // The filter the dialog showed says nothing: a saved file keeps the name typed.
     if (const std::optional<LoadKind> own = loaderOfExtension(file))
         return *own;
-    const QStringList &filters = tabs->currentIndex() == 0 ? XS_Typical_Open_Filters : XS_Ground_Open_Filters;
-    return filters.indexOf(selectedFilter) == 1 ? LoadKind::Xml : LoadKind::Binary;
+    return loadchecks::startsAsXml(file) ? LoadKind::Xml : LoadKind::Binary;
 }
 
 void MainApp::wrappedLoad(const QString &path, LoadKind kind)
 {
-    WaitCursor wait;
+    std::optional<WaitCursor> wait(std::in_place);
     QApplication::processEvents();
     const QString cannotOpen = QStringLiteral("Cannot open file %1.").arg(path);
+    bool savedFirst = false;
+    // The question shows the sheet it is about (the save acts on the sheet shown); a
+    // sheet that stays shows the tab the user was on again.
+    const MayReplace mayReplace = [this, &wait, &savedFirst](Sheet sheet) {
+        if (!(sheet == Sheet::Ground ? fGDirty : fTDirty))
+            return true;
+        const int shownTab = tabs->currentIndex();
+        wait.reset();
+        tabs->setCurrentIndex(sheet == Sheet::Ground ? 1 : 0);
+        const SaveAnswer answer = offerToSave(sheet);
+        wait.emplace();
+        savedFirst = answer == SaveAnswer::Saved;
+        if (answer == SaveAnswer::Declined)
+            return true;
+        tabs->setCurrentIndex(shownTab);
+        return false;
+    };
     try {
-        if (kind == LoadKind::Xml) {
-            if (!loadXMLFile(path))
-                showNotQuilletFormat(path, QStringLiteral("Open file is not Quillet format."));
-        } else {
-            loadBinaryFile(path);
-        }
+        LoadOutcome outcome = LoadOutcome::Kept;
+        // After a save the file is read again: the user may have saved onto it.
+        do {
+            savedFirst = false;
+            outcome = kind == LoadKind::Xml ? loadXML(path, mayReplace) : loadBinary(path, mayReplace);
+        } while (outcome == LoadOutcome::Kept && savedFirst);
+        if (outcome == LoadOutcome::Foreign)
+            showNotQuilletFormat(path, QStringLiteral("Open file is not Quillet format."));
     } catch (const DamagedFileError &) {
         warnError(cannotOpen);
     } catch (const WrongFormatXSError &error) {
@@ -714,13 +728,18 @@ void MainApp::fillSheet(Sheet sheet, int count)
 
 void MainApp::loadBinaryFile(const QString &fname)
 {
+    loadBinary(fname, [](Sheet) { return true; });
+}
+
+MainApp::LoadOutcome MainApp::loadBinary(const QString &fname, const MayReplace &mayReplace)
+{
     // The reader fills a table of its own: the document changes only once the whole
     // file has been read and checked.
     RecordTable scratch;
     OpenXSFile reader(fname, scratch);
     OpenXSFile::LoadResult read = reader.loadFile();
     if (!read.success)
-        return;
+        return LoadOutcome::Kept;
     const qint64 type = read.header ? read.header->integer(QStringLiteral("SectionType")) : -1;
     if (type != 0 && type != 1)
         throw DamagedFileError(QStringLiteral("The file is damaged: its section type is %1.")
@@ -729,6 +748,8 @@ void MainApp::loadBinaryFile(const QString &fname)
     if (count < 0 || count != read.sections.size())
         throw DamagedFileError(QStringLiteral("The file is damaged: its section count is %1.")
                                    .arg(numtext::repr(std::int64_t(count))));
+    if (!mayReplace(type == 1 ? Sheet::Ground : Sheet::Typical))
+        return LoadOutcome::Kept;
 
     setCurrentFile(fname);
     RecordTable &shared = RecordTable::instance();
@@ -766,19 +787,27 @@ void MainApp::loadBinaryFile(const QString &fname)
     }
     undoStack->clear();
     statusBar()->showMessage(QStringLiteral("เปิดไฟล์ ") + fname + QStringLiteral(" สำเร็จ"), 10000);
+    return LoadOutcome::Loaded;
 }
 
 bool MainApp::loadXMLFile(const QString &fname)
+{
+    return loadXML(fname, [](Sheet) { return true; }) == LoadOutcome::Loaded;
+}
+
+MainApp::LoadOutcome MainApp::loadXML(const QString &fname, const MayReplace &mayReplace)
 {
     RecordTable scratch;
     readWriteXMLFile handler(scratch);
     readWriteXMLFile::LoadResult read = handler.loadFile(fname);
     if (!read.success || !read.appheader)
-        return false;
+        return LoadOutcome::Foreign;
     const qint64 type = read.appheader->integer(QStringLiteral("SectionType"));
     if (type != 0 && type != 1)
-        return false;
+        return LoadOutcome::Foreign;
     const int count = loadchecks::xmlSectionCount(handler.NumSection(), int(read.sections.size()), MaximumSection);
+    if (!mayReplace(type == 1 ? Sheet::Ground : Sheet::Typical))
+        return LoadOutcome::Kept;
 
     setCurrentFile(fname);
     RecordTable &shared = RecordTable::instance();
@@ -818,7 +847,7 @@ bool MainApp::loadXMLFile(const QString &fname)
     }
     undoStack->clear();
     statusBar()->showMessage(QStringLiteral("เปิดไฟล์ ") + fname + QStringLiteral(" สำเร็จ."), 10000);
-    return true;
+    return LoadOutcome::Loaded;
 }
 
 // ----- Recent-file list -----

@@ -183,9 +183,17 @@ private:
     int runDialog(QDialog &dialog);
     // The reader of a name with one of the program's own extensions; none for others.
     static std::optional<LoadKind> loaderOfExtension(const QString &path);
-    // The reader for a file chosen in the open dialog under the given filter.
-    LoadKind chooseLoader(const QString &file, const QString &selectedFilter) const;
+    // The reader of a file to open: its own extension's, else the one its content asks
+    // for (the program saves under any name the user types).
+    static LoadKind chooseLoader(const QString &file);
+    // Reads the file, asks to save the sheet it will replace, then loads it.
     void wrappedLoad(const QString &path, LoadKind kind);
+    // Asked by a loader once the file is read and checked, before anything changes:
+    // whether it may replace the sheet.
+    using MayReplace = std::function<bool(Sheet)>;
+    enum class LoadOutcome { Loaded, Foreign, Kept };
+    LoadOutcome loadXML(const QString &fname, const MayReplace &mayReplace);
+    LoadOutcome loadBinary(const QString &fname, const MayReplace &mayReplace);
     void showNotQuilletFormat(const QString &path, const QString &message);
     void fillSheet(Sheet sheet, int count);
 
@@ -199,7 +207,7 @@ private:
     // whether the interval sections are in use (and then computes them).
     bool collectForDrawing(bool *useIntervals);
 
-    // Offers to save the sheet before it is dropped (New) or the program ends (close).
+    // Offers to save the sheet before it is dropped (New, Open) or the program ends (close).
     // NotSaved: Yes was answered and the sheet is still unsaved (dialog cancelled, write failed).
     enum class SaveAnswer { NoQuestion, Saved, NotSaved, Declined, Cancelled };
     SaveAnswer offerToSave(Sheet sheet);

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "modalsteps.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 #include "xsfilebuilder.h"
@@ -47,6 +48,21 @@ QByteArray binaryTypical(int count)
     return body;
 }
 
+void writeSheetFile(bool ground, const QString &path, const CrossSectionList &sections)
+{
+    if (ground)
+        writeGroundFile(path, sections);
+    else
+        writeTypicalFile(path, sections);
+}
+
+QString savedName(const QString &path)
+{
+    RecordTable records;
+    const readWriteXMLFile::LoadResult read = readBack(path, records);
+    return read.sections.isEmpty() ? QString() : read.sections.first()->sectionName();
+}
+
 // A snapshot of what a failed open must leave alone.
 struct DocumentState
 {
@@ -77,24 +93,38 @@ private slots:
     void initTestCase() { initProgram(m_configHome); }
     void init() { clearRecentList(); }
 
-    // Which loader runs follows the chosen filter, or the extension under "All fils".
+    // The reader follows the extension, and the content for a name without one of the
+    // program's own extensions, whatever filter the dialog showed.
     void openByFilter_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("xmlContent");
+        QTest::addColumn<QByteArray>("lead"); // "binary", or bytes put before the XML
         QTest::addColumn<bool>("loads");
-        QTest::newRow("typical, xml filter, ground file") << 0 << 1 << "g.gxml" << true << true;
-        QTest::newRow("ground, xml filter") << 1 << 1 << "g.gxml" << true << true;
-        QTest::newRow("ground, all, upper-case gxml") << 1 << 2 << "a.GXML" << true << true;
-        QTest::newRow("typical, all, upper-case gxml") << 0 << 2 << "a.GXML" << true << true;
-        QTest::newRow("ground, xml filter, other name") << 1 << 1 << "g.dat" << true << true;
-        QTest::newRow("ground, binary filter, other name holding XML") << 1 << 0 << "g.dat" << true << false;
-        QTest::newRow("ground, all, other name holding XML") << 1 << 2 << "g.dat" << true << false;
-        QTest::newRow("ground, binary filter") << 1 << 0 << "b.xsg" << false << true;
-        QTest::newRow("ground, all, no extension") << 1 << 2 << "plain" << false << true;
-        QTest::newRow("ground, all, leading dot only") << 1 << 2 << ".gxml" << false << true;
+        const QByteArray xml;
+        const QByteArray binary("binary");
+        QTest::newRow("typical, xml filter, ground file") << 0 << 1 << "g.gxml" << xml << true;
+        QTest::newRow("ground, xml filter") << 1 << 1 << "g.gxml" << xml << true;
+        QTest::newRow("ground, all, upper-case gxml") << 1 << 2 << "a.GXML" << xml << true;
+        QTest::newRow("typical, all, upper-case gxml") << 0 << 2 << "a.GXML" << xml << true;
+        QTest::newRow("ground, xml filter, other name") << 1 << 1 << "g.dat" << xml << true;
+        QTest::newRow("ground, binary filter, other name holding XML") << 1 << 0 << "g.dat" << xml << true;
+        QTest::newRow("ground, all, other name holding XML") << 1 << 2 << "g.dat" << xml << true;
+        QTest::newRow("ground, binary filter, no extension, XML") << 1 << 0 << "road1" << xml << true;
+        QTest::newRow("typical, all, no extension, XML") << 0 << 2 << "road1" << xml << true;
+        QTest::newRow("ground, all, digits after a dot, XML") << 1 << 2 << "road.1" << xml << true;
+        QTest::newRow("ground, binary filter, XML after a byte-order mark")
+            << 1 << 0 << "bom" << QByteArray("\xEF\xBB\xBF") << true;
+        QTest::newRow("ground, all, XML after blanks") << 1 << 2 << "blank" << QByteArray(" \r\n\t\n") << true;
+        QTest::newRow("ground, all, XML after a byte-order mark and blanks")
+            << 1 << 2 << "both.dat" << QByteArray("\xEF\xBB\xBF\n  ") << true;
+        QTest::newRow("ground, xml filter, other name holding binary") << 1 << 1 << "b.dat" << binary << true;
+        QTest::newRow("ground, binary filter") << 1 << 0 << "b.xsg" << binary << true;
+        QTest::newRow("ground, all, no extension") << 1 << 2 << "plain" << binary << true;
+        QTest::newRow("ground, xml filter, no extension, binary") << 1 << 1 << "plain" << binary << true;
+        QTest::newRow("ground, all, leading dot only") << 1 << 2 << ".gxml" << binary << true;
+        QTest::newRow("ground, all, text before the XML") << 1 << 2 << "x.dat" << QByteArray("x") << false;
     }
 
     void openByFilter()
@@ -102,15 +132,18 @@ private slots:
         QFETCH(int, tab);
         QFETCH(int, filter);
         QFETCH(QString, name);
-        QFETCH(bool, xmlContent);
+        QFETCH(QByteArray, lead);
         QFETCH(bool, loads);
         WorkFolder work;
         const QString path = work.path(name);
-        if (xmlContent)
-            writeGroundFile(path, makeSections(3));
-        else
+        if (lead == "binary") {
             QVERIFY(testfiles::writeBytes(path, binaryGround("A1", 2, 0, 0)));
+        } else {
+            writeGroundFile(path, makeSections(3));
+            QVERIFY(testfiles::writeBytes(path, lead + testfiles::readBytes(path)));
+        }
         Window w;
+        w->fGDirty = false; // a fresh ground sheet counts as changed
         w->tabs->setCurrentIndex(tab);
         ScriptedDialogs seam;
         const QStringList &filters = tab == 0 ? XS_Typical_Open_Filters : XS_Ground_Open_Filters;
@@ -121,6 +154,7 @@ private slots:
         const FileDialogRequest asked = seam.requests().first().file;
         QCOMPARE(asked.caption, QStringLiteral("Open cross section file"));
         QCOMPARE(asked.nameFilters, filters);
+        QCOMPARE(asked.selectedNameFilter, filters.at(1));
         QCOMPARE(asked.acceptMode, QFileDialog::AcceptOpen);
         QCOMPARE(asked.acceptLabel, QStringLiteral("&Open"));
         QCOMPARE(asked.rejectLabel, QStringLiteral("&Cancel"));
@@ -169,6 +203,7 @@ private slots:
         else
             QVERIFY(testfiles::writeBytes(path, ground ? binaryGround("A1", 2, 0, 0) : binaryTypical(3)));
         Window w;
+        w->fGDirty = false; // a fresh ground sheet counts as changed
         w->tabs->setCurrentIndex(tab);
         ScriptedDialogs seam;
         seam.answerFile(path, (tab == 0 ? XS_Typical_Open_Filters : XS_Ground_Open_Filters).at(filter));
@@ -189,6 +224,216 @@ private slots:
         w->openfileAction->trigger();
         QVERIFY(DocumentState(*w.app) == before);
         QCOMPARE(seam.requests().size(), 1);
+    }
+
+    // A changed sheet is asked about, in the real box, before a file replaces it: after
+    // the real open dialog or from a recent entry, whichever tab is shown. Yes saves it
+    // first, No drops it, Cancel and Escape keep everything and load nothing.
+    void openAsksToSaveTheSheetItReplaces_data()
+    {
+        QTest::addColumn<bool>("recent");
+        QTest::addColumn<bool>("ground");
+        QTest::addColumn<int>("answer"); // NoButton: Escape
+        const QList<QPair<int, const char *>> answers{
+            {QMessageBox::Yes, "Yes"}, {QMessageBox::No, "No"}, {QMessageBox::Cancel, "Cancel"},
+            {QMessageBox::NoButton, "Escape"}};
+        for (const bool recent : {false, true})
+            for (const bool ground : {true, false})
+                for (const auto &[answer, name] : answers)
+                    QTest::addRow("%s, %s, %s", recent ? "recent entry" : "open dialog", ground ? "ground" : "typical",
+                                  name)
+                        << recent << ground << answer;
+    }
+
+    void openAsksToSaveTheSheetItReplaces()
+    {
+        QFETCH(bool, recent);
+        QFETCH(bool, ground);
+        QFETCH(int, answer);
+        WorkFolder work;
+        const QString before = work.path(ground ? "before.gxml" : "before.txml");
+        const QString next = work.path(ground ? "next.gxml" : "next.txml");
+        writeSheetFile(ground, before, makeSections(4));
+        writeSheetFile(ground, next, makeSections(7));
+        QSettings(QStringLiteral("Quillet"), QStringLiteral("Recent Files List"))
+            .setValue("recentFileList", QStringList{next});
+        Window w;
+        QVERIFY(w->loadXMLFile(before));
+        QCOMPARE(recentList(), (QStringList{before, next}));
+        InputTableWidget *table = ground ? w->gtable : w->ttable;
+        table->item(0, 0)->setText(QStringLiteral("edited"));
+        // Both sheets changed: only the one the file replaces is asked about.
+        w->fGDirty = true;
+        w->fTDirty = true;
+        const int shownTab = ground ? 0 : 1;
+        w->tabs->setCurrentIndex(shownTab);
+        w.app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.app.get()));
+
+        std::deque<ModalSteps::Step> steps;
+        if (!recent)
+            steps.push_back(ModalSteps::typeFileName(QFileInfo(next).fileName(), work.root()));
+        QString asked;
+        int tabAsked = -1;
+        const QCursor *cursorAsked = nullptr;
+        steps.push_back([&](QWidget *window) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            asked = box ? box->text() : QString();
+            tabAsked = w->tabs->currentIndex();
+            cursorAsked = QApplication::overrideCursor();
+            if (answer == QMessageBox::NoButton)
+                ModalSteps::pressEscape()(window);
+            else
+                ModalSteps::clickBox(QMessageBox::StandardButton(answer))(window);
+        });
+        ModalSteps modal(std::move(steps));
+        if (recent)
+            w->recentFileActions.at(1)->trigger();
+        else
+            w->openfileAction->trigger();
+
+        QStringList windows{QStringLiteral("Save file?")};
+        if (!recent)
+            windows.prepend(QStringLiteral("Open cross section file"));
+        QCOMPARE(modal.seen(), windows);
+        QCOMPARE(asked, QStringLiteral("Save changes to file \"%1 \" before closing").arg(before));
+        QCOMPARE(tabAsked, ground ? 1 : 0);
+        QCOMPARE(cursorAsked, nullptr);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QCOMPARE(savedName(before), answer == QMessageBox::Yes ? QStringLiteral("edited") : QStringLiteral("0+000"));
+        const bool replaced = answer == QMessageBox::Yes || answer == QMessageBox::No;
+        QCOMPARE(ground ? w->FileGName : w->FileTName, replaced ? next : before);
+        QCOMPARE(ground ? w->NumGSection : w->NumTSection, replaced ? 7 : 4);
+        QCOMPARE(table->item(0, 0)->text(), replaced ? QStringLiteral("0+000") : QStringLiteral("edited"));
+        QCOMPARE(ground ? w->fGDirty : w->fTDirty, !replaced);
+        QVERIFY(ground ? w->fTDirty : w->fGDirty);
+        QCOMPARE(w->tabs->currentIndex(), replaced ? 1 - shownTab : shownTab);
+        QCOMPARE(recentList(), replaced ? (QStringList{next, before}) : (QStringList{before, next}));
+        w->fGDirty = false;
+        w->fTDirty = false;
+    }
+
+    // A Yes saves before the file is read: an untitled sheet goes through Save As, whose
+    // Cancel keeps the sheet and loads nothing; a save onto the very file being opened
+    // is what loads.
+    void yesSavesBeforeTheFileIsRead_data()
+    {
+        QTest::addColumn<bool>("ground");
+        QTest::addColumn<bool>("untitled");
+        QTest::addColumn<bool>("saveCancelled");
+        for (const bool ground : {true, false}) {
+            const char *sheet = ground ? "ground" : "typical";
+            QTest::addRow("%s, untitled, save cancelled", sheet) << ground << true << true;
+            QTest::addRow("%s, untitled, saved as the file opened", sheet) << ground << true << false;
+            QTest::addRow("%s, its own file opened", sheet) << ground << false << false;
+        }
+    }
+
+    void yesSavesBeforeTheFileIsRead()
+    {
+        QFETCH(bool, ground);
+        QFETCH(bool, untitled);
+        QFETCH(bool, saveCancelled);
+        WorkFolder work;
+        const QString opened = work.path(ground ? "next.gxml" : "next.txml");
+        writeSheetFile(ground, opened, makeSections(7));
+        Window w;
+        if (!untitled)
+            QVERIFY(w->loadXMLFile(opened));
+        clearRecentList();
+        InputTableWidget *table = ground ? w->gtable : w->ttable;
+        table->item(0, 0)->setText(QStringLiteral("edited"));
+        (ground ? w->fGDirty : w->fTDirty) = true;
+        const int shownTab = ground ? 0 : 1;
+        w->tabs->setCurrentIndex(shownTab);
+        ScriptedDialogs seam;
+        seam.answerFile(opened, (ground ? XS_Ground_Open_Filters : XS_Typical_Open_Filters).at(1));
+        seam.answerBox(QMessageBox::Yes);
+        if (saveCancelled)
+            seam.cancelFile();
+        else if (untitled)
+            seam.answerFile(opened, XS_Save_Filters.at(ground ? 0 : 1));
+        w->openfileAction->trigger();
+
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.boxes().size(), 1);
+        QCOMPARE(seam.boxes().first().title, QStringLiteral("Save file?"));
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("edited"));
+        if (saveCancelled) {
+            QCOMPARE(savedName(opened), QStringLiteral("0+000"));
+            QVERIFY(ground ? w->fGDirty : w->fTDirty);
+            QCOMPARE(ground ? w->FileGName : w->FileTName, QString());
+            QCOMPARE(w->tabs->currentIndex(), shownTab);
+            QVERIFY(recentList().isEmpty());
+        } else {
+            QCOMPARE(savedName(opened), QStringLiteral("edited"));
+            QVERIFY(!(ground ? w->fGDirty : w->fTDirty));
+            QCOMPARE(ground ? w->FileGName : w->FileTName, opened);
+            QCOMPARE(ground ? w->NumGSection : w->NumTSection, untitled ? NumDefaultSection : 7);
+            QCOMPARE(w->tabs->currentIndex(), 1 - shownTab);
+            QCOMPARE(recentList(), QStringList{opened});
+        }
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        w->fGDirty = false;
+        w->fTDirty = false;
+    }
+
+    // What Save As writes under a name typed without one of the program's extensions
+    // opens again, through the real dialogs and from the recent entry; the open dialog
+    // starts on the files the program writes.
+    void savedUnderAnyNameOpensAgain_data()
+    {
+        QTest::addColumn<bool>("ground");
+        QTest::addColumn<QString>("name");
+        for (const bool ground : {true, false})
+            for (const char *name : {"road1", "road1.dat", "road.1"})
+                QTest::addRow("%s, %s", ground ? "ground" : "typical", name) << ground << QString::fromLatin1(name);
+    }
+
+    void savedUnderAnyNameOpensAgain()
+    {
+        QFETCH(bool, ground);
+        QFETCH(QString, name);
+        WorkFolder work;
+        const QString path = work.path(name);
+        const int tab = ground ? 1 : 0;
+        {
+            Window w;
+            w->tabs->setCurrentIndex(tab);
+            (ground ? w->gtable : w->ttable)->item(0, 0)->setText(QStringLiteral("edited"));
+            ModalSteps modal({ModalSteps::typeFileName(name, work.root())});
+            w->saveasfileAction->trigger();
+            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save cross section file")});
+            QVERIFY(QFile::exists(path));
+            QCOMPARE(QDir(work.root()).entryList(QDir::Files), (QStringList{name}));
+            w->fGDirty = false;
+            w->fTDirty = false;
+        }
+        clearRecentList();
+        Window w;
+        w->fGDirty = false;
+        w->tabs->setCurrentIndex(tab);
+        QString startFilter;
+        ModalSteps modal({[&](QWidget *window) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(window))
+                startFilter = dialog->selectedNameFilter();
+            ModalSteps::typeFileName(name, work.root())(window);
+        }});
+        w->openfileAction->trigger();
+        QCOMPARE(modal.seen(), QStringList{QStringLiteral("Open cross section file")});
+        QCOMPARE(startFilter, (ground ? XS_Ground_Open_Filters : XS_Typical_Open_Filters).at(1));
+        InputTableWidget *table = ground ? w->gtable : w->ttable;
+        QCOMPARE(ground ? w->FileGName : w->FileTName, path);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("edited"));
+        QCOMPARE(recentList(), QStringList{path});
+
+        Window again;
+        again->fGDirty = false;
+        ModalSteps none;
+        again->recentFileActions.at(0)->trigger();
+        QVERIFY(none.seen().isEmpty());
+        QCOMPARE(ground ? again->FileGName : again->FileTName, path);
+        QCOMPARE((ground ? again->gtable : again->ttable)->item(0, 0)->text(), QStringLiteral("edited"));
     }
 
     // Every failed open: the box, nothing of the document changed, no recent entry and
@@ -240,6 +485,8 @@ private slots:
         Window w;
         QVERIFY(w->loadXMLFile(work.path("before.gxml")));
         clearRecentList();
+        // A file that cannot be read asks nothing about the changed sheet.
+        w->fGDirty = true;
         const DocumentState before(*w.app);
         ScriptedDialogs seam;
         seam.answerFile(path, XS_Ground_Open_Filters.at(filter));
@@ -251,6 +498,7 @@ private slots:
         QVERIFY(DocumentState(*w.app) == before);
         QVERIFY(recentList().isEmpty());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+        w->fGDirty = false;
     }
 
     void recentEntries()
@@ -261,13 +509,14 @@ private slots:
         const QString binary = work.path("A.XSG");
         QVERIFY(testfiles::writeBytes(binary, binaryGround("A2", 3, 0, 0)));
         const QString odd = work.path("x.dat");
-        QVERIFY(testfiles::writeBytes(odd, "data"));
+        QVERIFY(testfiles::writeBytes(odd, QByteArray(200, 'x')));
         QSettings(QStringLiteral("Quillet"), QStringLiteral("Recent Files List"))
             .setValue("recentFileList", QStringList{typical, binary, odd, work.path("gone.gxml")});
         Window w;
         QCOMPARE(w->recentFileActions.at(0)->text(), QStringLiteral("&1 T.TXML"));
         QVERIFY(w->recentFileActions.at(3)->isVisible());
         QVERIFY(!w->recentFileActions.at(4)->isVisible());
+        w->fGDirty = false;
         ScriptedDialogs seam;
 
         // Loaded whatever tab is current; the file's own sheet becomes current.

@@ -1,6 +1,7 @@
 #include "appfixture.h"
 
 #include "layout/settitleblockdialog.h"
+#include "modalsteps.h"
 #include "scripteddialogs.h"
 #include "windowchecks.h"
 
@@ -153,6 +154,83 @@ private slots:
         QVERIFY(saved.success);
         QCOMPARE(saved.sectops->real(QStringLiteral("HozScale")), 500.0);
         QCOMPARE(seam.requests().size(), 1);
+        w->fGDirty = false;
+        w->fTDirty = false;
+    }
+
+    // At the keyboard: Ctrl+O asks about a change typed in the sheet before the file
+    // replaces it (Escape keeps the change, Enter answers No), and what Save As wrote
+    // under a bare name opens again.
+    void openAsksAndReopensWhatWasSaved()
+    {
+        WorkFolder work;
+        Window w;
+        w.app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QCOMPARE(QApplication::focusWidget(), w->gtable);
+        // Each key goes where the keyboard is: the first one opens the cell's editor,
+        // Enter closes it once the event loop runs.
+        const auto typeInSheet = [](const QString &text) {
+            for (const QChar c : text)
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::qWait(50);
+        };
+        // No window manager runs to give the window the keyboard back after a dialog:
+        // the test does.
+        const auto press = [&w](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            w.app->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+            QCOMPARE(QApplication::focusWidget(), w->gtable);
+        };
+        QDir().mkpath(QStringLiteral(QUILLET_TEST_OUTPUT_DIR));
+        const auto shoot = [](const QString &name) {
+            return [name](QWidget *window) {
+                QVERIFY(window->grab().save(QStringLiteral(QUILLET_TEST_OUTPUT_DIR "/") + name));
+            };
+        };
+
+        typeInSheet(QStringLiteral("km 1"));
+        QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("km 1"));
+        QVERIFY(w->fGDirty);
+        {
+            ModalSteps modal({ModalSteps::typeFileName(QStringLiteral("road1"), work.root())});
+            press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save cross section file")});
+        }
+        QVERIFY(QFile::exists(work.path("road1")));
+        QVERIFY(!w->fGDirty);
+
+        typeInSheet(QStringLiteral("km 2"));
+        QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("km 2"));
+        {
+            ModalSteps modal({[&](QWidget *window) {
+                                  shoot(QStringLiteral("open-dialog-x11.png"))(window);
+                                  ModalSteps::typeFileName(QStringLiteral("road1"), work.root())(window);
+                              },
+                              [&](QWidget *window) {
+                                  shoot(QStringLiteral("open-save-question-x11.png"))(window);
+                                  QTest::keyClick(window, Qt::Key_Escape);
+                              }});
+            press(Qt::Key_O, Qt::ControlModifier);
+            QCOMPARE(modal.seen(),
+                     (QStringList{QStringLiteral("Open cross section file"), QStringLiteral("Save file?")}));
+        }
+        QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("km 2"));
+        QVERIFY(w->fGDirty);
+        QCOMPARE(w->FileGName, work.path("road1"));
+
+        {
+            ModalSteps modal({ModalSteps::typeFileName(QStringLiteral("road1"), work.root()),
+                              [](QWidget *window) { QTest::keyClick(window, Qt::Key_Return); }});
+            press(Qt::Key_O, Qt::ControlModifier);
+            QCOMPARE(modal.seen(),
+                     (QStringList{QStringLiteral("Open cross section file"), QStringLiteral("Save file?")}));
+        }
+        QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("km 1"));
+        QVERIFY(!w->fGDirty);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quillet V5.00 : ") + work.path("road1"));
         w->fGDirty = false;
         w->fTDirty = false;
     }

@@ -655,7 +655,8 @@ void TestSectionSettingsDialog::dismissalDecidesWhatStays()
         QCOMPARE(f.options.value(QStringLiteral("IntervalDist")), QVariant(5.0));
         QCOMPARE(f.options.value(QStringLiteral("UseOffsetElevFormat")), QVariant(qlonglong(2)));
         QCOMPARE(f.options.value(QStringLiteral("PrefixText")), QVariant(QStringLiteral("EL.")));
-        QCOMPARE(collected[0]->paperPos()[2], 288.0);
+        // Automatic in a hydrographic survey: the whole metre at or below the lowest value.
+        QCOMPARE(collected[0]->paperPos()[2], 287.0);
         QCOMPARE(collected[1]->paperPos()[2], 301.5);
         return;
     }
