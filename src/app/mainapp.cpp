@@ -116,6 +116,10 @@ MainApp::MainApp()
     initUI(ratio);
     readSettingsFile();
     handRecordsToDialogs();
+    // Filling the dialogs reports changes; the user has changed nothing yet, so no
+    // question about saving is owed for an untouched sheet.
+    fGDirty = false;
+    fTDirty = false;
     // The keyboard starts in the sheet, so the menu shortcuts work before any click.
     focusCurrentTable();
 }
@@ -1065,6 +1069,8 @@ void MainApp::newFile()
         FileGName.clear();
         undoStack->clear();
         setWindowTitle(appTitle());
+        // A new sheet holds nothing to save.
+        fGDirty = false;
     } else if (tabs->currentIndex() == 0) {
         const SaveAnswer answer = offerToSave(Sheet::Typical);
         if (answer == SaveAnswer::Cancelled || answer == SaveAnswer::NotSaved)
@@ -1080,6 +1086,7 @@ void MainApp::newFile()
         // The steps on the stack edited cells that are gone now.
         undoStack->clear();
         setWindowTitle(appTitle());
+        fTDirty = false;
     }
 }
 

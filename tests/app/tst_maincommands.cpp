@@ -536,7 +536,7 @@ private slots:
         // On Linux the examples command shows nothing and starts nothing.
         w->examplesAction->trigger();
         QCOMPARE(seam.requests().size(), 1);
-        QVERIFY(w->fGDirty);
+        QVERIFY(!w->fGDirty);
     }
 };
 

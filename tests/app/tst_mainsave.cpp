@@ -230,6 +230,8 @@ private slots:
         QVERIFY(testfiles::writeBytes(work.path("quillet.ini"), "old"));
         testfiles::UnwritableGuard guard(work.path("quillet.ini"));
         QVERIFY(guard.locked());
+        // The settings file is written after the question about a changed sheet.
+        w->fGDirty = true;
         ScriptedDialogs seam;
         seam.answerBox(QMessageBox::No);
         seam.answerBox(QMessageBox::Ok);
@@ -429,7 +431,28 @@ private slots:
             QVERIFY(!w->sectset->gridTable()->item(row, SetTopElevGridWidget::TopGridColumn));
         QCOMPARE(w->undoStack->count(), 0);
         QCOMPARE(w->windowTitle(), QStringLiteral("Quillet V5.00"));
-        QVERIFY(w->fGDirty);
+        // The new sheet holds nothing to save.
+        QVERIFY(!w->fGDirty);
+    }
+
+    // A window the user has not changed owes no question: New on either sheet and the
+    // close go through at once, and no settings file is written.
+    void untouchedWindowAsksNothing()
+    {
+        WorkFolder work;
+        Window w;
+        ScriptedDialogs seam;
+        w->newfileAction->trigger();
+        w->tabs->setCurrentIndex(0);
+        w->newfileAction->trigger();
+        w->tabs->setCurrentIndex(1);
+        w->newfileAction->trigger();
+        QVERIFY(!w->fGDirty);
+        QVERIFY(!w->fTDirty);
+        QVERIFY(closeWindow(*w.app));
+        QVERIFY(seam.requests().isEmpty());
+        QCOMPARE(w.ended, std::optional<int>(0));
+        QVERIFY(!QFile::exists(work.path("quillet.ini")));
     }
 
     void newTypicalSheetClearsTheUndoSteps()

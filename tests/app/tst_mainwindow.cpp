@@ -118,7 +118,8 @@ private slots:
             QCOMPARE(w->papersize->integer(QStringLiteral("Width")), 817);
 
         QCOMPARE(w->tabs->currentIndex(), 1);
-        QVERIFY(w->fGDirty);
+        // Nothing was changed yet: no question about saving is owed.
+        QVERIFY(!w->fGDirty);
         QVERIFY(!w->fTDirty);
         QCOMPARE(w->undoStack->count(), 0);
         QCOMPARE(w->NumGSection, 6);
