@@ -42,9 +42,8 @@ private:
         QVERIFY(w->loadXMLFile(work.path("t.txml")));
     }
 
-    // Queues the answers of an import of every section of a survey file of the comma
-    // format, ending with the given answer to "Clear and replace cross section?".
-    static void scriptImport(ScriptedDialogs &seam, const QString &path, QMessageBox::StandardButton answer)
+    // Queues the answers of the chooser: the survey file at path, in the comma format.
+    static void scriptChooser(ScriptedDialogs &seam, const QString &path)
     {
         seam.answerDialog([](QDialog &dialog) {
             auto &chooser = static_cast<OpenCheckTextFileDialog &>(dialog);
@@ -54,6 +53,13 @@ private:
             return int(QDialog::Accepted);
         });
         seam.answerFile(path);
+    }
+
+    // Queues the answers of an import of every section of a survey file of the comma
+    // format, ending with the given answer to "Clear and replace cross section?".
+    static void scriptImport(ScriptedDialogs &seam, const QString &path, QMessageBox::StandardButton answer)
+    {
+        scriptChooser(seam, path);
         seam.answerDialog([](QDialog &dialog) {
             auto &importer = static_cast<ImportTextFileDialog &>(dialog);
             importer.lstFoundXS->selectAll();
@@ -349,22 +355,7 @@ private slots:
         ScriptedDialogs seam;
         seam.answerBox(QMessageBox::Yes);
         w->addSectionAction->trigger();
-        seam.answerDialog([](QDialog &dialog) {
-            auto &chooser = static_cast<OpenCheckTextFileDialog &>(dialog);
-            chooser.findChild<QPushButton *>("filebtn")->click();
-            chooser.formatlst->setCurrentRow(19);
-            chooser.findChild<QPushButton *>("nextbtn")->click();
-            return int(QDialog::Accepted);
-        });
-        seam.answerFile(path);
-        seam.answerDialog([](QDialog &dialog) {
-            auto &importer = static_cast<ImportTextFileDialog &>(dialog);
-            importer.lstFoundXS->selectAll();
-            importer.btnselectedxs->click();
-            importer.findChild<QPushButton *>("btnCopy")->click();
-            return int(QDialog::Accepted);
-        });
-        seam.answerBox(answer);
+        scriptImport(seam, path, answer);
         w->importtextfileAction->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);
         QCOMPARE(seam.boxes().last().title, QStringLiteral("Import cross section"));
@@ -400,14 +391,7 @@ private slots:
         w->fGDirty = false;
         const int before = w->NumGSection;
         ScriptedDialogs seam;
-        seam.answerDialog([](QDialog &dialog) {
-            auto &chooser = static_cast<OpenCheckTextFileDialog &>(dialog);
-            chooser.findChild<QPushButton *>("filebtn")->click();
-            chooser.formatlst->setCurrentRow(19);
-            chooser.findChild<QPushButton *>("nextbtn")->click();
-            return int(QDialog::Accepted);
-        });
-        seam.answerFile(path);
+        scriptChooser(seam, path);
         seam.answerBox(QMessageBox::Ok);
         w->importtextfileAction->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);

@@ -1,5 +1,6 @@
 #include "base/errors.h"
 #include "files/xmlelement.h"
+#include "xmltexts.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -135,21 +136,7 @@ std::unique_ptr<XmlElement> parse(const QByteArray &bytes)
 
 namespace {
 
-// The tree as a list of tokens, so that a difference shows where it is.
-void dump(const XmlElement &element, QStringList &out)
-{
-    if (element.isComment()) {
-        out << QStringLiteral("!--") + element.text().value_or(QString());
-        return;
-    }
-    out << QStringLiteral("<") + element.name();
-    for (const auto &[name, value] : element.attributes())
-        out << QStringLiteral("@") + name + QStringLiteral("=") + value;
-    out << (element.text() ? QStringLiteral("text:") + *element.text() : QStringLiteral("no text"));
-    for (qsizetype i = 0; i < element.childCount(); ++i)
-        dump(element.child(i), out);
-    out << QStringLiteral("/") + element.name();
-}
+using xmltexts::dump;
 
 QStringList dump(const XmlElement *element)
 {

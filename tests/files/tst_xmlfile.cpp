@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "testfiles.h"
+#include "xmltexts.h"
 
 using testfiles::readBytes;
 using testfiles::writeBytes;
@@ -626,29 +627,10 @@ void TestXml::treeFormGivesSavedBytes()
 
 namespace {
 
-// The sections, or the error, in one text: numbers by repr, so -0.0 and every bit count.
+// The sections, or the error, in one text.
 QString outcome(const std::function<CrossSectionList()> &read)
 {
-    try {
-        QStringList out;
-        for (const CrossSectionPtr &s : read()) {
-            QStringList points;
-            for (const SectionPoint &p : s->sectionPoints())
-                points.append(numtext::repr(p.at(0)) + QLatin1Char(' ') + numtext::repr(p.at(1)));
-            out.append(s->sectionName() + QLatin1Char('|') + numtext::repr(s->paperPos().at(0)) + QLatin1Char(' ')
-                       + numtext::repr(s->paperPos().at(1)) + QLatin1Char(' ') + numtext::repr(s->paperPos().at(2))
-                       + QLatin1Char('|') + points.join(QLatin1Char(';')));
-        }
-        return out.join(QLatin1Char('\n'));
-    } catch (const DamagedFileError &e) {
-        return QStringLiteral("damaged: ") + e.message();
-    } catch (const MissingFieldError &e) {
-        return QStringLiteral("missing: ") + e.message();
-    } catch (const InvalidValueError &e) {
-        return QStringLiteral("value: ") + e.message();
-    } catch (const QuilletError &e) {
-        return QStringLiteral("other: ") + e.message();
-    }
+    return xmltexts::outcome([&] { return xmltexts::sectionLines(read()).join(QLatin1Char('\n')); });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "testfiles.h"
+#include "xmltexts.h"
 
 // A line that holds one empty element in plain form is read without expat when a
 // catcher is given. Both roads must give the same start tags, the same tree and the
@@ -40,20 +41,7 @@ public:
     QStringList tags;
 };
 
-void dump(const XmlElement &element, QStringList &out)
-{
-    if (element.isComment()) {
-        out << QStringLiteral("!--") + element.text().value_or(QString());
-        return;
-    }
-    out << QStringLiteral("<") + element.name();
-    for (const auto &[name, value] : element.attributes())
-        out << QStringLiteral("@") + name + QLatin1Char('=') + value;
-    out << (element.text() ? QStringLiteral("text:") + *element.text() : QStringLiteral("no text"));
-    for (qsizetype i = 0; i < element.childCount(); ++i)
-        dump(element.child(i), out);
-    out << QStringLiteral("/") + element.name();
-}
+using xmltexts::dump;
 
 // The tags the catcher was offered and the tree, or the refusal with its place.
 QStringList parsed(const QByteArray &bytes, Reading reading)
@@ -93,35 +81,16 @@ QString loaded(RecordTable &records, const QString &path, Reading reading)
 {
     readWriteXMLFile reader(records);
     reader.setLineReading(reading);
-    try {
+    return xmltexts::outcome([&] {
         const readWriteXMLFile::LoadResult result = reader.loadFile(path);
         QStringList out{result.success ? QStringLiteral("success") : QStringLiteral("not ours"),
                         recordText(result.appheader), recordText(result.projinfo), recordText(result.papersize),
                         recordText(result.sectops)};
         for (const auto &[label, locale] : result.maptexts)
             out << label + QLatin1Char('=') + locale;
-        for (const CrossSectionPtr &s : result.sections) {
-            QStringList points;
-            for (const SectionPoint &p : s->sectionPoints()) {
-                QStringList values;
-                for (const double v : p)
-                    values << numtext::repr(v);
-                points << values.join(QLatin1Char(' '));
-            }
-            out << s->sectionName() + QLatin1Char('|') + numtext::repr(s->paperPos().at(0)) + QLatin1Char(' ')
-                       + numtext::repr(s->paperPos().at(1)) + QLatin1Char(' ') + numtext::repr(s->paperPos().at(2))
-                       + QLatin1Char('|') + points.join(QLatin1Char(';'));
-        }
+        out << xmltexts::sectionLines(result.sections);
         return out.join(QLatin1Char('\n'));
-    } catch (const DamagedFileError &e) {
-        return QStringLiteral("damaged: ") + e.message();
-    } catch (const MissingFieldError &e) {
-        return QStringLiteral("missing: ") + e.message();
-    } catch (const InvalidValueError &e) {
-        return QStringLiteral("value: ") + e.message();
-    } catch (const QuilletError &e) {
-        return QStringLiteral("other: ") + e.message();
-    }
+    });
 }
 
 QByteArray savedProject()
