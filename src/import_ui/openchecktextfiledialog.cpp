@@ -9,6 +9,7 @@
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -174,24 +175,30 @@ void OpenCheckTextFileDialog::openFileDialog()
             return;
         std::printf("file name =  %s\n", path.toUtf8().constData());
         std::fflush(stdout);
-        // Read whole before anything changes: a file that fails leaves the dialog as it was.
-        QString text;
-        try {
-            text = readTextLines(path).join(QString());
-        } catch (const std::exception &error) {
-            showPlainMessage(MessageKind::Warning, this, windowTitle(),
-                             QStringLiteral("Cannot read file \"%1\".\n").arg(path) + errorText(error));
-            return;
-        }
-        fileedit->setText(path);
-        filename = path;
-        selectedEdit->clear();
-        selectedEdit->setPlainText(text);
-        showFromTop(selectedEdit);
-        openFile = true;
+        showFile(path);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
     }
+}
+
+bool OpenCheckTextFileDialog::showFile(const QString &path)
+{
+    // Read whole before anything changes: a file that fails leaves the dialog as it was.
+    QString text;
+    try {
+        text = readTextLines(path).join(QString());
+    } catch (const std::exception &error) {
+        showPlainMessage(MessageKind::Warning, this, windowTitle(),
+                         QStringLiteral("Cannot read file \"%1\".\n").arg(path) + errorText(error));
+        return false;
+    }
+    fileedit->setText(path);
+    filename = path;
+    selectedEdit->clear();
+    selectedEdit->setPlainText(text);
+    showFromTop(selectedEdit);
+    openFile = true;
+    return true;
 }
 
 void OpenCheckTextFileDialog::cancelClicked()
@@ -201,8 +208,19 @@ void OpenCheckTextFileDialog::cancelClicked()
 
 void OpenCheckTextFileDialog::continueImported()
 {
-    if (!openFile)
+    // A name typed into the name box is taken as if it had been chosen with the button.
+    const QString typed = fileedit->text().trimmed();
+    if (!typed.isEmpty() && typed != filename) {
+        const QString path = QDir::current().absoluteFilePath(QDir::fromNativeSeparators(typed));
+        if (path != filename && !showFile(path))
+            return;
+    }
+    if (!openFile) {
+        showPlainMessage(MessageKind::Information, this, windowTitle(),
+                         QStringLiteral("Choose the survey text file first: type its name or use the button "
+                                        "beside the name box."));
         return;
+    }
     continued = true;
     close();
 }

@@ -27,7 +27,8 @@ public:
 
     void InitUI();
 
-    // True when "Next >" closed the dialog after a file was shown.
+    // True when "Next >" closed the dialog after a file was shown. "Next >" takes a
+    // name typed into the name box as the chosen file.
     bool getStatus() const { return continued; }
     // The path of the last file shown; empty when none was.
     QString getFileName() const { return filename; }
@@ -47,6 +48,9 @@ private slots:
 
 private:
     void center();
+    // Reads the file and shows it; a file that cannot be read is reported and changes
+    // nothing.
+    bool showFile(const QString &path);
 
     bool openFile = false;
     bool continued = false;

@@ -7,12 +7,14 @@
 #include "testfiles.h"
 #include "windowchecks.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -278,23 +280,80 @@ private slots:
         QCOMPARE(dialog.getFileName(), good);
     }
 
+    // Next without a file says what is missing and keeps the dialog open.
     void nextNeedsAFileAndCancelStops()
     {
         OpenCheckTextFileDialog dialog;
         dialog.show();
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Ok);
         QTest::mouseClick(namedButton(dialog, "nextbtn"), Qt::LeftButton);
+        QCOMPARE(seam.boxes().size(), 1);
+        QCOMPARE(seam.boxes().first().kind, MessageKind::Information);
+        QCOMPARE(seam.boxes().first().text, QStringLiteral("Choose the survey text file first: type its name or "
+                                                           "use the button beside the name box."));
         QVERIFY(dialog.isVisible());
         QVERIFY(!dialog.getStatus());
 
         const QString path = m_dir.filePath(QStringLiteral("shown.txt"));
         QVERIFY(testfiles::writeBytes(path, "x\n"));
-        ScriptedDialogs seam;
         seam.answerFile(path);
         QTest::mouseClick(fileButton(dialog), Qt::LeftButton);
         QTest::mouseClick(namedButton(dialog, "cancelbtn"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QVERIFY(!dialog.getStatus());
         QCOMPARE(dialog.getFileName(), path);
+    }
+
+    // A name typed into the name box is read as the chosen file, by Next or by Enter in
+    // the box; a name that cannot be read is reported and nothing goes on.
+    void typedNameIsTaken_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("full path, Next") << "@/survey.txt" << false << true;
+        QTest::newRow("full path, Enter") << "@/survey.txt" << true << true;
+        QTest::newRow("blanks around") << "  @/survey.txt  " << true << true;
+        QTest::newRow("name in the current folder") << "survey.txt" << false << true;
+        QTest::newRow("missing file") << "@/none.txt" << true << false;
+    }
+
+    void typedNameIsTaken()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(bool, goesOn);
+        const QString path = m_dir.filePath(QStringLiteral("survey.txt"));
+        QVERIFY(testfiles::writeBytes(path, "1000.0,-12.5,101.234\n"));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+        typed.replace(QLatin1Char('@'), m_dir.path());
+
+        OpenCheckTextFileDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        ScriptedDialogs seam;
+        if (!goesOn)
+            seam.answerBox(QMessageBox::Ok);
+        dialog.fileedit->setFocus();
+        QTest::keyClicks(dialog.fileedit, typed);
+        if (enter)
+            QTest::keyClick(dialog.fileedit, Qt::Key_Return);
+        else
+            QTest::mouseClick(namedButton(dialog, "nextbtn"), Qt::LeftButton);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(dialog.getStatus(), goesOn);
+        QCOMPARE(dialog.isVisible(), !goesOn);
+        if (goesOn) {
+            QVERIFY(seam.boxes().isEmpty());
+            QCOMPARE(dialog.getFileName(), path);
+            QCOMPARE(dialog.selectedEdit->toPlainText(), QStringLiteral("1000.0,-12.5,101.234\n"));
+        } else {
+            QCOMPARE(seam.boxes().first().kind, MessageKind::Warning);
+            QVERIFY(dialog.getFileName().isEmpty());
+        }
     }
 
 private:
