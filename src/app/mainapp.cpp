@@ -484,6 +484,15 @@ int MainApp::runDialog(QDialog &dialog)
     return result;
 }
 
+int MainApp::runGroundDocumentDialog(QDialog &dialog)
+{
+    const bool wasDirty = fGDirty;
+    const int result = runDialog(dialog);
+    if (result != QDialog::Accepted)
+        fGDirty = wasDirty;
+    return result;
+}
+
 void MainApp::setSheetTitle(const QString &fileName)
 {
     setWindowTitle(appTitle() + QStringLiteral(" : ") + fileName);
@@ -1134,13 +1143,13 @@ void MainApp::setXSection()
     if (!collect([this, &sections] { sections = gtable->getAllSections(NumGSection); }))
         return;
     sectset->updateGroundRows(sections);
-    if (runDialog(*sectset) == QDialog::Accepted)
+    if (runGroundDocumentDialog(*sectset) == QDialog::Accepted)
         collect([this, &sections] { sectopts = &sectset->getValues(sections).opts; });
 }
 
 void MainApp::setTitleBlock()
 {
-    if (runDialog(*settitleblock) != QDialog::Accepted)
+    if (runGroundDocumentDialog(*settitleblock) != QDialog::Accepted)
         return;
     SetTitleBlockDialog::Values titles = settitleblock->getValues();
     maptexts = titles.maptexts;
@@ -1150,8 +1159,19 @@ void MainApp::setTitleBlock()
 
 void MainApp::pageSetup()
 {
-    if (runDialog(*pagesetup) == QDialog::Accepted)
-        papersize = &pagesetup->getValues();
+    const auto paperOf = [](const RecordType &paper) {
+        QList<QVariant> values;
+        for (const QString &name : {QStringLiteral("Size"), QStringLiteral("Width"), QStringLiteral("Height")})
+            values << (paper.has(name) ? paper.value(name) : QVariant());
+        return values;
+    };
+    const QList<QVariant> before = paperOf(*papersize);
+    if (runGroundDocumentDialog(*pagesetup) != QDialog::Accepted)
+        return;
+    papersize = &pagesetup->getValues();
+    // The paper is saved with the ground sheet: a new one is a change to save.
+    if (paperOf(*papersize) != before)
+        fGDirty = true;
 }
 
 void MainApp::pageLayout()

@@ -181,6 +181,10 @@ private:
     void focusCurrentTable();
     // Runs a dialog through the seam, then gives the keyboard back to the sheet.
     int runDialog(QDialog &dialog);
+    // Runs a dialog that holds part of the ground document. Cancelled, it leaves the
+    // document as it was (the dialog puts its fields back), so the ground sheet's
+    // unsaved-changes flag goes back to what it was too.
+    int runGroundDocumentDialog(QDialog &dialog);
     // The reader of a name with one of the program's own extensions; none for others.
     static std::optional<LoadKind> loaderOfExtension(const QString &path);
     // The reader of a file to open: its own extension's, else the one its content asks

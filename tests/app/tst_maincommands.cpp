@@ -204,6 +204,9 @@ private slots:
             seam.answerBox(QMessageBox::Close);
         action->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);
+        // A change kept is a change to save; a cancelled one leaves nothing to save.
+        if (command != "layout")
+            QCOMPARE(w->fGDirty, how == Dismissal::Ok);
         w->savefileAction->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);
 
