@@ -1290,6 +1290,10 @@ void MainApp::importTextFile()
     if (target == 0 || target == 1) {
         const bool ground = target == 0;
         tabs->setCurrentIndex(ground ? 1 : 0);
+        // The sheet's unsaved changes are offered for saving before they are replaced.
+        const SaveAnswer answer = offerToSave(ground ? Sheet::Ground : Sheet::Typical);
+        if (answer == SaveAnswer::Cancelled || answer == SaveAnswer::NotSaved)
+            return;
         QApplication::processEvents();
         WaitCursor wait;
         InputTableWidget *table = ground ? gtable : ttable;

@@ -383,6 +383,50 @@ private slots:
         QCOMPARE(w->NumTSection, 7);
     }
 
+    // An import that replaces a changed sheet first offers to save it: Yes saves the
+    // sheet's file and imports, No imports, Cancel keeps the sheet as it was.
+    void importOffersToSaveTheSheetItReplaces_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("Yes") << QMessageBox::Yes;
+        QTest::newRow("No") << QMessageBox::No;
+        QTest::newRow("Cancel") << QMessageBox::Cancel;
+    }
+
+    void importOffersToSaveTheSheetItReplaces()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        WorkFolder work;
+        const QString path = work.path("survey.txt");
+        QVERIFY(testfiles::writeBytes(path, "1000.0,-12.5,101.234\n1000.0,2.5,100.5\n1000.0,7.5,100.75\n"));
+        const QString file = work.path("g.gxml");
+        writeGroundFile(file, makeSections(3));
+        const QByteArray before = testfiles::readBytes(file);
+        Window w;
+        QVERIFY(w->loadXMLFile(file));
+        w->gtable->item(0, 0)->setText(QStringLiteral("typed"));
+        QVERIFY(w->fGDirty);
+        ScriptedDialogs seam;
+        scriptImport(seam, path, QMessageBox::Yes);
+        seam.answerBox(answer);
+        w->importtextfileAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.boxes().last().title, QStringLiteral("Save file?"));
+        QCOMPARE(seam.boxes().last().text, QStringLiteral("Save changes to file \"%1 \" before closing").arg(file));
+        if (answer == QMessageBox::Cancel) {
+            QCOMPARE(w->NumGSection, 3);
+            QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("typed"));
+            QCOMPARE(testfiles::readBytes(file), before);
+            return;
+        }
+        QCOMPARE(w->NumGSection, 1);
+        QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("1+000"));
+        RecordTable records;
+        QCOMPARE(readBack(file, records).sections.first()->sectionName(),
+                 answer == QMessageBox::Yes ? QStringLiteral("typed") : QStringLiteral("0+000"));
+        w->fGDirty = false;
+    }
+
     // A survey that holds no section under the chosen layout: the chooser closes, a box
     // says so, and the sheet stays as it was.
     void importOfNoSectionIsSaid()
