@@ -6,6 +6,7 @@
 #include "export/layoutoverflow.h"
 #include "ui/dialogseam.h"
 #include "ui/ratioicons.h"
+#include "ui/typedpath.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -24,16 +25,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Save to Autocad DXF");
 const QString kFileDialogTitle = QStringLiteral("Save to Autocad DXF file");
-
-// A typed name as a full path: "~" is the home folder, and a relative name is taken
-// in the folder where the file dialog starts.
-QString typedPath(const QString &typed)
-{
-    QString path = typed;
-    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
-        path.replace(0, 1, QDir::homePath());
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
-}
 
 // The window icon has bounds of its own (1, 2, 3, 6), up to the 128 pixel picture.
 QString windowIconPath(double ratio)

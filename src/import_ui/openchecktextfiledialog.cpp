@@ -8,8 +8,8 @@
 #include "ui/dialogseam.h"
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"
+#include "ui/typedpath.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -211,7 +211,7 @@ void OpenCheckTextFileDialog::continueImported()
     // A name typed into the name box is taken as if it had been chosen with the button.
     const QString typed = fileedit->text().trimmed();
     if (!typed.isEmpty() && typed != filename) {
-        const QString path = QDir::current().absoluteFilePath(QDir::fromNativeSeparators(typed));
+        const QString path = typedPath(typed);
         if (path != filename && !showFile(path))
             return;
     }

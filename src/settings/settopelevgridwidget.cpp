@@ -169,13 +169,24 @@ void SetTopElevGridWidget::setTCells(int row, const CrossSection &section)
             readOnlyItem(maxElevationText(section), Qt::AlignHCenter | Qt::AlignVCenter));
 }
 
-double SetTopElevGridWidget::shownNumber(int row, int column) const
+std::optional<double> SetTopElevGridWidget::cellNumber(int row, int column) const
 {
     const QTableWidgetItem *cell = item(row, column);
     double value = 0.0;
     if (cell && numtext::tryParseFloat(cell->text().trimmed(), &value) && std::isfinite(value))
         return value;
-    return 0.0;
+    return std::nullopt;
+}
+
+double SetTopElevGridWidget::shownNumber(int row, int column) const
+{
+    return cellNumber(row, column).value_or(0.0);
+}
+
+bool SetTopElevGridWidget::isAutomatic(int row) const
+{
+    const auto *filled = dynamic_cast<const TopGridItem *>(item(row, TopGridColumn));
+    return filled && filled->origin() == TopGridItem::Origin::Automatic;
 }
 
 double SetTopElevGridWidget::topGridValue(int row) const
@@ -203,14 +214,7 @@ double SetTopElevGridWidget::automaticTopGrid(int row) const
 
 bool SetTopElevGridWidget::hasOwnTopGrid(int row) const
 {
-    const QTableWidgetItem *cell = item(row, TopGridColumn);
-    if (!cell)
-        return false;
-    if (const auto *filled = dynamic_cast<const TopGridItem *>(cell);
-        filled && filled->origin() == TopGridItem::Origin::Automatic)
-        return false;
-    double value = 0.0;
-    return numtext::tryParseFloat(cell->text().trimmed(), &value) && std::isfinite(value);
+    return !isAutomatic(row) && cellNumber(row, TopGridColumn).has_value();
 }
 
 void SetTopElevGridWidget::setAutoTopGridEelv()
@@ -233,8 +237,7 @@ void SetTopElevGridWidget::setHydrographic(bool hydrographic)
 void SetTopElevGridWidget::refreshAutomaticCells()
 {
     for (int row = 0; row < rowCount(); ++row) {
-        const auto *filled = dynamic_cast<const TopGridItem *>(item(row, TopGridColumn));
-        if (filled && filled->origin() == TopGridItem::Origin::Automatic)
+        if (isAutomatic(row))
             setItem(row, TopGridColumn, TopGridItem::automatic(automaticTopGrid(row)));
     }
 }

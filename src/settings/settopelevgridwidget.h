@@ -61,7 +61,11 @@ private:
     void setSectionCells(int row, const CrossSection &section);
     void setGCells(int row, const CrossSection &section);
     void setTCells(int row, const CrossSection &section);
+    // The finite number a cell shows; none for no cell or no number.
+    std::optional<double> cellNumber(int row, int column) const;
     double shownNumber(int row, int column) const;
+    // Whether the row's top grid cell holds the automatic value.
+    bool isAutomatic(int row) const;
     // The row's top grid elevation: the exact value it was filled with while the cell
     // still shows it, else the number shown (0.0 for none).
     double topGridValue(int row) const;
