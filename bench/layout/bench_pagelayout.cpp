@@ -3,7 +3,7 @@
 #include "common/titleblockchoice.h"
 #include "layout/framelines.h"
 #include "layout/pagepainter.h"
-#include "layout/sectionorigins.h"
+#include "common/sectionorigins.h"
 #include "model/recorddefaults.h"
 #include "model/recordtable.h"
 #include "titleblock/compiletitleblock.h"

@@ -11,6 +11,7 @@
 #include "common/gui/screenratio.h"
 #include "common/version.h"
 #include "export_ui/doiexportdialog.h"
+#include "export/sheetplacement.h"
 #include "export_ui/savetodxfdialog.h"
 #include "files/filereadbin.h"
 #include "files/filereadwriteini.h"
@@ -1190,6 +1191,13 @@ void MainApp::pageLayout()
     pagelayout->set_projinfo(projinfo);
     pagelayout->set_sectopts(sectopts);
     pagelayout->set_numsections(NumGSection);
+    QList<QPointF> positions;
+    if (!collect([this, &positions] {
+            for (const CrossSectionPtr &section : gtable->getAllSections(NumGSection))
+                positions.append(QPointF(section->paperPos().value(0), section->paperPos().value(1)));
+        }))
+        return;
+    pagelayout->set_sectionpositions(positions);
     runDialog(*pagelayout);
     if (RecordType *options = pagelayout->get_sectopts())
         sectopts = options;
@@ -1197,8 +1205,25 @@ void MainApp::pageLayout()
 
 void MainApp::updateSectionLayoutCoorsEvent(int rows, int cols, const QList<QList<QPointF>> &orgcls)
 {
-    gtable->updatePaperPos(rows, cols, orgcls);
-    ttable->updatePaperPos(rows, cols, orgcls);
+    // One step for both sheets, so Ctrl+Z gives back the positions the user had.
+    auto step = std::make_unique<QUndoCommand>(QStringLiteral("Copy section positions"));
+    gtable->paperPosCommand(rows, cols, orgcls, step.get());
+    ttable->paperPosCommand(rows, cols, orgcls, step.get());
+    if (step->childCount() > 0)
+        undoStack->push(step.release());
+}
+
+void MainApp::placeUnpositionedSections()
+{
+    const QSizeF paper = sheetplacement::paperOf(*papersize);
+    const std::optional<SectionLayout> layout =
+        sheetplacement::layOut(*sectopts, paper, mapdct, projinfo, NumGSection).sections;
+    if (!layout)
+        return;
+    const auto placeOf = [&layout](int k) { return layout->placeOf(k); };
+    // What is drawn is what the table holds and what is saved.
+    if (gtable->placeUnpositioned(NumGSection, placeOf))
+        getGroundVars();
 }
 
 // ----- Viewer and exports -----
@@ -1208,6 +1233,7 @@ bool MainApp::collectForDrawing(bool *useIntervals)
     return collect([this, useIntervals] {
         getTypicalVars();
         getGroundVars();
+        placeUnpositionedSections();
         gtintersects = findIntersectionGroundTypical(*sectopts, gsections, tsections);
         gtintersects = createSectionCutFillArea(gtintersects, gsections, tsections);
         *useIntervals = sectopts->has(QStringLiteral("UseIntervalText")) &&

@@ -210,6 +210,10 @@ private:
     // Collects both sheets and computes what the viewer and the DXF export draw; tells
     // whether the interval sections are in use (and then computes them).
     bool collectForDrawing(bool *useIntervals);
+    // Gives the ground sections without a position of their own their place in the
+    // page layout, in the table (so the file saved is the sheet drawn); throws what
+    // the title-block compiler throws.
+    void placeUnpositionedSections();
 
     // Offers to save the sheet before it is dropped (New, Open) or the program ends (close).
     // NotSaved: Yes was answered and the sheet is still unsaved (dialog cancelled, write failed).

@@ -2,6 +2,7 @@
 
 #include "drawing/createlinetexts.h"
 #include "export/dxfserializer.h"
+#include "export/sheetplacement.h"
 #include "base/errors.h"
 #include "base/numtext.h"
 #include "model/paperitem.h"
@@ -61,14 +62,6 @@ QPointF titlePoint(const std::optional<QPointF> &point, const char *field)
     return *point;
 }
 
-double paperItem(const RecordType &papersize, int position)
-{
-    if (const std::optional<double> number = paperItemNumber(papersize, position))
-        return *number;
-    throw InvalidValueError(QStringLiteral("The paper size item %1 is not a number: %2")
-                                .arg(numtext::repr(position), numtext::str(papersize.valueAt(position))));
-}
-
 // Standard metric ANSI31: lines at 45 degrees, 3.175 mm apart.
 DxfPatternLine ansi31Line()
 {
@@ -102,32 +95,25 @@ DxfDocument DxfSheetExport::buildDrawing(const DxfSheetInputs &inputs, std::shar
     createLayers(drawing);
     createTextStyle(drawing);
 
-    const double paperWidth = paperItem(*inputs.papersize, 1);
-    const double paperHeight = paperItem(*inputs.papersize, 2);
-    auto compiler = std::make_shared<ProcessTBScript>();
+    const QSizeF paper = sheetplacement::paperOf(*inputs.papersize);
+    const int drawn = int(std::min<qsizetype>(inputs.gsections.size(), std::max(inputs.numgsections, 0)));
+    const sheetplacement::SheetLayout sheet =
+        sheetplacement::layOut(*inputs.sectopts, paper, inputs.mapdict, inputs.projinfo, drawn);
+    const std::shared_ptr<ProcessTBScript> &compiler = sheet.titleblock;
     if (processtbs)
         *processtbs = compiler;
-    compiler->set_paperwidthmm(paperWidth);
-    compiler->set_paperheightmm(paperHeight);
-    compiler->set_titlewidthmm(paperWidth);
-    compiler->set_titleheightmm(paperHeight);
-    compiler->set_mapdict(inputs.mapdict);
-    compiler->set_projinfo(inputs.projinfo);
-    compiler->set_sectopts(inputs.sectopts);
-
-    // SelectedTBlock holds the layout's choice plus 2; anything out of range picks the first.
-    const qint64 choice = inputs.sectopts->integer(QStringLiteral("SelectedTBlock")) - 2;
-    compiler->readTitleBlock(findIndexOfTitleBlock(choice >= INT_MIN && choice <= INT_MAX ? int(choice) : -1));
     if (!compiler->get_lineents().isEmpty())
         drawTitleblockLineEntities(compiler->get_lineents(), drawing);
     if (!compiler->get_textents().isEmpty())
         drawTitleblockTextEntities(compiler->get_textents(), drawing);
 
     const bool useIntervals = inputs.sectopts->integer(QStringLiteral("UseIntervalText")) == -1;
+    // Sections without a position of their own are drawn at their place in the layout.
+    const CrossSectionList groundsections = sheetplacement::placedSections(inputs.gsections, sheet.sections);
     for (qsizetype v = 0; v < inputs.gsections.size(); ++v) {
         CreateLinesTexts builder;
         builder.set_dxfinfo(inputs.sectopts);
-        builder.set_groundsections(inputs.gsections);
+        builder.set_groundsections(groundsections);
         builder.set_typicalsections(inputs.tsections);
         builder.set_numtsections(inputs.numtsections);
         builder.set_numgsections(inputs.numgsections);

@@ -3,7 +3,7 @@
 #include "base/errors.h"
 #include "base/numtext.h"
 #include "common/gui/screenratio.h"
-#include "export/layoutoverflow.h"
+#include "export/sheetplacement.h"
 #include "ui/dialogseam.h"
 #include "ui/ratioicons.h"
 #include "ui/typedpath.h"
@@ -111,6 +111,14 @@ bool SaveToDXFDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void SaveToDXFDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Each showing starts in the name field: the dialog remembers the last focus,
+    // which after Close would leave typing and Enter to the Close button.
+    txtfilename->setFocus(Qt::OtherFocusReason);
+}
+
 void SaveToDXFDialog::rejectClicked()
 {
     reject();
@@ -167,20 +175,20 @@ bool SaveToDXFDialog::confirmReplace(const QString &fname)
 
 bool SaveToDXFDialog::confirmSectionsOutsideLayout()
 {
-    const LayoutOverflow overflow = LayoutOverflow::of(m_inputs);
-    if (overflow.outside == 0)
+    sheetplacement::SheetFit fit;
+    try {
+        fit = sheetplacement::checkFit(m_inputs);
+    } catch (const std::exception &) {
+        // Inputs the drawing cannot use: the write itself says what is wrong.
         return true;
-    const auto count = [](qint64 n) { return numtext::repr(std::int64_t(n)); };
+    }
+    if (fit.fits())
+        return true;
     MessageBoxRequest request;
     request.kind = MessageKind::Warning;
     request.parent = this;
     request.title = kTitle;
-    request.text = QStringLiteral("%1 of the %2 sections %3 outside the page layout of %4 rows by %5 columns: the "
-                                  "layout gives them no place, so they would be drawn over one another.\n"
-                                  "Write the file anyway?")
-                       .arg(count(overflow.outside), count(overflow.drawn),
-                            overflow.outside == 1 ? QStringLiteral("falls") : QStringLiteral("fall"),
-                            count(overflow.rows), count(overflow.cols));
+    request.text = fit.question();
     request.buttons = QMessageBox::Yes | QMessageBox::No;
     request.defaultButton = QMessageBox::No;
     request.textFormat = Qt::PlainText;

@@ -19,8 +19,8 @@ class RecordType;
 // Writes the ground-section sheet to a DXF drawing. The main window sets the ten
 // inputs and runs the dialog; every file chosen with the browse button, or typed into
 // the name field and confirmed with Enter, is written at once from those inputs, and a
-// message box tells how it went. Sections that the page layout's grid has no place for
-// are asked about first. The dialog is a top-level window and stays open after
+// message box tells how it went. A drawing whose sections would leave the paper or
+// cover one another is asked about first. The dialog is a top-level window and stays open after
 // each write.
 class SaveToDXFDialog : public QDialog
 {
@@ -73,6 +73,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void saveFileDialog();
@@ -80,11 +81,11 @@ private slots:
     void rejectClicked();
 
 private:
-    // Shows the chosen path and writes it, once the user agreed to any sections
-    // falling outside the page layout.
+    // Shows the chosen path and writes it, once the user agreed to any sections drawn
+    // off the paper or over one another.
     void writeChosenFile(const QString &fname);
-    // Asks whether to write when the layout grid has no place for some sections; true
-    // when none falls outside or the user said Yes.
+    // Asks whether to write when some sections will be drawn outside the paper or over
+    // another section; true when none is or the user said Yes.
     bool confirmSectionsOutsideLayout();
     // Asks before a typed name replaces an existing file, as the file dialog does.
     bool confirmReplace(const QString &fname);

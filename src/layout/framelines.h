@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/sectionorigins.h"
+#include "common/sectionorigins.h"
 #include "titleblock/acadlineentity.h"
 
 #include <QList>

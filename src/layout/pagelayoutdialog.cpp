@@ -4,6 +4,7 @@
 #include "base/numtext.h"
 #include "common/resources.h"
 #include "common/titleblockchoice.h"
+#include "export/sheetplacement.h"
 #include "layout/distancelists.h"
 #include "layout/framelines.h"
 #include "layout/glwidget.h"
@@ -179,13 +180,13 @@ void PageLayoutDialog::InitUI(double ratio)
     cmbnumrows = namedCombo("cmbnumrows");
     onActivatedNoIndex(cmbnumrows, &PageLayoutDialog::numRowsActivated);
     notifyChanges(cmbnumrows);
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= SectionLayoutInput::MaxRowsOrColumns; ++i)
         cmbnumrows->addItem(numtext::repr(i));
     auto *labcols = new QLabel(QStringLiteral("Number section on column : "));
     cmbnumcols = namedCombo("cmbnumcols");
     onActivatedNoIndex(cmbnumcols, &PageLayoutDialog::numColsActivated);
     notifyChanges(cmbnumcols);
-    for (int i = 1; i <= 50; ++i)
+    for (int i = 1; i <= SectionLayoutInput::MaxRowsOrColumns; ++i)
         cmbnumcols->addItem(numtext::repr(i));
     auto *gridbox2a = new QGridLayout;
     gridbox2a->addWidget(labtotal, 0, 0);
@@ -535,6 +536,30 @@ void PageLayoutDialog::resizeEvent(QResizeEvent *)
     m_pgpainter->set_picture_size(pggl->frameGeometry().size());
 }
 
+std::optional<SectionLayout> PageLayoutDialog::layOutSheet()
+{
+    const RecordType &o = options();
+    m_processtbs = sheetplacement::compileTitleBlock(o, m_papersize, m_mapdict, m_projinfo);
+    m_titlesize = QSizeF(m_processtbs->get_titlewidthmm(), m_processtbs->get_titleheightmm());
+    m_titlealignment = m_processtbs->get_titlealignment();
+    m_lineents = m_processtbs->get_lineents();
+
+    // The options as the export reads them, with the counts the boxes show: they
+    // hold the options' counts, and none for a count they have no entry for.
+    SectionLayoutInput in =
+        SectionLayoutInput::fromOptions(o, m_papersize, m_titlesize, m_titlealignment, m_numsections);
+    const auto shown = [](const QComboBox *box) {
+        return box->currentIndex() >= 0 ? int(numtext::parseInt(box->currentText())) : 0;
+    };
+    in.rows = shown(cmbnumrows);
+    in.cols = shown(cmbnumcols);
+    in.idxlt = cmbdistcl2lt->currentIndex();
+    in.idxrt = cmbdistcl2rt->currentIndex();
+    in.idxvt = cmbvertdist->currentIndex();
+    in.gaps = m_gaps;
+    return computeAutoSectionOrigins(in);
+}
+
 bool PageLayoutDialog::readTBlockAndCreateSections()
 {
     m_pgpainter->set_margin(m_margin);
@@ -543,43 +568,7 @@ bool PageLayoutDialog::readTBlockAndCreateSections()
         return false;
     m_pgpainter->set_paper_size(m_papersize);
 
-    m_processtbs = std::make_unique<ProcessTBScript>();
-    ProcessTBScript &tbs = *m_processtbs;
-    tbs.set_paperwidthmm(m_papersize.width());
-    tbs.set_paperheightmm(m_papersize.height());
-    tbs.set_titlewidthmm(m_papersize.width());
-    tbs.set_titleheightmm(m_papersize.height());
-    tbs.set_mapdict(m_mapdict);
-    tbs.set_projinfo(m_projinfo);
-    tbs.set_sectopts(m_sectopts);
-    tbs.readTitleBlock(findIndexOfTitleBlock(cmbtitleblock->currentIndex()));
-    m_titlesize = QSizeF(tbs.get_titlewidthmm(), tbs.get_titleheightmm());
-    m_titlealignment = tbs.get_titlealignment();
-    m_lineents = tbs.get_lineents();
-
-    const RecordType &o = options();
-    SectionLayoutInput in;
-    in.papersize = m_papersize;
-    in.titlesize = m_titlesize;
-    in.titlealignment = m_titlealignment;
-    qint64 rows = 0;
-    qint64 cols = 0;
-    if (cmbnumrows->currentIndex() >= 0)
-        rows = numtext::parseInt(cmbnumrows->currentText());
-    if (cmbnumcols->currentIndex() >= 0)
-        cols = numtext::parseInt(cmbnumcols->currentText());
-    in.rows = int(rows);
-    in.cols = int(cols);
-    in.hozScale = o.real(QStringLiteral("HozScale"));
-    in.vertScale = o.real(QStringLiteral("VertScale"));
-    in.hozGridSpace = o.real(QStringLiteral("HozGridSpace"));
-    in.vertGridSpace = o.real(QStringLiteral("VertGridSpace"));
-    in.idxlt = cmbdistcl2lt->currentIndex();
-    in.idxrt = cmbdistcl2rt->currentIndex();
-    in.idxvt = cmbvertdist->currentIndex();
-    in.numsections = m_numsections;
-    in.gaps = m_gaps;
-    std::optional<SectionLayout> layout = computeAutoSectionOrigins(in);
+    std::optional<SectionLayout> layout = layOutSheet();
     if (!layout)
         return false;
 
@@ -619,7 +608,50 @@ void PageLayoutDialog::copySectionLayoutCoordinatesToPaper()
     if (!m_layout)
         return;
     emit updatsectioncoors(m_layout->rows, m_layout->cols, m_layout->orgcls);
+    for (qsizetype k = 0; k < m_sectionpositions.size(); ++k) {
+        if (const std::optional<QPointF> place = m_layout->placeOf(k))
+            m_sectionpositions[k] = *place / 10.0;
+    }
     // The sections now follow these choices: Cancel keeps them as it keeps the copy.
     m_restoreOnCancel->retake();
     applybtn->setEnabled(false);
+}
+
+bool PageLayoutDialog::sectionsAwayFrom(const SectionLayout &layout) const
+{
+    // The tables hold centimetres to two decimals.
+    constexpr double tolerance = 0.006;
+    for (qsizetype k = 0; k < m_sectionpositions.size() && k < m_numsections; ++k) {
+        const QPointF &position = m_sectionpositions.at(k);
+        const std::optional<QPointF> place = layout.placeOf(k);
+        // No position of its own: the drawing places it by the layout anyway.
+        if (!place || position == QPointF(0.0, 0.0))
+            continue;
+        const QPointF placeCm = *place / 10.0;
+        if (std::abs(position.x() - placeCm.x()) > tolerance || std::abs(position.y() - placeCm.y()) > tolerance)
+            return true;
+    }
+    return false;
+}
+
+void PageLayoutDialog::offerToMoveSections()
+{
+    std::optional<SectionLayout> layout = layOutSheet();
+    if (!layout || !sectionsAwayFrom(*layout))
+        return;
+    const auto answer = dialogs().question(
+        this, kTitle,
+        QStringLiteral("The sections do not stand at the places of this layout.\n"
+                       "Move them to the new places?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return;
+    m_layout = std::move(layout);
+    copySectionLayoutCoordinatesToPaper();
+}
+
+void PageLayoutDialog::accept()
+{
+    guarded([this] { offerToMoveSections(); });
+    QDialog::accept();
 }

@@ -8,6 +8,7 @@
 #include "table/commandtablecuttoclipboard.h"
 #include "table/commandtabledeletecells.h"
 #include "table/commandtableinsertcells.h"
+#include "table/commandtablepaperpositions.h"
 #include "table/commandtablepastefromclipboard.h"
 #include "table/commandtableremoverows.h"
 #include "table/itempass.h"
@@ -526,24 +527,67 @@ SectionPoints InputTableWidget::getSectionPoints(int num) const
     return points;
 }
 
-void InputTableWidget::updatePaperPos(int rows, int cols, const QList<QList<QPointF>> &orgcls)
+QUndoCommand *InputTableWidget::paperPosCommand(int rows, int cols, const QList<QList<QPointF>> &orgcls,
+                                               QUndoCommand *parent)
 {
-    m_freshFrom = -1;
-    ItemPass pass(this);
+    QList<CommandTablePaperPositions::Cell> cells;
     int k = 0;
     for (int i = 0; i < cols && i < orgcls.size(); ++i) {
         const QList<QPointF> &column = orgcls.at(i);
-        for (int j = 0; j < rows && j < column.size(); ++j) {
+        for (int j = 0; j < rows && j < column.size(); ++j, ++k) {
             if (k * BlockRows > rowCount() - 1)
                 break;
             const QPointF &position = column.at(j);
             const int row = k * BlockRows + PaperXRow;
-            setCellText(this, row, 0, numtext::fixed(position.x() / 10.0, 2, 4));
-            setCellText(this, row + 1, 0, numtext::fixed(position.y() / 10.0, 2, 4));
-            pass.changed(row, 0);
-            ++k;
+            for (const auto &[cellRow, text] : {std::pair{row, paperPosText(position.x())},
+                                                std::pair{row + 1, paperPosText(position.y())}}) {
+                const QString before = cellText(this, cellRow, 0);
+                if (before != text)
+                    cells.append({cellRow, before, text});
+            }
         }
     }
+    if (cells.isEmpty())
+        return nullptr;
+    return new CommandTablePaperPositions(this, cells, parent);
+}
+
+void InputTableWidget::updatePaperPos(int rows, int cols, const QList<QList<QPointF>> &orgcls)
+{
+    if (QUndoCommand *command = paperPosCommand(rows, cols, orgcls)) {
+        m_freshFrom = -1;
+        m_undoStack->push(command);
+    }
+}
+
+bool InputTableWidget::placeUnpositioned(int numsec, const std::function<std::optional<QPointF>(int)> &placeOf)
+{
+    m_freshFrom = -1;
+    ItemPass pass(this);
+    bool placed = false;
+    for (int k = 0; k < numsec && (k + 1) * BlockRows <= rowCount(); ++k) {
+        const int row = k * BlockRows + PaperXRow;
+        double x = 0.0;
+        double y = 0.0;
+        // A blank or unreadable cell reads as 0, as the sections are collected.
+        readFiniteNumber(cellText(this, row, 0), &x);
+        readFiniteNumber(cellText(this, row + 1, 0), &y);
+        if (x != 0.0 || y != 0.0)
+            continue;
+        const std::optional<QPointF> place = placeOf(k);
+        if (!place)
+            continue;
+        setCellText(this, row, 0, paperPosText(place->x()));
+        setCellText(this, row + 1, 0, paperPosText(place->y()));
+        pass.changed(row, 0);
+        placed = true;
+    }
+    return placed;
+}
+
+QString InputTableWidget::paperPosText(double millimetres)
+{
+    return numtext::fixed(millimetres / 10.0, 2, 4);
 }
 
 // Sections added and removed --------------------------------------------------------

@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <functional>
+#include <optional>
+
 class ItemPass;
 class QClipboard;
 class QContextMenuEvent;
@@ -60,8 +63,20 @@ public:
     // name or paper cell without an item.
     CrossSectionList getAllSections(int numsec) const;
     // Copies layout positions (millimetres; orgcls[layout column][layout row]) into the
-    // paper cells in centimetres, down each layout column in turn.
+    // paper cells in centimetres, down each layout column in turn, as one undo step
+    // ("Copy section positions"); nothing is pushed when no cell changes.
     void updatePaperPos(int rows, int cols, const QList<QList<QPointF>> &orgcls);
+    // That copy as a command not yet pushed (a child of parent when given); null when
+    // it would change no cell.
+    QUndoCommand *paperPosCommand(int rows, int cols, const QList<QList<QPointF>> &orgcls,
+                                  QUndoCommand *parent = nullptr);
+    // Gives each of the first numsec sections whose paper X and Y both read 0 (no
+    // position of its own) the place placeOf(k) gives (mm), written as the copy writes
+    // it; sections without a place stay. Not an undo step: no position of the user's
+    // is overwritten. True when a section was placed.
+    bool placeUnpositioned(int numsec, const std::function<std::optional<QPointF>(int)> &placeOf);
+    // A paper cell's text for a position in millimetres.
+    static QString paperPosText(double millimetres);
 
     // Adds or removes numsec section blocks at the end as one undo step together with
     // the section count field. Nothing happens for numsec < 1, a field that holds no

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "importscript.h"
 #include "dismissdialog.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
@@ -26,6 +27,7 @@
 #include <QUndoStack>
 
 using namespace appfixture;
+using namespace importscript;
 
 class TestMainCommands : public QObject
 {
@@ -40,34 +42,6 @@ private:
         writeTypicalFile(work.path("t.txml"), makeSections(10, 100.5));
         QVERIFY(w->loadXMLFile(work.path("g.gxml")));
         QVERIFY(w->loadXMLFile(work.path("t.txml")));
-    }
-
-    // Queues the answers of the chooser: the survey file at path, in the comma format.
-    static void scriptChooser(ScriptedDialogs &seam, const QString &path)
-    {
-        seam.answerDialog([](QDialog &dialog) {
-            auto &chooser = static_cast<OpenCheckTextFileDialog &>(dialog);
-            chooser.findChild<QPushButton *>("filebtn")->click();
-            chooser.formatlst->setCurrentRow(19);
-            chooser.findChild<QPushButton *>("nextbtn")->click();
-            return int(QDialog::Accepted);
-        });
-        seam.answerFile(path);
-    }
-
-    // Queues the answers of an import of every section of a survey file of the comma
-    // format, ending with the given answer to "Clear and replace cross section?".
-    static void scriptImport(ScriptedDialogs &seam, const QString &path, QMessageBox::StandardButton answer)
-    {
-        scriptChooser(seam, path);
-        seam.answerDialog([](QDialog &dialog) {
-            auto &importer = static_cast<ImportTextFileDialog &>(dialog);
-            importer.lstFoundXS->selectAll();
-            importer.btnselectedxs->click();
-            importer.findChild<QPushButton *>("btnCopy")->click();
-            return int(QDialog::Accepted);
-        });
-        seam.answerBox(answer);
     }
 
     // Whether every ground point of every section the viewer got lies on the section's
@@ -202,6 +176,9 @@ private slots:
         // Twelve sections at 1:500 overlap on A3: the layout says so as it is shown.
         if (command == "layout")
             seam.answerBox(QMessageBox::Close);
+        // The sections stand away from the places of the layout confirmed: kept where they are.
+        if (command == "layout" && how == Dismissal::Ok)
+            seam.answerBox(QMessageBox::No);
         action->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);
         // A change kept is a change to save; a cancelled one leaves nothing to save.

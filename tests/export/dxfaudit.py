@@ -22,4 +22,15 @@ result = {
     "textstyles": sorted({e.dxf.style for e in msp if e.dxftype() == "TEXT"}),
     "hatchpatterns": [e.dxf.pattern_name for e in msp if e.dxftype() == "HATCH"],
 }
+
+
+def box(points):
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return [min(xs), min(ys), max(xs), max(ys)]
+
+
+# Where each section's ground line lies: [xmin, ymin, xmax, ymax] in paper mm.
+result["groundboxes"] = [box(e.get_points("xy")) for e in msp
+                         if e.dxftype() == "LWPOLYLINE" and e.dxf.layer == "GroundLine"]
 print(json.dumps(result, ensure_ascii=True))

@@ -638,7 +638,7 @@ private slots:
         const bool yes = answer == QMessageBox::Yes;
         SheetFixture sheet;
         SaveToDXFDialog dialog;
-        // Eight sections on the start layout of 2 rows by 3 columns.
+        // Eight sections in a row 20 cm apart.
         setInputs(dialog, sheet, groundSections(8));
         dialog.show();
         const QString path = m_dir.filePath(QStringLiteral("outside%1%2.dxf").arg(typed).arg(answer));
@@ -668,9 +668,10 @@ private slots:
         const MessageBoxRequest &question = boxes.at(typed ? 1 : 0);
         QCOMPARE(question.kind, MessageKind::Warning);
         QCOMPARE(question.title, QStringLiteral("Save to Autocad DXF"));
-        QCOMPARE(question.text, QStringLiteral("2 of the 8 sections fall outside the page layout of 2 rows by 3 "
-                                               "columns: the layout gives them no place, so they would be drawn "
-                                               "over one another.\nWrite the file anyway?"));
+        // Sections 3 to 7 stand right of the 817 mm paper.
+        QCOMPARE(question.text, QStringLiteral("5 of the 8 sections lie outside the sheet: the drawing will not show "
+                                               "the sheet as it is laid out (Section Layout places the sections).\n"
+                                               "Write the file anyway?"));
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.defaultButton, QMessageBox::No);
         QCOMPARE(question.textFormat, Qt::PlainText);
@@ -687,26 +688,27 @@ private slots:
         }
     }
 
-    // One section past the grid is told in the singular; a sheet the grid holds is
-    // written without the question.
+    // Sections off the paper and on top of one another are counted, in the singular
+    // for one; a sheet whose sections all fit is written without the question.
     void outsideCountWording()
     {
         SheetFixture sheet;
-        sheet.options.setValue(QStringLiteral("NumSectionRows"), 1);
-        sheet.options.setValue(QStringLiteral("NumSectionColumns"), 2);
         SaveToDXFDialog dialog;
-        setInputs(dialog, sheet, groundSections(3));
+        CrossSectionList ground = groundSections(3);
+        ground[1] = SheetFixture::groundSection(QStringLiteral("over"), 30.0, 30.0);
+        ground[2] = SheetFixture::groundSection(QStringLiteral("off"), 90.0, 30.0);
+        setInputs(dialog, sheet, ground);
         ScriptedDialogs seam;
         seam.answerFile(m_dir.filePath(QStringLiteral("one outside.dxf")));
         seam.answerBox(QMessageBox::No);
         QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
         QCOMPARE(seam.boxes().size(), 1);
         QVERIFY2(seam.boxes().first().text.startsWith(
-                     QStringLiteral("1 of the 3 sections falls outside the page layout of 1 rows by 2 columns")),
+                     QStringLiteral("1 of the 3 sections lies outside the sheet and 2 are drawn over another section")),
                  qPrintable(seam.boxes().first().text));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("one outside.dxf"))));
 
-        sheet.options.setValue(QStringLiteral("NumSectionColumns"), 3);
+        setInputs(dialog, sheet, groundSections(3));
         seam.clear();
         seam.answerFile(m_dir.filePath(QStringLiteral("all placed.dxf")));
         seam.answerBox(QMessageBox::Ok);
@@ -717,6 +719,37 @@ private slots:
         QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(m_dir.filePath(QStringLiteral("all placed.dxf"))))
                                  .entities()),
                  3);
+    }
+
+    // Shown again after Close, the dialog takes typing in its name field: Enter writes.
+    void eachShowingStartsInTheNameField()
+    {
+        SheetFixture sheet;
+        SaveToDXFDialog dialog;
+        setInputs(dialog, sheet, groundSections(3));
+        for (int showing = 1; showing <= 2; ++showing) {
+            dialog.show();
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QCOMPARE(QApplication::focusWidget(), dialog.txtfilename);
+            if (showing == 1) {
+                // The keyboard leaves the field for Close, which closes the dialog.
+                QTest::keyClick(dialog.txtfilename, Qt::Key_Tab);
+                QTest::keyClick(dialog.txtfilename, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), dialog.buttons->button(QDialogButtonBox::Close));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                QVERIFY(!dialog.isVisible());
+            }
+        }
+        const QString path = m_dir.filePath(QStringLiteral("second showing.dxf"));
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Ok);
+        dialog.txtfilename->clear();
+        QTest::keyClicks(QApplication::focusWidget(), path);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(dialog.isVisible());
     }
 
     // The real question box on the keyboard: Enter takes its default No, Escape answers
@@ -768,7 +801,8 @@ private slots:
 
         QVERIFY(defaultNo);
         QCOMPARE(texts.size(), written ? 2 : 1);
-        QVERIFY2(texts.first().startsWith(QStringLiteral("1 of the 7 sections falls outside")), qPrintable(texts.first()));
+        QVERIFY2(texts.first().startsWith(QStringLiteral("4 of the 7 sections lie outside the sheet")),
+                 qPrintable(texts.first()));
         QCOMPARE(QFile::exists(path), written);
         if (written) {
             QCOMPARE(focused, QStringList{QStringLiteral("&Yes")});

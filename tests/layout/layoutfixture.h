@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/sectionorigins.h"
+#include "common/sectionorigins.h"
 #include "layout/titlecaptionmap.h"
 #include "model/recorddefaults.h"
 #include "model/recordtable.h"

@@ -1,7 +1,7 @@
 #include "common/resources.h"
 #include "layout/distancelists.h"
 #include "layout/framelines.h"
-#include "layout/sectionorigins.h"
+#include "common/sectionorigins.h"
 #include "layoutfixture.h"
 
 #include <QTest>

@@ -263,13 +263,29 @@ void TestSections::layoutPositions()
     const QList<QList<QPointF>> orgcls{{{152.5, 5.0}, {10.0, 20.0}},
                                        {{123.456, -5.0}, {30.0, 40.0}},
                                        {{99.0, 99.0}, {98.0, 98.0}}};
+    f.table->item(7, 0)->setText(QStringLiteral("31.5"));
+    f.table->item(8, 0)->setText(QStringLiteral("typed"));
+    const auto positions = [&f] {
+        QStringList texts;
+        for (int row : {1, 2, 7, 8, 13, 14, 19, 20})
+            texts << f.text(row, 0);
+        return texts;
+    };
+    const QStringList before = positions();
     table.updatePaperPos(2, 3, orgcls);
     QVERIFY(changed.count() >= 1);
-    QCOMPARE(f.stack.count(), 0);
-    QCOMPARE(QStringList({f.text(1, 0), f.text(2, 0)}), QStringList({"15.25", "0.50"}));
-    QCOMPARE(QStringList({f.text(7, 0), f.text(8, 0)}), QStringList({"1.00", "2.00"}));
-    QCOMPARE(QStringList({f.text(13, 0), f.text(14, 0)}), QStringList({"12.35", "-0.50"}));
-    QCOMPARE(QStringList({f.text(19, 0), f.text(20, 0)}), QStringList({"3.00", "4.00"}));
+    const QStringList copied{"15.25", "0.50", "1.00", "2.00", "12.35", "-0.50", "3.00", "4.00"};
+    QCOMPARE(positions(), copied);
+    // One step that gives back what the cells held, typed texts included.
+    QCOMPARE(f.stack.count(), 1);
+    QCOMPARE(f.stack.text(0), QStringLiteral("Copy section positions"));
+    f.stack.undo();
+    QCOMPARE(positions(), before);
+    f.stack.redo();
+    QCOMPARE(positions(), copied);
+    // A copy that changes nothing is no step.
+    table.updatePaperPos(2, 3, orgcls);
+    QCOMPARE(f.stack.count(), 1);
 }
 
 void TestSections::layoutPositionsStopAtTheLastBlock()

@@ -2,9 +2,12 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <optional>
+
+class RecordType;
 
 // The strips around a section's grid, in paper millimetres: the elevation labels at
 // its left, the distance and elevation bands beneath it, the station text above it.
@@ -20,6 +23,11 @@ struct SectionGaps
 // layout grid and the grid of every section.
 struct SectionLayoutInput
 {
+    // The most rows or columns a sheet holds, and the most grid spacings a section
+    // side holds; the options count as none beyond them.
+    static constexpr int MaxRowsOrColumns = 50;
+    static constexpr int MaxGridCount = 10000;
+
     QSizeF papersize;                    // printable paper, mm
     QSizeF titlesize;                    // compiled title block, mm
     std::optional<int> titlealignment;   // STD_TB_ALIGN..., none reserves no room
@@ -34,6 +42,22 @@ struct SectionLayoutInput
     int idxvt = 0;
     int numsections = 0;
     SectionGaps gaps;
+
+    // The input of a sheet: rows, columns, scales, grid spacings and counts read from
+    // the section options, the paper and the compiled title block's size and
+    // alignment. A count that cannot be read is 0 (no layout); a scale or spacing that
+    // is no number throws what the record throws.
+    static SectionLayoutInput fromOptions(const RecordType &options, const QSizeF &papersize,
+                                          const QSizeF &titlesize, std::optional<int> titlealignment,
+                                          int numsections);
+
+    // The grid of one section in mm (all its grid spacings across and up); none when
+    // a scale or grid spacing is not a positive finite number.
+    std::optional<QSizeF> sectionGridSize() const;
+    // What one section covers on the paper around its centre (mm): its grid, the
+    // elevation labels at its left, the bands beneath and the station text above, as
+    // the layout preview frames it; none without a grid size.
+    std::optional<QRectF> sectionFrame(const QPointF &centre) const;
 };
 
 // A table of points indexed [column][row], row 0 the top row.
@@ -43,6 +67,10 @@ using SectionGrid = QList<QList<QPointF>>;
 // numsections cells, column by column and top to bottom; other cells hold (0, 0).
 struct SectionLayout
 {
+    // The centre (mm) of section k, counted column by column and top to bottom; none
+    // for a section past the grid.
+    std::optional<QPointF> placeOf(qsizetype k) const;
+
     SectionGrid orgcls;
     SectionGrid orglbs;
     SectionGrid orgrts;

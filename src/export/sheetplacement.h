@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/sectionorigins.h"
+#include "export/dxfsheetexport.h"
+#include "model/crosssection.h"
+#include "titleblock/compiletitleblock.h"
+#include "titleblock/titleblockfields.h"
+
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class RecordType;
+
+// Where the ground sections of a sheet stand. A section whose paper x and y are both 0
+// has no position of its own (imported, typed, added): it stands at the place the page
+// layout gives its index, the very place Section Layout's copy writes into the tables.
+// A section past the layout's grid has no such place and stays at (0, 0).
+namespace sheetplacement {
+
+// The sheet as Section Layout lays it out: the title block the options choose,
+// compiled for the paper, and the places of the first numsections sections.
+struct SheetLayout
+{
+    std::shared_ptr<ProcessTBScript> titleblock;
+    SectionLayoutInput input;
+    // None when the options or the paper give no layout (no rows, a zero scale ...).
+    std::optional<SectionLayout> sections;
+};
+
+// Compiles the chosen title block (SelectedTBlock holds the choice plus 2; anything
+// out of range picks the first). Throws what the title-block compiler throws.
+std::shared_ptr<ProcessTBScript> compileTitleBlock(const RecordType &options, const QSizeF &paper,
+                                                   const TitleCaptionMap &mapdict, const RecordType *projinfo);
+
+// Compiles the title block and lays the sheet out. Throws what the compiler throws.
+SheetLayout layOut(const RecordType &options, const QSizeF &paper, const TitleCaptionMap &mapdict,
+                   const RecordType *projinfo, int numsections);
+
+// Whether the section carries a position of its own: paper x and y not both 0.
+bool hasOwnPosition(const CrossSection &section);
+
+// The paper position (cm) section k is drawn at: its own, else its place in the
+// layout, else (0, 0).
+QPointF drawnPosition(const CrossSection &section, qsizetype k, const std::optional<SectionLayout> &layout);
+
+// The sections as they are drawn: those without a position of their own are copies
+// that carry their place in the layout; the others are the sections themselves.
+CrossSectionList placedSections(const CrossSectionList &sections, const std::optional<SectionLayout> &layout);
+
+// What a drawing of the sheet will show wrongly: the drawn sections whose frame
+// leaves the paper, and those whose frame covers part of another's.
+struct SheetFit
+{
+    qsizetype drawn = 0;
+    qsizetype outside = 0;
+    qsizetype overlapping = 0;
+
+    bool fits() const { return outside == 0 && overlapping == 0; }
+    // The question asked before a drawing that does not fit is written.
+    QString question() const;
+};
+
+// Checks the sections of a sheet export where they will be drawn. Throws what the
+// title-block compiler throws, and InvalidValueError for a missing paper or options.
+SheetFit checkFit(const DxfSheetInputs &inputs);
+
+// The printable paper of a paper record (mm); throws InvalidValueError for an item
+// that is not a number.
+QSizeF paperOf(const RecordType &papersize);
+
+} // namespace sheetplacement
