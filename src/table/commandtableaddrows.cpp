@@ -17,12 +17,14 @@ void CommandTableAddRows::redo()
         return;
     m_tableWidget->setRowCount(m_newnumrows);
     m_tableWidget->relabelRows();
-    m_tableWidget->fillFreshRows(m_oldnumrows, true);
+    m_tableWidget->fillFreshRows(m_oldnumrows, true, m_matrix.isEmpty() ? nullptr : &m_matrix);
     m_tableWidget->setRowHeights(m_oldnumrows, m_newnumrows - 1, m_tableWidget->ratio());
 }
 
 void CommandTableAddRows::undo()
 {
-    if (m_tableWidget)
-        m_tableWidget->setRowCount(m_oldnumrows);
+    if (!m_tableWidget)
+        return;
+    m_matrix = m_tableWidget->savedRowTexts(m_oldnumrows);
+    m_tableWidget->setRowCount(m_oldnumrows);
 }

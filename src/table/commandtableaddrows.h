@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QUndoCommand>
 
 class InputTableWidget;
 
-// The half of an add step that appends numsec fresh section blocks to the table.
+// The half of an add step that appends numsec fresh section blocks to the table. Undo
+// saves what was typed into the added blocks, and the next redo brings it back.
 class CommandTableAddRows : public QUndoCommand
 {
 public:
@@ -22,4 +25,6 @@ private:
     int m_numsection;
     int m_oldnumrows;
     int m_newnumrows;
+    // One list per added row, as the last undo found them; empty when none held a text.
+    QList<QStringList> m_matrix;
 };

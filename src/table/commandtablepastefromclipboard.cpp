@@ -29,36 +29,31 @@ QList<QStringList> CommandTablePasteFromClipboard::splitClipboardText(const QStr
     return lines;
 }
 
-void CommandTablePasteFromClipboard::redo()
+bool CommandTablePasteFromClipboard::confirm()
 {
-    m_matrix.clear();
     const QTableWidgetSelectionRange *area = range();
     if (!area)
-        return;
+        return false;
     InputTableWidget *table = m_tableWidget;
     const int top = area->topRow();
     const int left = area->leftColumn();
 
-    const QList<QStringList> lines = splitClipboardText(table->clip()->text());
-    m_numdatarows = int(lines.size());
+    m_lines = splitClipboardText(table->clip()->text());
+    m_numdatarows = int(m_lines.size());
     // The widest line sets the width, so every cell written is also saved for undo.
     m_numdatacols = 0;
-    for (const QStringList &line : lines)
+    for (const QStringList &line : std::as_const(m_lines))
         m_numdatacols = std::max(m_numdatacols, int(line.size()));
 
     if (left + m_numdatacols > table->columnCount() || top + m_numdatarows > table->rowCount()) {
         dialogs().warning(table, Title, NoSpace, QMessageBox::Ok);
-        return;
+        return false;
     }
 
     bool targetEmpty = true;
-    for (int r = top; r < top + m_numdatarows; ++r) {
-        QStringList &saved = m_matrix.emplace_back();
-        for (int c = left; c < left + m_numdatacols; ++c) {
-            saved.append(cellText(table, r, c));
-            if (!isBlank(saved.constLast()))
-                targetEmpty = false;
-        }
+    for (int r = top; r < top + m_numdatarows && targetEmpty; ++r) {
+        for (int c = left; c < left + m_numdatacols && targetEmpty; ++c)
+            targetEmpty = isBlank(cellText(table, r, c));
     }
 
     const bool singleCell = area->rowCount() == 1 && area->columnCount() == 1;
@@ -66,15 +61,32 @@ void CommandTablePasteFromClipboard::redo()
         if (m_numdatarows > area->rowCount() || m_numdatacols > area->columnCount()) {
             if (dialogs().question(table, Title, Bigger, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                 != QMessageBox::Yes)
-                return;
+                return false;
         }
         if (!targetEmpty) {
             if (dialogs().question(table, Title, Overwrite, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                 != QMessageBox::Yes)
-                return;
+                return false;
         }
     }
-    pasteToCells(lines);
+    return true;
+}
+
+void CommandTablePasteFromClipboard::redo()
+{
+    m_matrix.clear();
+    const QTableWidgetSelectionRange *area = range();
+    if (!area || m_lines.isEmpty())
+        return;
+    InputTableWidget *table = m_tableWidget;
+    const int top = area->topRow();
+    const int left = area->leftColumn();
+    for (int r = top; r < top + m_numdatarows; ++r) {
+        QStringList &saved = m_matrix.emplace_back();
+        for (int c = left; c < left + m_numdatacols; ++c)
+            saved.append(cellText(table, r, c));
+    }
+    pasteToCells(m_lines);
     table->setRangeSelected(
         QTableWidgetSelectionRange(top, left, top + m_numdatarows - 1, left + m_numdatacols - 1), true);
 }

@@ -20,22 +20,7 @@ void CommandTableRemoveRows::redo()
     m_matrix.clear();
     if (!m_tableWidget)
         return;
-    const int columns = m_tableWidget->columnCount();
-    for (int r = m_newnumrows; r < m_oldnumrows; ++r) {
-        QStringList &saved = m_matrix.emplace_back();
-        if (rowKind(r) == SeparatorRow)
-            continue;
-        for (int c = 0; c < columns; ++c) {
-            const QTableWidgetItem *cell = m_tableWidget->item(r, c);
-            if (!cell) {
-                saved.append(QString()); // a null text: nothing to put back here
-                continue;
-            }
-            if (cell->text().isEmpty())
-                break;
-            saved.append(cell->text());
-        }
-    }
+    m_matrix = m_tableWidget->savedRowTexts(m_newnumrows);
     m_tableWidget->setRowCount(m_newnumrows);
 }
 
@@ -45,6 +30,6 @@ void CommandTableRemoveRows::undo()
         return;
     m_tableWidget->setRowCount(m_oldnumrows);
     m_tableWidget->relabelRows();
-    m_tableWidget->fillFreshRows(m_newnumrows, true, &m_matrix);
+    m_tableWidget->fillFreshRows(m_newnumrows, true, m_matrix.isEmpty() ? nullptr : &m_matrix);
     m_tableWidget->setRowHeights(0, m_oldnumrows - 1, m_tableWidget->ratio());
 }

@@ -8,8 +8,7 @@
 class InputTableWidget;
 
 // The half of a remove step that drops the last numsec section blocks. Every redo saves
-// the texts of every removed block (each row from column 0 up to its first empty
-// cell; separator rows hold none) and undo brings them back in fresh cells.
+// the texts of every cell of the removed blocks and undo brings them back in fresh cells.
 class CommandTableRemoveRows : public QUndoCommand
 {
 public:
@@ -21,7 +20,7 @@ public:
     int oldnumrows() const { return m_oldnumrows; }
     int newnumrows() const { return m_newnumrows; }
     int secno() const { return m_newnumrows / 6; }
-    // One list per removed row, from the first removed row.
+    // One list per removed row, from the first removed row, up to the last row with a text.
     const QList<QStringList> &matrix() const { return m_matrix; }
 
 private:

@@ -361,8 +361,10 @@ void InputTableWidget::fillFreshRows(int startrow, bool addedLook, const QList<Q
             for (int c = 0; c < columns; ++c) {
                 QTableWidgetItem *item = nullptr;
                 if (texts && c < texts->size() && !texts->at(c).isNull()) {
-                    // A saved text comes back as a plain item, given only the added rows' look.
+                    // A saved text comes back as a plain item with its kind's flags and
+                    // the added rows' look.
                     item = new QTableWidgetItem(texts->at(c));
+                    applyKindRule(item, r, c);
                     if (addedLook)
                         applyAddedRowLook(item, r, c);
                 } else {
@@ -375,6 +377,30 @@ void InputTableWidget::fillFreshRows(int startrow, bool addedLook, const QList<Q
     }
     if (addedLook && !saved)
         m_freshFrom = first;
+}
+
+QList<QStringList> InputTableWidget::savedRowTexts(int startrow) const
+{
+    QList<QStringList> saved;
+    qsizetype used = 0;
+    const int rows = rowCount();
+    const int columns = columnCount();
+    for (int r = std::max(0, startrow); r < rows; ++r) {
+        QStringList &texts = saved.emplace_back();
+        for (int c = 0; c < columns; ++c) {
+            const QString text = cellText(this, r, c);
+            if (text.isEmpty())
+                continue;
+            // A point typed behind an empty cell is the user's too: every cell counts.
+            while (texts.size() < c)
+                texts.append(QString());
+            texts.append(text);
+        }
+        if (!texts.isEmpty())
+            used = saved.size();
+    }
+    saved.resize(used);
+    return saved;
 }
 
 // Sections -------------------------------------------------------------------------
@@ -644,7 +670,11 @@ void InputTableWidget::pasteFromClipboard()
     const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
     if (ranges.isEmpty())
         return;
-    pushCellCommand(new CommandTablePasteFromClipboard(this, ranges, QStringLiteral("Paste")));
+    // A refused or declined paste changes nothing and leaves no undo step.
+    auto command = std::make_unique<CommandTablePasteFromClipboard>(this, ranges, QStringLiteral("Paste"));
+    if (!command->confirm())
+        return;
+    pushCellCommand(command.release());
 }
 
 void InputTableWidget::cutToClipboard()

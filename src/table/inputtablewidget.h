@@ -120,6 +120,10 @@ private:
     // Fresh items for rows startrow..rowCount()-1. addedLook adds the look of added
     // rows; saved texts (rows from startrow, null texts skipped) become plain items.
     void fillFreshRows(int startrow, bool addedLook, const QList<QStringList> *saved = nullptr);
+    // The texts of rows startrow..rowCount()-1 as fillFreshRows takes them back: one list
+    // per row up to its last cell with a text, empty cells as null texts; an empty list
+    // when none of the rows holds a text.
+    QList<QStringList> savedRowTexts(int startrow) const;
     void pushCellCommand(QUndoCommand *command);
 
     void setGridSection(int numsec, const CrossSection &section, ItemPass &pass);

@@ -18,6 +18,7 @@
 #include "settings/settopelevgridwidget.h"
 #include "viewer/sectionviewerdialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -524,6 +525,62 @@ private slots:
         });
         w->sectionviewerAction->trigger();
         QCOMPARE(viewed, (QList<double>{101, 102, 102, 120}));
+    }
+
+    // Add section, type into it through the cell editor, undo and redo with the Edit
+    // keys: the section comes back with everything typed into it.
+    void undoneAddedSectionComesBackWithItsTexts()
+    {
+        WorkFolder work;
+        Window w;
+        w.app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Yes);
+        w->addSectionAction->trigger();
+        QCOMPARE(w->NumGSection, 7);
+        InputTableWidget *table = w->gtable;
+        // The first key opens the cell's editor, which then has the keyboard.
+        const auto typeInto = [table](int row, int col, const QString &text) {
+            table->setFocus();
+            table->setCurrentCell(row, col);
+            for (const QChar c : text)
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        typeInto(36, 0, "0+150");
+        typeInto(37, 0, "12.5");
+        const QStringList offsets{"-5", "0", "5"};
+        const QStringList elevations{"101.5", "100", "101.25"};
+        for (int p = 0; p < 3; ++p) {
+            typeInto(39, p, offsets.at(p));
+            typeInto(40, p, elevations.at(p));
+        }
+        const auto block = [table] {
+            QStringList texts;
+            for (int r = 36; r < table->rowCount(); ++r)
+                for (int c = 0; c < 4; ++c)
+                    texts << table->item(r, c)->text();
+            return texts;
+        };
+        const QStringList typed = block();
+        QCOMPARE(typed.mid(0, 1), QStringList{"0+150"});
+        QCOMPARE(typed.mid(12, 8), (QStringList{"-5", "0", "5", "", "101.5", "100", "101.25", ""}));
+
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::keyBindings(QKeySequence::Undo).first());
+        QCOMPARE(table->rowCount(), 36);
+        QCOMPARE(w->numsectionEdit->text(), QStringLiteral("6"));
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::keyBindings(QKeySequence::Redo).first());
+        QCOMPARE(table->rowCount(), 42);
+        QCOMPARE(w->NumGSection, 7);
+        QCOMPARE(w->numsectionEdit->text(), QStringLiteral("7"));
+        QCOMPARE(block(), typed);
+        const CrossSectionList sections = table->getAllSections(7);
+        QCOMPARE(sections.at(6)->sectionName(), QStringLiteral("0+150"));
+        QCOMPARE(sections.at(6)->sectionPoints().size(), 3);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.requests().size(), 1);
     }
 
     void aboutAndExamples()

@@ -35,7 +35,7 @@ private slots:
     void addOneSection();
     void removeOneSection();
     void removeSeveralSectionsKeepsEveryBlock();
-    void removedRowsKeepTextsUpToTheFirstEmptyCell();
+    void removedRowsKeepTextsBehindAnEmptyCell();
     void addToAnEmptyTable();
     void refusedRequests_data();
     void refusedRequests();
@@ -145,7 +145,7 @@ void TestAddRemove::removeSeveralSectionsKeepsEveryBlock()
     }
 }
 
-void TestAddRemove::removedRowsKeepTextsUpToTheFirstEmptyCell()
+void TestAddRemove::removedRowsKeepTextsBehindAnEmptyCell()
 {
     TableFixture f;
     InputTableWidget &table = *f.table;
@@ -154,7 +154,7 @@ void TestAddRemove::removedRowsKeepTextsUpToTheFirstEmptyCell()
     f.fill(31, 0, {"10.0"});
     table.removeRows(&field, 1);
     f.stack.undo();
-    QCOMPARE(f.texts(33, 0, 8), QStringList({"0", "1", "2", "3", "4", "", "", ""}));
+    QCOMPARE(f.texts(33, 0, 9), QStringList({"0", "1", "2", "3", "4", "", "6", "7", ""}));
     QCOMPARE(f.text(30, 0), QString());
     QCOMPARE(f.text(31, 0), QStringLiteral("10.0"));
 }

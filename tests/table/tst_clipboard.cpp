@@ -38,7 +38,7 @@ private slots:
     void pasteQuestions_data();
     void pasteQuestions();
     void pasteOverASectionBlock();
-    void pasteReadsTheClipboardAgainOnRedo();
+    void pasteRedoWritesWhatWasPasted();
     void pasteOffTheSheetChangesNothing_data();
     void pasteOffTheSheetChangesNothing();
     void pasteWidthComesFromTheLongestLine();
@@ -169,9 +169,9 @@ void TestClipboard::pasteQuestions()
         QCOMPARE(box.parent.data(), f.table.get());
     }
     QCOMPARE(f.text(3, 1), written ? clip.left(1) : before);
-    // Declined or not, the step is pushed and reported.
-    QCOMPARE(f.stack.count(), 1);
-    QCOMPARE(needsave.count(), 1);
+    // A declined paste changed nothing: it leaves no step and no change to save.
+    QCOMPARE(f.stack.count(), written ? 1 : 0);
+    QCOMPARE(needsave.count(), written ? 1 : 0);
     f.stack.undo();
     QCOMPARE(f.text(3, 1), before);
 }
@@ -208,7 +208,7 @@ void TestClipboard::pasteOverASectionBlock()
     QCOMPARE(table.item(0, 0)->textAlignment(), right);
 }
 
-void TestClipboard::pasteReadsTheClipboardAgainOnRedo()
+void TestClipboard::pasteRedoWritesWhatWasPasted()
 {
     ScriptedDialogs dialogs;
     TableFixture f;
@@ -217,16 +217,14 @@ void TestClipboard::pasteReadsTheClipboardAgainOnRedo()
     f.table->pasteFromClipboard();
     f.stack.undo();
     QCOMPARE(f.text(3, 0), QString());
+    // Neither a new clipboard nor a text typed after the undo changes what redo writes,
+    // and the user is not asked again; the next undo gives the typed text back.
     clipboard()->setText("2.5\t3.5");
-    f.stack.redo();
-    QCOMPARE(f.texts(3, 0, 2), QStringList({"2.5", "3.5"}));
-    f.stack.undo();
-    QCOMPARE(f.texts(3, 0, 2), QStringList({"", ""}));
-    // The next redo finds data in the target: no quick path now, so it asks.
     f.fill(3, 0, {"9"});
-    dialogs.answerBox(QMessageBox::No);
     f.stack.redo();
-    QCOMPARE(boxTexts(dialogs), QStringList{Bigger});
+    QVERIFY(dialogs.boxes().isEmpty());
+    QCOMPARE(f.texts(3, 0, 2), QStringList({"1.5", ""}));
+    f.stack.undo();
     QCOMPARE(f.text(3, 0), QStringLiteral("9"));
 }
 
@@ -265,10 +263,7 @@ void TestClipboard::pasteOffTheSheetChangesNothing()
         QVERIFY(dialogs.boxes().isEmpty());
         QCOMPARE(f.text(top, left), QStringLiteral("1"));
     }
-    if (refused) {
-        f.stack.undo();
-        QCOMPARE(f.text(top, left), QString());
-    }
+    QCOMPARE(f.stack.count(), refused ? 0 : 1);
 }
 
 void TestClipboard::pasteWidthComesFromTheLongestLine()
