@@ -969,6 +969,7 @@ void MainApp::handTypicalToSettings()
     try {
         sectset->setTypicalValues(ttable->getAllSections(NumTSection));
     } catch (const QuilletError &) {
+        // The ground sheet does not hold the typical one: its save goes on.
     }
 }
 
