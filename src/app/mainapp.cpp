@@ -23,6 +23,7 @@
 #include "layout/settitleblockdialog.h"
 #include "model/recorddefaults.h"
 #include "model/recordtable.h"
+#include "settings/commandtopgridrows.h"
 #include "settings/sectionsettings.h"
 #include "table/editgrounddoubledelegate.h"
 #include "table/inputtablewidget.h"
@@ -578,7 +579,10 @@ void MainApp::addSection()
         if (ground) {
             WaitCursor wait;
             QApplication::processEvents();
-            gtable->addRows(numsectionEdit, n - count);
+            // The new sections take no top grid elevation left by a removed one.
+            gtable->addRows(numsectionEdit, n - count,
+                            std::make_unique<CommandTopGridRows>(sectset->gridTable(), gtable->rowCount() / 6,
+                                                                 n - count, CommandTopGridRows::Step::Join));
         } else {
             ttable->addRows(numsectionEdit, n - count);
         }
@@ -603,7 +607,16 @@ void MainApp::removeSection()
     if (n < count) {
         WaitCursor wait;
         QApplication::processEvents();
-        (ground ? gtable : ttable)->removeRows(numsectionEdit, count - n);
+        if (ground) {
+            // A removed section's own top grid elevation leaves with it and comes back
+            // with it on undo.
+            gtable->removeRows(numsectionEdit, count - n,
+                               std::make_unique<CommandTopGridRows>(sectset->gridTable(),
+                                                                    gtable->rowCount() / 6 - (count - n),
+                                                                    count - n, CommandTopGridRows::Step::Leave));
+        } else {
+            ttable->removeRows(numsectionEdit, count - n);
+        }
     }
     count = n;
     numsectionEdit->setText(decimal(n));
@@ -785,6 +798,8 @@ MainApp::LoadOutcome MainApp::loadBinary(const QString &fname, const MayReplace 
         papersize->setValue(QStringLiteral("Width"), paper.width);
         papersize->setValue(QStringLiteral("Height"), paper.height);
         pagesetup->setValues(*papersize);
+        // Which stored top grids are the computed ones depends on the typical sheet.
+        handTypicalToSettings();
         sectset->setValues(*sectopts, gsections);
         FileGName = fname;
         setSheetTitle(fname);
@@ -842,6 +857,7 @@ MainApp::LoadOutcome MainApp::loadXML(const QString &fname, const MayReplace &ma
         settitleblock->setValues(*projinfo);
         settitleblock->setCaptions(maptexts);
         pagesetup->setValues(*papersize);
+        handTypicalToSettings();
         sectset->setGroundValues(gsections);
         sectset->setValues(*sectopts, gsections);
         NumGSection = count;
@@ -944,8 +960,18 @@ void MainApp::getGroundVars()
     projinfo = &titles.projinfo;
     sectopts->setValue(QStringLiteral("NumSection"), NumGSection);
     gsections = gtable->getAllSections(NumGSection);
+    handTypicalToSettings();
     SectionSettingsValues settings = sectset->getValues(gsections);
     sectopts = &settings.opts;
+}
+
+void MainApp::handTypicalToSettings()
+{
+    try {
+        sectset->setTypicalValues(ttable->getAllSections(NumTSection));
+    } catch (const QuilletError &) {
+        // The ground sheet does not hold the typical one: its save goes on.
+    }
 }
 
 bool MainApp::collect(const std::function<void()> &collection)
@@ -1143,6 +1169,7 @@ void MainApp::setXSection()
     CrossSectionList sections;
     if (!collect([this, &sections] { sections = gtable->getAllSections(NumGSection); }))
         return;
+    handTypicalToSettings();
     sectset->updateGroundRows(sections);
     if (runGroundDocumentDialog(*sectset) == QDialog::Accepted)
         collect([this, &sections] { sectopts = &sectset->getValues(sections).opts; });

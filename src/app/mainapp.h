@@ -204,6 +204,10 @@ private:
     // Both collectors throw when a table or dialog cannot be read.
     void getTypicalVars();
     void getGroundVars();
+    // Gives the settings the typical sheet as the table holds it now, so the automatic
+    // top grids stand over the current typical sections; an unreadable typical sheet
+    // leaves the last ones (collecting that sheet reports it).
+    void handTypicalToSettings();
     // Runs a collection; a failure is shown and gives false.
     bool collect(const std::function<void()> &collection);
     bool writeSheet(const QString &filename, Sheet sheet);

@@ -121,9 +121,16 @@ void SetTopElevGridWidget::setTypicalValues(const CrossSectionList &sections)
     for (int row = 0; row < sections.size(); ++row) {
         m_typicalMaxima.append(sections[row] ? maxElevationText(*sections[row]) : QString());
         m_typicalMinima.append(sections[row] ? sections[row]->minElevation() : std::nullopt);
-        if (sections[row])
-            setTCells(row, *sections[row]);
     }
+    // A maximum left from an earlier, longer typical sheet would still raise the
+    // automatic top grid of the rows beyond the current one.
+    for (int row = 0; row < rowCount(); ++row) {
+        if (row < sections.size() && sections[row])
+            setTCells(row, *sections[row]);
+        else
+            delete takeItem(row, TypicalMaxColumn);
+    }
+    refreshAutomaticCells();
 }
 
 void SetTopElevGridWidget::resizeRows(int rows)
@@ -160,7 +167,14 @@ void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
     setSectionCells(row, section);
     const PaperPosition &pos = section.paperPos();
     const double topGrid = pos.size() > 2 ? pos[2] : 0.0;
-    setItem(row, TopGridColumn, TopGridItem::stored(topGrid));
+    // A file holds the computed values too, and 0.0 for a section without points: only
+    // a value the section's points would not have given was the user's, and the others
+    // go on following the points.
+    const double automatic = automaticTopGrid(row);
+    if (section.sectionPoints().isEmpty() || topGrid == automatic)
+        setItem(row, TopGridColumn, TopGridItem::automatic(automatic));
+    else
+        setItem(row, TopGridColumn, TopGridItem::stored(topGrid));
 }
 
 void SetTopElevGridWidget::setTCells(int row, const CrossSection &section)
@@ -269,4 +283,28 @@ CrossSectionList &SetTopElevGridWidget::getValues(CrossSectionList &sections)
         sections[row]->setPaperPos(pos);
     }
     return sections;
+}
+
+SetTopElevGridWidget::TopGridCells SetTopElevGridWidget::takeTopGrids(int first, int count)
+{
+    TopGridCells cells;
+    for (int row = first; row < first + count; ++row)
+        cells.emplace_back(row >= 0 && row < rowCount() ? takeItem(row, TopGridColumn) : nullptr);
+    return cells;
+}
+
+void SetTopElevGridWidget::putTopGrids(int first, int count, TopGridCells &cells)
+{
+    for (int i = 0; i < count && first >= 0; ++i) {
+        const int row = first + i;
+        QTableWidgetItem *cell = std::size_t(i) < cells.size() ? cells[std::size_t(i)].release() : nullptr;
+        if (cell) {
+            if (row >= rowCount())
+                resizeRows(row + 1);
+            setItem(row, TopGridColumn, cell);
+        } else if (row < rowCount()) {
+            delete takeItem(row, TopGridColumn);
+        }
+    }
+    cells.clear();
 }

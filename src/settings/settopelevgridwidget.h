@@ -6,16 +6,20 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 // Top Grid Elevation grid table: one row per ground section with its name, the highest
 // elevation of the typical section of the same index, its highest ground elevation
 // and its top grid elevation (the only column the user edits). The table keeps the
 // top grid elevations between two uses of the settings dialog.
 //
-// A row's top grid elevation is its own when it came from a file or the user typed
-// it; a row without one (an imported, typed or added section) shows the automatic
-// value, which follows the maxima at every update until the user types over it.
+// A row's top grid elevation is its own when the user typed it, or when a file held it
+// for a section with points and it is not the value those points give automatically;
+// a row without one (an imported, typed or added section, or a computed value saved
+// and read again) shows the automatic value, which follows the maxima at every update
+// until the user types over it.
 class SetTopElevGridWidget : public QTableWidget
 {
     Q_OBJECT
@@ -29,12 +33,17 @@ public:
 
     SetTopElevGridWidget(QWidget *parent, double ratio, const QFont &font);
 
+    // The top grid cells of rows taken out of the table, with where each value came from.
+    using TopGridCells = std::vector<std::unique_ptr<QTableWidgetItem>>;
+
     // Resizes the table to the sections and fills the name, ground maximum and top grid
-    // columns; the top grid elevations become the rows' own. The rows kept keep their
-    // typical maximum. An empty list changes nothing.
+    // columns. A section's top grid elevation becomes its row's own when the section has
+    // points and the value is not their automatic one; otherwise the row is automatic.
+    // The rows kept keep their typical maximum. An empty list changes nothing.
     void setGroundValues(const CrossSectionList &sections);
-    // Grows the table to the typical sections when they are more, never shrinks it,
-    // and fills the typical maximum of each row that has a section.
+    // Grows the table to the typical sections when they are more, never shrinks it;
+    // fills the typical maximum of each row that has a typical section and empties it in
+    // the rows beyond them. The automatic cells follow the new maxima.
     void setTypicalValues(const CrossSectionList &sections);
     // Removes the ground data (name, ground maximum, top grid) of every row; the rows
     // and the typical maxima stay.
@@ -51,6 +60,13 @@ public:
     // Brings the rows up to the sections (updateGroundRows), then writes row i's top
     // grid elevation into item 2 of section i's paperPos and returns the same list.
     CrossSectionList &getValues(CrossSectionList &sections);
+    // Takes the top grid cells of the count rows from first out of the table (their
+    // sections leave the sheet); a row the table lacks gives a null cell.
+    TopGridCells takeTopGrids(int first, int count);
+    // Puts cells taken before back into the count rows from first, growing the table
+    // for them; a row without a cell to put back loses the one it holds. The cells
+    // pass to the table.
+    void putTopGrids(int first, int count, TopGridCells &cells);
 
     const QStringList &colHeaders() const { return col_headers; }
     double ratio() const { return m_ratio; }

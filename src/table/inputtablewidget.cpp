@@ -618,7 +618,7 @@ QString InputTableWidget::paperPosText(double millimetres)
 
 // Sections added and removed --------------------------------------------------------
 
-void InputTableWidget::addRows(QLineEdit *lineWidget, int numsec)
+void InputTableWidget::addRows(QLineEdit *lineWidget, int numsec, std::unique_ptr<QUndoCommand> companion)
 {
     std::int64_t shown = 0;
     if (!lineWidget || numsec < 1 || !numtext::tryParseInt(lineWidget->text(), &shown))
@@ -626,10 +626,12 @@ void InputTableWidget::addRows(QLineEdit *lineWidget, int numsec)
     m_undoStack->beginMacro(QStringLiteral("Add section"));
     m_undoStack->push(new CommandSpinIncrease(lineWidget, numsec));
     m_undoStack->push(new CommandTableAddRows(this, numsec));
+    if (companion)
+        m_undoStack->push(companion.release());
     m_undoStack->endMacro();
 }
 
-void InputTableWidget::removeRows(QLineEdit *lineWidget, int numsec)
+void InputTableWidget::removeRows(QLineEdit *lineWidget, int numsec, std::unique_ptr<QUndoCommand> companion)
 {
     std::int64_t shown = 0;
     if (!lineWidget || numsec < 1 || numsec >= rowCount() / BlockRows
@@ -638,6 +640,8 @@ void InputTableWidget::removeRows(QLineEdit *lineWidget, int numsec)
     m_undoStack->beginMacro(QStringLiteral("Remove section"));
     m_undoStack->push(new CommandSpinDecrease(lineWidget, numsec));
     m_undoStack->push(new CommandTableRemoveRows(this, numsec));
+    if (companion)
+        m_undoStack->push(companion.release());
     m_undoStack->endMacro();
 }
 

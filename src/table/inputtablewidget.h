@@ -9,6 +9,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
+#include <QUndoCommand>
+
+#include <memory>
 
 #include <functional>
 #include <optional>
@@ -18,7 +21,6 @@ class QClipboard;
 class QContextMenuEvent;
 class QKeyEvent;
 class QLineEdit;
-class QUndoCommand;
 class QUndoStack;
 
 // The transposed sheet in which the sections of one sheet are typed and edited. Section
@@ -79,10 +81,11 @@ public:
     static QString paperPosText(double millimetres);
 
     // Adds or removes numsec section blocks at the end as one undo step together with
-    // the section count field. Nothing happens for numsec < 1, a field that holds no
-    // whole number, or a removal that would leave no block.
-    void addRows(QLineEdit *lineWidget, int numsec);
-    void removeRows(QLineEdit *lineWidget, int numsec);
+    // the section count field and, when given, the companion step, which carries what
+    // belongs to the blocks outside the table. Nothing happens for numsec < 1, a field
+    // that holds no whole number, or a removal that would leave no block.
+    void addRows(QLineEdit *lineWidget, int numsec, std::unique_ptr<QUndoCommand> companion = {});
+    void removeRows(QLineEdit *lineWidget, int numsec, std::unique_ptr<QUndoCommand> companion = {});
 
     QUndoStack *undoStack() const { return m_undoStack; }
     double ratio() const { return m_ratio; }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 
 // The answers a survey import asks for, queued on a scripted dialog seam.
@@ -27,12 +28,16 @@ inline void scriptChooser(ScriptedDialogs &seam, const QString &path)
 }
 
 // Queues the answers of an import of every section of a survey file of the comma
-// format, ending with the given answer to "Clear and replace cross section?".
-inline void scriptImport(ScriptedDialogs &seam, const QString &path, QMessageBox::StandardButton answer)
+// format into the ground sheet (or the typical one), ending with the given answer to
+// "Clear and replace cross section?".
+inline void scriptImport(ScriptedDialogs &seam, const QString &path, QMessageBox::StandardButton answer,
+                         bool typical = false)
 {
     scriptChooser(seam, path);
-    seam.answerDialog([](QDialog &dialog) {
+    seam.answerDialog([typical](QDialog &dialog) {
         auto &importer = static_cast<ImportTextFileDialog &>(dialog);
+        if (typical)
+            importer.findChild<QRadioButton *>("radTyp")->setChecked(true);
         importer.lstFoundXS->selectAll();
         importer.btnselectedxs->click();
         importer.findChild<QPushButton *>("btnCopy")->click();

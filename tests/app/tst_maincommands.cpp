@@ -2,7 +2,9 @@
 #include "importscript.h"
 #include "dismissdialog.h"
 #include "scripteddialogs.h"
+#include "sectionfixture.h"
 #include "testfiles.h"
+#include "xsfilebuilder.h"
 
 #include "base/numtext.h"
 #include "drawing/sectionframe.h"
@@ -472,6 +474,96 @@ private slots:
         w->setxsectionAction->trigger();
         QCOMPARE(shown, (QStringList{"102", "105", "108", "111"}));
         QCOMPARE(seam.pendingAnswers(), 0);
+    }
+
+    // The automatic top grids stand over the typical sheet as it is now: replaced by one
+    // of a single section, cleared by New or typed higher, the rows beyond it show no
+    // typical maximum, and the saved values follow.
+    void automaticTopGridsFollowTheTypicalSheet_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("typicalShown");
+        QTest::addColumn<QList<double>>("saved");
+        const QStringList one{"131.000", "<none>", "<none>", "<none>"};
+        const QList<double> overOne{131, 122, 122, 122};
+        QTest::newRow("open") << "open" << one << overOne;
+        QTest::newRow("old binary file") << "binary" << one << overOne;
+        QTest::newRow("import") << "import" << one << overOne;
+        QTest::newRow("new") << "new" << QStringList(4, "  0.000") << QList<double>{121, 122, 122, 122};
+        QTest::newRow("typed") << "typed" << QStringList{"151.000", "160.200", "151.250", "151.375"}
+                               << QList<double>{151, 161, 152, 152};
+    }
+
+    void automaticTopGridsFollowTheTypicalSheet()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, typicalShown);
+        QFETCH(QList<double>, saved);
+        WorkFolder work;
+        writeTypicalFile(work.path("t4.txml"), makeSections(4, 150.0));
+        writeGroundFile(work.path("g.gxml"), makeSections(4, 120.0));
+        Window w;
+        QVERIFY(w->loadXMLFile(work.path("t4.txml")));
+        QVERIFY(w->loadXMLFile(work.path("g.gxml")));
+        // Every top grid set automatically, over the four typical sections.
+        ScriptedDialogs seam;
+        seam.answerDialog([](QDialog &dialog) {
+            dialog.findChild<QPushButton *>("btnauto")->click();
+            return int(QDialog::Accepted);
+        });
+        seam.answerBox(QMessageBox::Yes);
+        w->setxsectionAction->trigger();
+        w->savefileAction->trigger();
+        RecordTable records;
+        QList<double> topGrids;
+        for (const CrossSectionPtr &section : readBack(work.path("g.gxml"), records).sections)
+            topGrids << section->paperPos()[2];
+        QCOMPARE(topGrids, (QList<double>{151, 152, 152, 152}));
+
+        // A typical sheet of one section reaching up to 131.
+        if (change == QLatin1String("open")) {
+            writeTypicalFile(work.path("t1.txml"),
+                             {testsections::section("T", {0.0, 0.0, 0.0}, {{-3.0, 131.0}, {3.0, 129.0}})});
+            QVERIFY(w->loadXMLFile(work.path("t1.txml")));
+        } else if (change == QLatin1String("binary")) {
+            xsfixture::Header header;
+            header.sectionType = 0;
+            const QByteArray section =
+                xsfixture::typicalSection("T", 0, 0, 0, {{131.0, -3.0, 0.0}, {129.0, 3.0, 0.0}});
+            QVERIFY(testfiles::writeBytes(work.path("t1.xst"), header.bytes() + xsfixture::int16(1) + section));
+            w->loadBinaryFile(work.path("t1.xst"));
+            QCOMPARE(w->NumTSection, 1);
+        } else if (change == QLatin1String("import")) {
+            const QString path = work.path("survey.txt");
+            QVERIFY(testfiles::writeBytes(path, "1000.0,-3.0,131.0\n1000.0,3.0,129.0\n"));
+            scriptImport(seam, path, QMessageBox::Yes, true);
+            w->importtextfileAction->trigger();
+            QCOMPARE(w->NumTSection, 1);
+        } else if (change == QLatin1String("new")) {
+            w->tabs->setCurrentIndex(0);
+            w->newfileAction->trigger();
+        } else {
+            w->ttable->item(6 + 4, 0)->setText("160.2");
+        }
+        w->tabs->setCurrentIndex(1);
+
+        QStringList shown;
+        seam.answerDialog([&shown](QDialog &dialog) {
+            const auto *table = dialog.findChild<SetTopElevGridWidget *>("gridtable");
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem *item = table->item(row, SetTopElevGridWidget::TypicalMaxColumn);
+                shown << (item ? item->text() : QStringLiteral("<none>"));
+            }
+            return int(QDialog::Rejected);
+        });
+        w->setxsectionAction->trigger();
+        QCOMPARE(shown, typicalShown);
+        w->savefileAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        topGrids.clear();
+        for (const CrossSectionPtr &section : readBack(work.path("g.gxml"), records).sections)
+            topGrids << section->paperPos()[2];
+        QCOMPARE(topGrids, saved);
     }
 
     // A section added to an opened sheet has a row in the settings, with the automatic

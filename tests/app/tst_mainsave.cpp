@@ -52,6 +52,23 @@ void queueAnswers(ScriptedDialogs &seam, const QString &script, const QString &s
     }
 }
 
+// The top grid elevations of the sections a file holds.
+QList<double> savedTopGrids(const QString &path)
+{
+    RecordTable records;
+    QList<double> values;
+    for (const CrossSectionPtr &section : readBack(path, records).sections)
+        values << section->paperPos().value(2);
+    return values;
+}
+
+// Types a point into block k of the sheet, in point column p.
+void typePoint(InputTableWidget &table, int k, int p, const QString &offset, const QString &elevation)
+{
+    table.item(6 * k + 3, p)->setText(offset);
+    table.item(6 * k + 4, p)->setText(elevation);
+}
+
 } // namespace
 
 class TestMainSave : public QObject
@@ -453,6 +470,127 @@ private slots:
         QVERIFY(seam.requests().isEmpty());
         QCOMPARE(w.ended, std::optional<int>(0));
         QVERIFY(!QFile::exists(work.path("quillet.ini")));
+    }
+
+    // A section's own top grid elevation leaves with it and comes back with it on undo,
+    // whatever collected the sheet in between.
+    void ownTopGridFollowsItsSection_data()
+    {
+        QTest::addColumn<QString>("collector");
+        for (const char *collector : {"save", "viewer", "settings", "settings cancelled", "dxf", "workbook"})
+            QTest::newRow(collector) << QString::fromLatin1(collector);
+    }
+
+    void ownTopGridFollowsItsSection()
+    {
+        QFETCH(QString, collector);
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        CrossSectionList stored = makeSections(3);
+        for (const CrossSectionPtr &section : stored)
+            section->setPaperPos({10.0, 20.0, 250.0});
+        writeGroundFile(path, stored);
+        Window w;
+        QVERIFY(w->loadXMLFile(path));
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Yes);
+        w->removeSectionAction->trigger();
+        QCOMPARE(w->NumGSection, 2);
+        const QHash<QString, QAction *> actions{{"viewer", w->sectionviewerAction},
+                                                {"settings", w->setxsectionAction},
+                                                {"settings cancelled", w->setxsectionAction},
+                                                {"dxf", w->savetodxfAction},
+                                                {"workbook", w->exportToDOIAction}};
+        if (collector == QLatin1String("save")) {
+            w->savefileAction->trigger();
+            QCOMPARE(savedTopGrids(path), (QList<double>{250, 250}));
+        } else {
+            seam.answerDialog(collector == QLatin1String("settings") ? QDialog::Accepted : QDialog::Rejected);
+            actions.value(collector)->trigger();
+        }
+        w->undoEditAction->trigger();
+        QCOMPARE(w->NumGSection, 3);
+        w->savefileAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(savedTopGrids(path), (QList<double>{250, 250, 250}));
+    }
+
+    // Removing and adding sections, undone and redone: each section keeps its own value
+    // (typed ones too), and a new section takes none that stood in its row.
+    void topGridStepsWithTheSections()
+    {
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        CrossSectionList stored = makeSections(3);
+        for (const CrossSectionPtr &section : stored)
+            section->setPaperPos({10.0, 20.0, 250.0});
+        writeGroundFile(path, stored);
+        Window w;
+        QVERIFY(w->loadXMLFile(path));
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Yes);
+        w->removeSectionAction->trigger();
+        seam.answerBox(QMessageBox::Yes);
+        w->addSectionAction->trigger();
+        w->savefileAction->trigger();
+        // The new section has no points: its automatic value stands over nothing.
+        QCOMPARE(savedTopGrids(path), (QList<double>{250, 250, 0}));
+
+        // Its own value, typed in the settings.
+        seam.answerDialog([](QDialog &dialog) {
+            dialog.findChild<SetTopElevGridWidget *>("gridtable")
+                ->item(2, SetTopElevGridWidget::TopGridColumn)
+                ->setText("77");
+            return int(QDialog::Accepted);
+        });
+        w->setxsectionAction->trigger();
+        w->undoEditAction->trigger();
+        w->savefileAction->trigger();
+        QCOMPARE(savedTopGrids(path), (QList<double>{250, 250}));
+        w->undoEditAction->trigger();
+        w->savefileAction->trigger();
+        QCOMPARE(savedTopGrids(path), (QList<double>{250, 250, 250}));
+        w->redoEditAction->trigger();
+        w->savefileAction->trigger();
+        QCOMPARE(savedTopGrids(path), (QList<double>{250, 250}));
+        w->redoEditAction->trigger();
+        w->savefileAction->trigger();
+        QCOMPARE(savedTopGrids(path), (QList<double>{250, 250, 77}));
+        QCOMPARE(seam.pendingAnswers(), 0);
+    }
+
+    // A value the program computed is not the user's after a reopen: it follows the
+    // points, as it did before the save; only a typed one stays.
+    void computedTopGridsFollowAfterReopen()
+    {
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        Window w;
+        // Section 0 with points, section 1 without, section 2 with a typed top grid.
+        for (int k : {0, 2}) {
+            typePoint(*w->gtable, k, 0, "-5", "100.4");
+            typePoint(*w->gtable, k, 1, "5", "99.6");
+        }
+        ScriptedDialogs seam;
+        seam.answerDialog([](QDialog &dialog) {
+            dialog.findChild<SetTopElevGridWidget *>("gridtable")
+                ->item(2, SetTopElevGridWidget::TopGridColumn)
+                ->setText("250");
+            return int(QDialog::Accepted);
+        });
+        w->setxsectionAction->trigger();
+        seam.answerFile(path);
+        w->savefileAction->trigger();
+        QCOMPARE(savedTopGrids(path), (QList<double>{101, 0, 250, 0, 0, 0}));
+
+        QVERIFY(w->loadXMLFile(path));
+        for (int k : {0, 2})
+            w->gtable->item(6 * k + 4, 0)->setText("150.3");
+        typePoint(*w->gtable, 1, 0, "-5", "99.2");
+        typePoint(*w->gtable, 1, 1, "5", "98.4");
+        w->savefileAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(savedTopGrids(path), (QList<double>{151, 100, 250, 0, 0, 0}));
     }
 
     void newTypicalSheetClearsTheUndoSteps()

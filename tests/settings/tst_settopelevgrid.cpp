@@ -35,6 +35,9 @@ private slots:
     void sectionsWithoutTopGridTakeTheAutomaticOne_data();
     void sectionsWithoutTopGridTakeTheAutomaticOne();
     void automaticValuesFollowTheSectionsTypedOnesStay();
+    void storedValueIsOwnOnlyWhenThePointsWouldNotGiveIt_data();
+    void storedValueIsOwnOnlyWhenThePointsWouldNotGiveIt();
+    void automaticValuesFollowTheCurrentTypicalSheet();
     void automaticButtonFillsTheRowsOfCollectedSections();
     void hydrographicAutomaticStandsOverTheLowestValue();
     void topGridEditorTakesOneDecimalWithinLimits_data();
@@ -115,7 +118,8 @@ void TestSetTopElevGrid::groundValuesFillNameMaximumAndTopGrid()
     QCOMPARE(text(t, 0, 2), QStringLiteral("287.512"));
     QCOMPARE(text(t, 0, 3), QStringLiteral(" 300.0"));
     QCOMPARE(text(t, 1, 2), QStringLiteral("  0.000"));
-    QCOMPARE(text(t, 1, 3), QStringLiteral("   0.0"));
+    // The 0.0 of a section without points is no value of its own.
+    QCOMPARE(text(t, 1, 3), QStringLiteral("0"));
     QCOMPARE(text(t, 2, 2), QStringLiteral("  0.000"));
     QCOMPARE(text(t, 2, 3), QStringLiteral(" -12.2"));
     QCOMPARE(text(t, 3, 2), QStringLiteral("-1234.568"));
@@ -422,6 +426,69 @@ void TestSetTopElevGrid::automaticValuesFollowTheSectionsTypedOnesStay()
     QCOMPARE(topGrids(ground), (QList<double>{120, 95.5, 122}));
     QCOMPARE(text(t, 0, 3), QStringLiteral("120"));
     QCOMPARE(text(t, 1, 3), QStringLiteral("95.5"));
+}
+
+// A file holds every top grid elevation, the computed ones too. Read back, a value is
+// the section's own only when the section has points and they would not give it; the
+// others follow the points when the section is raised to 160.4.
+void TestSetTopElevGrid::storedValueIsOwnOnlyWhenThePointsWouldNotGiveIt_data()
+{
+    QTest::addColumn<bool>("withPoints"); // up to 100.4
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("typicalTop"); // 0: no typical section
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("collected");
+    QTest::newRow("computed from the points") << true << 101.0 << 0.0 << "101" << 161.0;
+    QTest::newRow("computed from the typical section") << true << 150.0 << 149.6 << "150" << 161.0;
+    QTest::newRow("a metre above the computed one") << true << 102.0 << 0.0 << " 102.0" << 102.0;
+    QTest::newRow("below the points") << true << 95.5 << 0.0 << "  95.5" << 95.5;
+    QTest::newRow("no points, zero") << false << 0.0 << 0.0 << "0" << 161.0;
+    QTest::newRow("no points, any value") << false << 250.0 << 0.0 << "0" << 161.0;
+}
+
+void TestSetTopElevGrid::storedValueIsOwnOnlyWhenThePointsWouldNotGiveIt()
+{
+    QFETCH(bool, withPoints);
+    QFETCH(double, stored);
+    QFETCH(double, typicalTop);
+    QFETCH(QString, shown);
+    QFETCH(double, collected);
+    SettingsFixture f;
+    if (typicalTop != 0.0)
+        f.dialog->setTypicalValues(sections(1, 0.0, typicalTop));
+    const CrossSectionList read = withPoints ? sections(1, stored, 100.4)
+                                             : CrossSectionList{testsections::section("A", {10.0, 20.0, stored}, {})};
+    f.dialog->setValues(f.options, read);
+    QCOMPARE(text(*f.dialog->gridTable(), 0, 3), shown);
+    CrossSectionList raised = sections(1, 0.0, 160.4);
+    f.dialog->getValues(raised);
+    QCOMPARE(raised[0]->paperPos()[2], collected);
+}
+
+// A shorter typical sheet leaves no maximum in the rows beyond it, and the automatic
+// values follow at once; a typed value stays.
+void TestSetTopElevGrid::automaticValuesFollowTheCurrentTypicalSheet()
+{
+    SettingsFixture f;
+    const SetTopElevGridWidget &t = *f.dialog->gridTable();
+    f.dialog->setTypicalValues(sections(4, 0.0, 150.0));
+    CrossSectionList ground = sections(4, 0.0, 100.4);
+    f.dialog->getValues(ground);
+    QCOMPARE(topGrids(ground), (QList<double>{150, 151, 152, 153}));
+    f.dialog->gridTable()->item(3, SetTopElevGridWidget::TopGridColumn)->setText(QStringLiteral("140"));
+
+    f.dialog->setTypicalValues(sections(1, 0.0, 130.0));
+    QCOMPARE(t.rowCount(), 4);
+    QStringList typical;
+    QStringList shown;
+    for (int row = 0; row < 4; ++row) {
+        typical << text(t, row, SetTopElevGridWidget::TypicalMaxColumn);
+        shown << text(t, row, SetTopElevGridWidget::TopGridColumn);
+    }
+    QCOMPARE(typical, (QStringList{"130.000", "<none>", "<none>", "<none>"}));
+    QCOMPARE(shown, (QStringList{"130", "102", "103", "140"}));
+    f.dialog->getValues(ground);
+    QCOMPARE(topGrids(ground), (QList<double>{130, 102, 103, 140}));
 }
 
 // After a collection the tab has a row for every section, and the button fills all.
