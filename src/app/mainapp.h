@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -204,6 +205,10 @@ private:
     // Both collectors throw when a table or dialog cannot be read.
     void getTypicalVars();
     void getGroundVars();
+    // Before a save or an export: lists the sections whose typed values their points will
+    // not read (after a blank offset or elevation) and asks whether to go on; true when
+    // there are none or the user goes on.
+    bool confirmUnreadValues(std::initializer_list<Sheet> sheets);
     // Runs a collection; a failure is shown and gives false.
     bool collect(const std::function<void()> &collection);
     bool writeSheet(const QString &filename, Sheet sheet);
