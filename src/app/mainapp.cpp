@@ -100,6 +100,25 @@ QString aboutText()
            QStringLiteral("<p>Visit <a href=\"https://quillet.app\">quillet.app</a>.</p>");
 }
 
+// "columns 4-6, 9": runs of neighbouring columns (from 0) as ranges numbered from 1, so
+// a long row of stray values stays one line.
+QString columnList(const QList<int> &columns)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < columns.size();) {
+        qsizetype end = i;
+        while (end + 1 < columns.size() && columns.at(end + 1) == columns.at(end) + 1)
+            ++end;
+        QString part = decimal(columns.at(i) + 1);
+        if (end > i)
+            part += QLatin1Char('-') + decimal(columns.at(end) + 1);
+        parts.append(part);
+        i = end + 1;
+    }
+    return (columns.size() == 1 ? QStringLiteral("column ") : QStringLiteral("columns ")) +
+           parts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 MainApp::MainApp()
@@ -974,6 +993,48 @@ void MainApp::handTypicalToSettings()
     }
 }
 
+bool MainApp::confirmUnreadValues(std::initializer_list<Sheet> sheets)
+{
+    // A box taller than the screen hides its buttons: the first sections stand for all.
+    constexpr int shownSections = 12;
+    QStringList lines;
+    int unreadSections = 0;
+    for (const Sheet sheet : sheets) {
+        const bool ground = sheet == Sheet::Ground;
+        const QList<InputTableWidget::UnreadColumns> unread =
+            (ground ? gtable : ttable)->unreadValues(ground ? NumGSection : NumTSection);
+        if (unread.isEmpty())
+            continue;
+        if (unreadSections < shownSections)
+            lines.append(tabs->tabText(ground ? 1 : 0).trimmed() + QLatin1Char(':'));
+        for (const InputTableWidget::UnreadColumns &section : unread) {
+            if (unreadSections++ >= shownSections)
+                continue;
+            QString line = QStringLiteral("    ") + section.label;
+            if (!section.name.isEmpty())
+                line += QStringLiteral(" \"") + section.name + QLatin1Char('"');
+            lines.append(line + QStringLiteral(": ") + columnList(section.columns));
+        }
+    }
+    if (unreadSections == 0)
+        return true;
+    if (const int more = unreadSections - shownSections; more > 0)
+        lines.append(QStringLiteral("    and ") + decimal(more) +
+                     (more == 1 ? QStringLiteral(" more section") : QStringLiteral(" more sections")));
+    MessageBoxRequest request;
+    request.kind = MessageKind::Question;
+    request.parent = this;
+    request.title = QStringLiteral("Values left out");
+    request.text = QStringLiteral("The points of a section end at its first column with a blank offset or "
+                                  "elevation. These values stand there or beyond and will be left out:\n\n") +
+                   lines.join(QLatin1Char('\n')) +
+                   QStringLiteral("\n\nPress Cancel to go back and fill the blanks, OK to go on without them.");
+    request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    request.defaultButton = QMessageBox::Cancel;
+    request.textFormat = Qt::PlainText;
+    return dialogs().messageBox(request) == QMessageBox::Ok;
+}
+
 bool MainApp::collect(const std::function<void()> &collection)
 {
     try {
@@ -1007,6 +1068,8 @@ void MainApp::saveFile()
 {
     const Sheet sheet = tabs->currentIndex() == 0 ? Sheet::Typical : Sheet::Ground;
     const bool ground = sheet == Sheet::Ground;
+    if (!confirmUnreadValues({sheet}))
+        return;
     QString &fileName = ground ? FileGName : FileTName;
     const QString binaryExtension = ground ? QStringLiteral("xsg") : QStringLiteral("xst");
     if (fileName.isEmpty() || loadchecks::fileExtension(fileName) == binaryExtension) {
@@ -1037,6 +1100,8 @@ void MainApp::saveAsFile()
     if (filter < 0)
         filter = tabs->currentIndex() == 0 ? 1 : 0;
     const bool ground = filter == 0;
+    if (!confirmUnreadValues({ground ? Sheet::Ground : Sheet::Typical}))
+        return;
     appheader->setValue(QStringLiteral("SectionType"), ground ? 1 : 0);
     if (!collect([this, ground] { ground ? getGroundVars() : getTypicalVars(); }))
         return;
@@ -1273,7 +1338,7 @@ bool MainApp::collectForDrawing(bool *useIntervals)
 void MainApp::sectionViewer()
 {
     bool useIntervals = false;
-    if (!collectForDrawing(&useIntervals))
+    if (!confirmUnreadValues({Sheet::Ground, Sheet::Typical}) || !collectForDrawing(&useIntervals))
         return;
     sectionviewer->set_numgsections(NumGSection);
     sectionviewer->set_numtsections(NumTSection);
@@ -1290,7 +1355,7 @@ void MainApp::sectionViewer()
 void MainApp::saveToDXF()
 {
     bool useIntervals = false;
-    if (!collectForDrawing(&useIntervals))
+    if (!confirmUnreadValues({Sheet::Ground, Sheet::Typical}) || !collectForDrawing(&useIntervals))
         return;
     savetodxf->set_numgsections(NumGSection);
     savetodxf->set_numtsections(NumTSection);
@@ -1309,7 +1374,7 @@ void MainApp::saveToDXF()
 void MainApp::on_export_doi()
 {
     // The workbook takes the ground sheet as the table holds it now, not as last saved.
-    if (!collect([this] { getGroundVars(); }))
+    if (!confirmUnreadValues({Sheet::Ground}) || !collect([this] { getGroundVars(); }))
         return;
     DOIExportDialog dialog(this, gsections);
     dialog.setObjectName(QStringLiteral("doiexport"));

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -208,6 +209,10 @@ private:
     // top grids stand over the current typical sections; an unreadable typical sheet
     // leaves the last ones (collecting that sheet reports it).
     void handTypicalToSettings();
+    // Before a save or an export: lists the sections whose typed values their points will
+    // not read (after a blank offset or elevation) and asks whether to go on; true when
+    // there are none or the user goes on.
+    bool confirmUnreadValues(std::initializer_list<Sheet> sheets);
     // Runs a collection; a failure is shown and gives false.
     bool collect(const std::function<void()> &collection);
     bool writeSheet(const QString &filename, Sheet sheet);

@@ -553,6 +553,40 @@ SectionPoints InputTableWidget::getSectionPoints(int num) const
     return points;
 }
 
+QList<InputTableWidget::UnreadColumns> InputTableWidget::unreadValues(int numsec) const
+{
+    QList<UnreadColumns> found;
+    const int blocks = std::min(numsec, rowCount() / BlockRows);
+    const int columns = columnCount();
+    for (int num = 0; num < blocks; ++num) {
+        const int offsetRow = num * BlockRows + OffsetRow;
+        UnreadColumns unread;
+        bool reading = true;
+        for (int j = 0; j < columns; ++j) {
+            const QTableWidgetItem *offsetCell = item(offsetRow, j);
+            const QTableWidgetItem *elevationCell = item(offsetRow + 1, j);
+            const bool offsetBlank = !offsetCell || isBlank(offsetCell->text());
+            const bool elevationBlank = !elevationCell || isBlank(elevationCell->text());
+            // Reading passes over a column without its two items and stops at a blank.
+            if (reading && offsetCell && elevationCell) {
+                if (!offsetBlank && !elevationBlank)
+                    continue;
+                reading = false;
+            }
+            if (!offsetBlank || !elevationBlank)
+                unread.columns.append(j);
+        }
+        if (unread.columns.isEmpty())
+            continue;
+        unread.section = num;
+        unread.label = blockLabel(num);
+        if (const QTableWidgetItem *nameCell = item(num * BlockRows + NameRow, 0))
+            unread.name = nameCell->text().trimmed();
+        found.append(unread);
+    }
+    return found;
+}
+
 QUndoCommand *InputTableWidget::paperPosCommand(int rows, int cols, const QList<QList<QPointF>> &orgcls,
                                                QUndoCommand *parent)
 {

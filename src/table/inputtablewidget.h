@@ -64,6 +64,17 @@ public:
     // SectionReadError for a point that is no number, a block the table lacks or a
     // name or paper cell without an item.
     CrossSectionList getAllSections(int numsec) const;
+    // The columns of one section block whose values getAllSections does not read: the
+    // points end at the first column with a blank offset or elevation, so a value there
+    // or beyond is shown but never stored.
+    struct UnreadColumns {
+        int section = 0;      // from 0
+        QString label;        // "Section # n"
+        QString name;         // the name typed in the block
+        QList<int> columns;   // from 0, ascending
+    };
+    // The blocks among the first numsec that hold such values, in order; never throws.
+    QList<UnreadColumns> unreadValues(int numsec) const;
     // Copies layout positions (millimetres; orgcls[layout column][layout row]) into the
     // paper cells in centimetres, down each layout column in turn, as one undo step
     // ("Copy section positions"); nothing is pushed when no cell changes.

@@ -13,6 +13,13 @@ class AsTypedDoubleValidator : public QDoubleValidator
 public:
     using QDoubleValidator::QDoubleValidator;
     void fixup(QString &) const override {}
+    // A typed or pasted comma is the decimal point, as many users write it; in the
+    // plain locale it would be a refused group separator and vanish from the text.
+    State validate(QString &input, int &pos) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleValidator::validate(input, pos);
+    }
 };
 
 } // namespace

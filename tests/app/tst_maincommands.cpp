@@ -314,6 +314,55 @@ private slots:
         QCOMPARE(seam.pendingAnswers(), 0);
     }
 
+    // The viewer and both exports name the values that their sheets leave out before they
+    // open: Cancel runs no dialog, OK runs it with the points that are read.
+    void exportsNameTheValuesLeftOut_data()
+    {
+        QTest::addColumn<QString>("action");  // the main window's member
+        QTest::addColumn<bool>("groundStray");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("DXF, ground") << "savetodxfAction" << true << "SaveToDXFDialog" << true;
+        QTest::newRow("DXF, typical") << "savetodxfAction" << false << "SaveToDXFDialog" << true;
+        QTest::newRow("viewer, typical") << "sectionviewerAction" << false << "SectionViewerDialog" << true;
+        QTest::newRow("workbook, ground") << "exportToDOIAction" << true << "DOIExportDialog" << true;
+        QTest::newRow("workbook reads no typical sheet") << "exportToDOIAction" << false << "DOIExportDialog" << false;
+    }
+
+    void exportsNameTheValuesLeftOut()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, groundStray);
+        QFETCH(QString, dialogClass);
+        QFETCH(bool, asked);
+        WorkFolder work;
+        Window w;
+        loadSheets(w, work);
+        // Section 4, column 7: an offset beside the blank after the five points.
+        (groundStray ? w->gtable : w->ttable)->item(18 + 3, 6)->setText(QStringLiteral("40"));
+        QAction *command = action == "savetodxfAction"       ? w->savetodxfAction
+                           : action == "sectionviewerAction" ? w->sectionviewerAction
+                                                             : w->exportToDOIAction;
+        ScriptedDialogs seam;
+        if (asked) {
+            seam.answerBox(QMessageBox::Cancel);
+            command->trigger();
+            QCOMPARE(seam.requests().size(), 1);
+            const QString text = seam.boxes().first().text;
+            QVERIFY(text.contains(groundStray ? QStringLiteral("Existing Ground Section:\n")
+                                              : QStringLiteral("Typical Section:\n")));
+            QVERIFY(text.contains(QStringLiteral("Section # 4 \"0+075\": column 7")));
+            seam.answerBox(QMessageBox::Ok);
+        }
+        seam.answerDialog(int(QDialog::Rejected));
+        command->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.requests().last().dialogClass, dialogClass);
+        const CrossSectionList &read = groundStray ? w->gsections : w->tsections;
+        if (asked)
+            QCOMPARE(read.at(3)->sectionPoints().size(), 5);
+    }
+
     void importIntoTheGroundSheetFromTheTypicalTab_data()
     {
         QTest::addColumn<QMessageBox::StandardButton>("answer");

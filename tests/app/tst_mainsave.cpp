@@ -452,6 +452,65 @@ private slots:
         QVERIFY(!w->fGDirty);
     }
 
+    // Values typed where the points of their section end are named before a save; Cancel
+    // writes nothing and keeps the sheet's name, OK saves the points that are read.
+    void valuesLeftOutAreNamedBeforeSaving()
+    {
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        writeGroundFile(path, makeSections(3));
+        Window w;
+        QVERIFY(w->loadXMLFile(path));
+        const QByteArray before = testfiles::readBytes(path);
+        // Section 2: an elevation beside the blank after its five points; section 3: an
+        // offset without its elevation.
+        w->gtable->item(6 + 4, 6)->setText(QStringLiteral("99.5"));
+        w->gtable->item(12 + 3, 5)->setText(QStringLiteral("12"));
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Cancel);
+        w->savefileAction->trigger();
+        QCOMPARE(seam.requests().size(), 1);
+        const MessageBoxRequest box = seam.boxes().first();
+        QCOMPARE(box.title, QStringLiteral("Values left out"));
+        QVERIFY(box.text.contains(QStringLiteral("Existing Ground Section:\n")));
+        QVERIFY(box.text.contains(QStringLiteral("Section # 2 \"0+025\": column 7\n")));
+        QVERIFY(box.text.contains(QStringLiteral("Section # 3 \"0+050\": column 6\n")));
+        QVERIFY(!box.text.contains(QStringLiteral("Section # 1")));
+        QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.defaultButton, QMessageBox::Cancel);
+        QCOMPARE(testfiles::readBytes(path), before);
+        QVERIFY(w->fGDirty);
+
+        const QString other = work.path("other.gxml");
+        seam.answerFile(other, XS_Save_Filters.at(0));
+        seam.answerBox(QMessageBox::Cancel);
+        w->saveasfileAction->trigger();
+        QVERIFY(!QFile::exists(other));
+        QCOMPARE(w->FileGName, path);
+
+        seam.answerBox(QMessageBox::Ok);
+        w->savefileAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QVERIFY(!w->fGDirty);
+        RecordTable records;
+        const auto read = readBack(path, records);
+        QVERIFY(read.success);
+        QCOMPARE(read.sections.at(1)->sectionPoints().size(), 5);
+        QCOMPARE(read.sections.at(2)->sectionPoints().size(), 5);
+        // The table still shows what was typed.
+        QCOMPARE(w->gtable->item(6 + 4, 6)->text(), QStringLiteral("99.5"));
+
+        // An untitled sheet sent back is asked no file name and keeps none.
+        w->tabs->setCurrentIndex(0);
+        w->ttable->item(4, 2)->setText(QStringLiteral("101"));
+        seam.clear();
+        seam.answerBox(QMessageBox::Cancel);
+        w->savefileAction->trigger();
+        QCOMPARE(seam.requests().size(), 1);
+        QVERIFY(seam.boxes().first().text.contains(QStringLiteral("Typical Section:\n    Section # 1: column 3\n")));
+        QCOMPARE(w->FileTName, QString());
+    }
+
     // A window the user has not changed owes no question: New on either sheet and the
     // close go through at once, and no settings file is written.
     void untouchedWindowAsksNothing()

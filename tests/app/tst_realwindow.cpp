@@ -3,6 +3,7 @@
 #include "layout/settitleblockdialog.h"
 #include "modalsteps.h"
 #include "scripteddialogs.h"
+#include "testfiles.h"
 #include "windowchecks.h"
 
 #include <QFontDatabase>
@@ -231,6 +232,63 @@ private slots:
         QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("km 1"));
         QVERIFY(!w->fGDirty);
         QCOMPARE(w->windowTitle(), QStringLiteral("Quillet V5.00 : ") + work.path("road1"));
+        w->fGDirty = false;
+        w->fTDirty = false;
+    }
+
+    // At the keyboard: a comma typed in a point cell is the decimal point; the offset
+    // typed beside the blank after the points is named by Ctrl+S, whose box Escape and
+    // Enter send back without writing and OK passes.
+    void typedCommaAndValuesLeftOut()
+    {
+        WorkFolder work;
+        const QString file = work.path("ground.gxml");
+        writeGroundFile(file, makeSections(2));
+        Window w;
+        QVERIFY(w->loadXMLFile(file));
+        w.app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        const QByteArray before = testfiles::readBytes(file);
+        w->gtable->setCurrentCell(3, 5);
+        w->gtable->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w->gtable);
+        for (const QChar c : QStringLiteral("2,75"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(w->gtable->item(3, 5)->text(), QStringLiteral("2.75"));
+
+        QString text;
+        const auto answer = [&text](Qt::Key key) {
+            return [&text, key](QWidget *window) {
+                auto *box = qobject_cast<QMessageBox *>(window);
+                text = box ? box->text() : QString();
+                QTest::keyClick(window, key);
+            };
+        };
+        const auto save = [&w] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            w.app->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        };
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            ModalSteps modal({answer(key)});
+            save();
+            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Values left out")});
+            QVERIFY2(text.contains(QStringLiteral("Section # 1 \"0+000\": column 6")), qPrintable(text));
+            QCOMPARE(testfiles::readBytes(file), before);
+            QVERIFY(w->fGDirty);
+        }
+        {
+            ModalSteps modal({ModalSteps::clickBox(QMessageBox::Ok)});
+            save();
+            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Values left out")});
+        }
+        QVERIFY(!w->fGDirty);
+        RecordTable records;
+        const readWriteXMLFile::LoadResult saved = readBack(file, records);
+        QVERIFY(saved.success);
+        QCOMPARE(saved.sections.at(0)->sectionPoints().size(), 5);
         w->fGDirty = false;
         w->fTDirty = false;
     }

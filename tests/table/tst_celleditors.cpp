@@ -128,8 +128,12 @@ void TestCellEditors::typedIntoSectionCell_data()
         QTest::newRow(tag + "top of range") << locale << 9 << "100000" << "100000";
         QTest::newRow(tag + "bottom of range") << locale << 10 << "-100000" << "-100000";
         QTest::newRow(tag + "exponent") << locale << 3 << "2.5e3" << "2.5e3";
-        QTest::newRow(tag + "decimal comma refused") << locale << 3 << "1,5" << "15";
-        QTest::newRow(tag + "group separator refused") << locale << 4 << "1,000.5" << "1000.5";
+        QTest::newRow(tag + "comma is the point") << locale << 3 << "2,75" << "2.75";
+        QTest::newRow(tag + "comma, one decimal") << locale << 4 << "1,5" << "1.5";
+        QTest::newRow(tag + "comma after a sign") << locale << 9 << "-0,5" << "-0.5";
+        QTest::newRow(tag + "point") << locale << 10 << "2.75" << "2.75";
+        QTest::newRow(tag + "second point after a comma refused") << locale << 4 << "1,000.5" << "1.000";
+        QTest::newRow(tag + "comma after a point refused") << locale << 3 << "1.5,2" << "1.52";
         QTest::newRow(tag + "paper position") << locale << 1 << "15.25" << "15.25";
         QTest::newRow(tag + "letters refused") << locale << 2 << "12m" << "12";
         QTest::newRow(tag + "name takes any text") << locale << 6 << "Sta 0+025 L" << "Sta 0+025 L";
@@ -206,6 +210,8 @@ void TestCellEditors::topGridColumnTakesOneDecimal()
     QVERIFY(QTest::qWaitForWindowActive(table.get()));
     QVERIFY(!typeAndEnter(*table, 1, 3, "105.25"));
     QCOMPARE(table->item(1, 3)->text(), QStringLiteral("105.2"));
+    QVERIFY(!typeAndEnter(*table, 2, 3, "98,5"));
+    QCOMPARE(table->item(2, 3)->text(), QStringLiteral("98.5"));
     QVERIFY(!typeAndEnter(*table, 1, 2, "Station A"));
     QCOMPARE(table->item(1, 2)->text(), QStringLiteral("Station A"));
 }

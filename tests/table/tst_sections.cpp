@@ -33,6 +33,7 @@ private slots:
     void readFailures();
     void pointErrorNamesSectionColumnAndText();
     void noSectionsForACountBelowOne();
+    void unreadValuesOfTheBlocksAsked();
     void layoutPositions();
     void layoutPositionsStopAtTheLastBlock();
 };
@@ -132,18 +133,26 @@ void TestSections::pointsRead_data()
     QTest::addColumn<QStringList>("offsets");
     QTest::addColumn<QStringList>("elevations");
     QTest::addColumn<QList<double>>("readOffsets");
+    // The columns holding a value that the read leaves out.
+    QTest::addColumn<QList<int>>("unread");
     QTest::newRow("blank ends the points") << QStringList{"0", "5", "", "7"} << QStringList{"1", "2", "3", "4"}
-                                           << QList<double>{0, 5};
+                                           << QList<double>{0, 5} << QList<int>{2, 3};
     QTest::newRow("offset without elevation") << QStringList{"0", "5", "6"} << QStringList{"1", "2", ""}
-                                              << QList<double>{0, 5};
-    QTest::newRow("elevation without offset") << QStringList{"0", ""} << QStringList{"1", "2"} << QList<double>{0};
-    QTest::newRow("spaces only") << QStringList{"0", "   "} << QStringList{"1", "2"} << QList<double>{0};
+                                              << QList<double>{0, 5} << QList<int>{2};
+    QTest::newRow("elevation without offset") << QStringList{"0", ""} << QStringList{"1", "2"} << QList<double>{0}
+                                              << QList<int>{1};
+    QTest::newRow("value after a blank column") << QStringList{"0", "", "3", ""} << QStringList{"1", "", "", "4"}
+                                                << QList<double>{0} << QList<int>{2, 3};
+    QTest::newRow("spaces only") << QStringList{"0", "   "} << QStringList{"1", "2"} << QList<double>{0}
+                                 << QList<int>{1};
+    QTest::newRow("blank column of spaces leaves nothing out") << QStringList{"0", " "} << QStringList{"1", "\t"}
+                                                               << QList<double>{0} << QList<int>{};
     QTest::newRow("no number after the blank") << QStringList{"3", "", "1,5"} << QStringList{"1", "", "x"}
-                                               << QList<double>{3};
+                                               << QList<double>{3} << QList<int>{2};
     QTest::newRow("blanks around, exponent, .5 and 5.")
         << QStringList{" 12.5 ", "2.5e3", ".5", "5.", "-0"} << QStringList{"1", "1E-2", "1", "1", "1"}
-        << QList<double>{12.5, 2500, 0.5, 5, -0.0};
-    QTest::newRow("empty first offset") << QStringList{""} << QStringList{"100"} << QList<double>{};
+        << QList<double>{12.5, 2500, 0.5, 5, -0.0} << QList<int>{};
+    QTest::newRow("empty first offset") << QStringList{""} << QStringList{"100"} << QList<double>{} << QList<int>{0};
 }
 
 void TestSections::pointsRead()
@@ -151,8 +160,11 @@ void TestSections::pointsRead()
     QFETCH(QStringList, offsets);
     QFETCH(QStringList, elevations);
     QFETCH(QList<double>, readOffsets);
+    QFETCH(QList<int>, unread);
     TableFixture f;
-    f.table->item(6, 0)->setText("B");
+    f.table->item(6, 0)->setText(" B ");
+    f.fill(3, 0, {"0", "1"});
+    f.fill(4, 0, {"100", "101"});
     f.fill(9, 0, offsets);
     f.fill(10, 0, elevations);
     const CrossSectionList read = f.table->getAllSections(2);
@@ -162,6 +174,15 @@ void TestSections::pointsRead()
     QCOMPARE(got, readOffsets);
     if (readOffsets.isEmpty())
         QVERIFY(!read.at(1)->minElevation().has_value());
+
+    const QList<InputTableWidget::UnreadColumns> left = f.table->unreadValues(2);
+    QCOMPARE(left.size(), unread.isEmpty() ? 0 : 1);
+    if (!unread.isEmpty()) {
+        QCOMPARE(left.first().section, 1);
+        QCOMPARE(left.first().label, QStringLiteral("Section # 2"));
+        QCOMPARE(left.first().name, QStringLiteral("B"));
+        QCOMPARE(left.first().columns, unread);
+    }
 }
 
 void TestSections::paperRead_data()
@@ -252,6 +273,23 @@ void TestSections::noSectionsForACountBelowOne()
     TableFixture f;
     QVERIFY(f.table->getAllSections(0).isEmpty());
     QVERIFY(f.table->getAllSections(-3).isEmpty());
+    QVERIFY(f.table->unreadValues(-3).isEmpty());
+}
+
+// Only the blocks asked for are looked at, and a count beyond the table is no error:
+// the question before a save must never stop the save itself.
+void TestSections::unreadValuesOfTheBlocksAsked()
+{
+    TableFixture f;
+    f.table->item(4, 1)->setText("100");
+    f.table->item(33, 999)->setText("7");
+    QCOMPARE(f.table->unreadValues(1).size(), 1);
+    const QList<InputTableWidget::UnreadColumns> all = f.table->unreadValues(9);
+    QCOMPARE(all.size(), 2);
+    QCOMPARE(all.at(0).columns, QList<int>({1}));
+    QCOMPARE(all.at(1).section, 5);
+    QCOMPARE(all.at(1).name, QString());
+    QCOMPARE(all.at(1).columns, QList<int>({999}));
 }
 
 void TestSections::layoutPositions()
