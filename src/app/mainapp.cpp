@@ -1,6 +1,7 @@
 #include "app/mainapp.h"
 
 #include "app/appconstants.h"
+#include "app/groundsnapshot.h"
 #include "app/loadchecks.h"
 #include "app/platform.h"
 #include "app/sectiontabwidget.h"
@@ -219,7 +220,6 @@ void MainApp::initUI(double ratio)
 
     settitleblock = std::make_unique<SetTitleBlockDialog>(this, maptexts, *projinfo, ratio);
     settitleblock->setObjectName(QStringLiteral("settitleblock"));
-    connect(settitleblock.get(), &SetTitleBlockDialog::needsaveevent, this, &MainApp::settingDataChanged);
     pagesetup = std::make_unique<PageSetupDialog>(this);
     pagesetup->setObjectName(QStringLiteral("pagesetup"));
     sectionviewer = std::make_unique<SectionViewerDialog>(this, ratio);
@@ -228,12 +228,10 @@ void MainApp::initUI(double ratio)
     savetodxf->setObjectName(QStringLiteral("savetodxf"));
     sectset = std::make_unique<SectionSettingsDialog>(*sectopts, gsections, ratio);
     sectset->setObjectName(QStringLiteral("sectset"));
-    connect(sectset.get(), &SectionSettingsDialog::needsaveevent, this, &MainApp::settingDataChanged);
     sectset->initVariables();
     // The page setup dialog gives A1 as 817 x 570 (landscape); the layout starts on it.
     pagelayout = std::make_unique<PageLayoutDialog>(this, QSizeF(817.0, 570.0), ratio);
     pagelayout->setObjectName(QStringLiteral("pagelayout"));
-    connect(pagelayout.get(), &PageLayoutDialog::needsaveevent, this, &MainApp::settingDataChanged);
     connect(pagelayout.get(), &PageLayoutDialog::updatsectioncoors, this,
             &MainApp::updateSectionLayoutCoorsEvent);
 
@@ -505,13 +503,23 @@ int MainApp::runDialog(QDialog &dialog)
     return result;
 }
 
-int MainApp::runGroundDocumentDialog(QDialog &dialog)
+int MainApp::runGroundDocumentDialog(QDialog &dialog, const std::function<void()> &keep,
+                                     const CrossSectionList &sections)
 {
     const bool wasDirty = fGDirty;
+    if (!collect(keep))
+        return QDialog::Rejected;
+    const GroundSnapshot before = groundSnapshot(sections);
     const int result = runDialog(dialog);
-    if (result != QDialog::Accepted)
-        fGDirty = wasDirty;
+    if (result == QDialog::Accepted)
+        collect(keep);
+    fGDirty = wasDirty || groundSnapshot(sections) != before;
     return result;
+}
+
+GroundSnapshot MainApp::groundSnapshot(const CrossSectionList &sections) const
+{
+    return GroundSnapshot(sectopts, papersize, projinfo, maptexts, sections, *gtable);
 }
 
 void MainApp::setSheetTitle(const QString &fileName)
@@ -824,6 +832,8 @@ MainApp::LoadOutcome MainApp::loadBinary(const QString &fname, const MayReplace 
         setSheetTitle(fname);
         NumGSection = count;
         fillSheet(Sheet::Ground, count);
+        // Filling the table and the dialogs reports changes: the sheet is as read.
+        fGDirty = false;
     } else {
         ttable->setRowCount(0);
         tabs->setCurrentIndex(0);
@@ -832,6 +842,7 @@ MainApp::LoadOutcome MainApp::loadBinary(const QString &fname, const MayReplace 
         setSheetTitle(fname);
         NumTSection = count;
         fillSheet(Sheet::Typical, count);
+        fTDirty = false;
     }
     undoStack->clear();
     statusBar()->showMessage(QStringLiteral("เปิดไฟล์ ") + fname + QStringLiteral(" สำเร็จ"), 10000);
@@ -1236,35 +1247,23 @@ void MainApp::setXSection()
         return;
     handTypicalToSettings();
     sectset->updateGroundRows(sections);
-    if (runGroundDocumentDialog(*sectset) == QDialog::Accepted)
-        collect([this, &sections] { sectopts = &sectset->getValues(sections).opts; });
+    runGroundDocumentDialog(
+        *sectset, [this, &sections] { sectopts = &sectset->getValues(sections).opts; }, sections);
 }
 
 void MainApp::setTitleBlock()
 {
-    if (runGroundDocumentDialog(*settitleblock) != QDialog::Accepted)
-        return;
-    SetTitleBlockDialog::Values titles = settitleblock->getValues();
-    maptexts = titles.maptexts;
-    mapdct = titles.mapdct;
-    projinfo = &titles.projinfo;
+    runGroundDocumentDialog(*settitleblock, [this] {
+        SetTitleBlockDialog::Values titles = settitleblock->getValues();
+        maptexts = titles.maptexts;
+        mapdct = titles.mapdct;
+        projinfo = &titles.projinfo;
+    });
 }
 
 void MainApp::pageSetup()
 {
-    const auto paperOf = [](const RecordType &paper) {
-        QList<QVariant> values;
-        for (const QString &name : {QStringLiteral("Size"), QStringLiteral("Width"), QStringLiteral("Height")})
-            values << (paper.has(name) ? paper.value(name) : QVariant());
-        return values;
-    };
-    const QList<QVariant> before = paperOf(*papersize);
-    if (runGroundDocumentDialog(*pagesetup) != QDialog::Accepted)
-        return;
-    papersize = &pagesetup->getValues();
-    // The paper is saved with the ground sheet: a new one is a change to save.
-    if (paperOf(*papersize) != before)
-        fGDirty = true;
+    runGroundDocumentDialog(*pagesetup, [this] { papersize = &pagesetup->getValues(); });
 }
 
 void MainApp::pageLayout()
@@ -1290,9 +1289,10 @@ void MainApp::pageLayout()
         }))
         return;
     pagelayout->set_sectionpositions(positions);
-    runDialog(*pagelayout);
-    if (RecordType *options = pagelayout->get_sectopts())
-        sectopts = options;
+    runGroundDocumentDialog(*pagelayout, [this] {
+        if (RecordType *options = pagelayout->get_sectopts())
+            sectopts = options;
+    });
 }
 
 void MainApp::updateSectionLayoutCoorsEvent(int rows, int cols, const QList<QList<QPointF>> &orgcls)
@@ -1480,11 +1480,6 @@ void MainApp::needsaveGroundChanged(int e)
 {
     if (e)
         fGDirty = true;
-}
-
-void MainApp::settingDataChanged()
-{
-    fGDirty = true;
 }
 
 void MainApp::typicalTableDataChanged(QTableWidgetItem *)

@@ -18,6 +18,7 @@
 #include <optional>
 
 class EditGroundDoubleDelegate;
+class GroundSnapshot;
 class InputTableWidget;
 class PageLayoutDialog;
 class PageSetupDialog;
@@ -182,10 +183,15 @@ private:
     void focusCurrentTable();
     // Runs a dialog through the seam, then gives the keyboard back to the sheet.
     int runDialog(QDialog &dialog);
-    // Runs a dialog that holds part of the ground document. Cancelled, it leaves the
-    // document as it was (the dialog puts its fields back), so the ground sheet's
-    // unsaved-changes flag goes back to what it was too.
-    int runGroundDocumentDialog(QDialog &dialog);
+    // Runs a dialog that edits the ground document. keep writes what the dialog holds
+    // into the document; it runs before the dialog too, so that the comparison starts
+    // from what the dialog shows, and again after OK. The ground sheet is marked
+    // changed when the document differs after the dialog from before it, and keeps its
+    // flag otherwise, whatever the controls reported on the way. sections are the
+    // ground sections whose top grid elevations keep writes, if it writes any.
+    int runGroundDocumentDialog(QDialog &dialog, const std::function<void()> &keep,
+                                const CrossSectionList &sections = {});
+    GroundSnapshot groundSnapshot(const CrossSectionList &sections) const;
     // The reader of a name with one of the program's own extensions; none for others.
     static std::optional<LoadKind> loaderOfExtension(const QString &path);
     // The reader of a file to open: its own extension's, else the one its content asks
@@ -236,7 +242,6 @@ private:
 
     void needsaveTypicalChanged(int e);
     void needsaveGroundChanged(int e);
-    void settingDataChanged();
     void typicalTableDataChanged(QTableWidgetItem *item);
     void groundTableDataChanged(QTableWidgetItem *item);
     void openExamplesFolder();

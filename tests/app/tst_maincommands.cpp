@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QUndoStack>
 
 using namespace appfixture;
@@ -63,6 +64,33 @@ private:
             }
         }
         return {};
+    }
+
+    // Types into a cell through its editor as the user does, ending with Enter.
+    static void typeInCell(QTableWidget &table, int row, int column, const QString &text)
+    {
+        // The editor of an earlier edit is deleted later.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        table.setCurrentCell(row, column);
+        table.editItem(table.item(row, column));
+        auto *editor = table.viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The editor hands its text over and closes on the next turn of the event loop,
+        // as it does between two key presses.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(table.viewport()->findChildren<QLineEdit *>().isEmpty());
+    }
+
+    // Brings the named page of a dialog's tab widget to the front, as a click on its tab does.
+    static void showPageOf(QDialog &dialog, const char *tabs, const char *page)
+    {
+        auto *tabWidget = dialog.findChild<QTabWidget *>(QLatin1String(tabs));
+        QVERIFY(tabWidget);
+        tabWidget->setCurrentWidget(dialog.findChild<QWidget *>(QLatin1String(page)));
     }
 
 private slots:
@@ -124,22 +152,34 @@ private slots:
         QCOMPARE(seam.pendingAnswers(), 0);
     }
 
-    // Each document dialog of the main window, changed and ended: the saved file holds
-    // the change after OK and the document of before after Cancel, Escape or the close
-    // button.
+    // Each document dialog of the main window, changed in one thing or not at all and
+    // ended: the sheet is marked changed exactly when OK kept a change (a copy of the
+    // layout is kept whatever ends the dialog), and the saved file holds the change
+    // after OK and the document of before after Cancel, Escape or the close button.
     void endedDialogsDecideTheSavedFile_data()
     {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("change");
         QTest::addColumn<Dismissal>("how");
-        for (const char *command : {"settings", "page setup", "title block", "layout"}) {
-            for (const auto &[name, how] : dismissdialog::ways())
-                QTest::addRow("%s, %s", command, name.constData()) << QString::fromLatin1(command) << how;
+        const QList<QPair<const char *, QStringList>> changes = {
+            {"settings", {"nothing", "top grid", "scale"}},
+            {"page setup", {"nothing", "paper"}},
+            {"title block", {"nothing", "project name", "caption", "locale"}},
+            {"layout", {"nothing", "rows", "copy"}},
+        };
+        for (const auto &[command, names] : changes) {
+            for (const QString &change : names) {
+                for (const auto &[name, how] : dismissdialog::ways())
+                    QTest::addRow("%s, %s, %s", command, qPrintable(change), name.constData())
+                        << QString::fromLatin1(command) << change << how;
+            }
         }
     }
 
     void endedDialogsDecideTheSavedFile()
     {
         QFETCH(QString, command);
+        QFETCH(QString, change);
         QFETCH(Dismissal, how);
         WorkFolder work;
         Window w;
@@ -147,61 +187,95 @@ private slots:
         writeGroundFile(file, makeSections(12, 100.0));
         QVERIFY(w->loadXMLFile(file));
         QCOMPARE(w->tabs->currentIndex(), 1);
+        QVERIFY(!w->fGDirty);
         ScriptedDialogs seam;
         QAction *action = nullptr;
-        std::function<void(QDialog &)> change;
+        std::function<void(QDialog &)> act = [](QDialog &) {};
         if (command == "settings") {
             action = w->setxsectionAction;
-            change = [](QDialog &dialog) {
-                auto *grid = dialog.findChild<SetTopElevGridWidget *>("gridtable");
-                grid->item(0, SetTopElevGridWidget::TopGridColumn)->setText("312.5");
-                retype(dialog, "edithscale", "2500");
-            };
+            if (change == "top grid")
+                act = [](QDialog &dialog) {
+                    showPageOf(dialog, "tab_widget", "tab4");
+                    typeInCell(*dialog.findChild<SetTopElevGridWidget *>("gridtable"), 0,
+                               SetTopElevGridWidget::TopGridColumn, "312.5");
+                };
+            else if (change == "scale")
+                act = [](QDialog &dialog) { retype(dialog, "edithscale", "2500"); };
         } else if (command == "page setup") {
             action = w->pagesetupAction;
-            change = [](QDialog &dialog) { dialog.findChild<QRadioButton *>("radA0")->click(); };
+            if (change == "paper")
+                act = [](QDialog &dialog) { dialog.findChild<QRadioButton *>("radA0")->click(); };
         } else if (command == "title block") {
             action = w->settitlesAction;
-            change = [](QDialog &dialog) {
-                static_cast<SetTitleBlockDialog &>(dialog).captionTable()->item(0, 1)->setText("เจ้าของ");
-                retype(dialog, "projectnameEdit", "Canal works");
-            };
+            if (change == "project name")
+                act = [](QDialog &dialog) { retype(dialog, "projectnameEdit", "Canal works"); };
+            else if (change == "caption")
+                act = [](QDialog &dialog) {
+                    showPageOf(dialog, "tabs", "captionPage");
+                    typeInCell(*static_cast<SetTitleBlockDialog &>(dialog).captionTable(), 0, 1, "Owner");
+                };
+            else if (change == "locale")
+                act = [](QDialog &dialog) {
+                    showPageOf(dialog, "tabs", "captionPage");
+                    auto *locale = dialog.findChild<QCheckBox *>("chklocale");
+                    locale->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(locale, Qt::Key_Space);
+                };
         } else {
             action = w->pagelayoutAction;
-            change = [](QDialog &dialog) {
-                auto *rows = dialog.findChild<QComboBox *>("cmbnumrows");
-                rows->setFocus(Qt::TabFocusReason);
-                // Up from 2 sections a row to 1, as the keyboard chooses.
-                QTest::keyClick(rows, Qt::Key_Up);
-            };
+            if (change == "rows")
+                act = [](QDialog &dialog) {
+                    auto *rows = dialog.findChild<QComboBox *>("cmbnumrows");
+                    rows->setFocus(Qt::TabFocusReason);
+                    // Up from 2 sections a row to 1, as the keyboard chooses.
+                    QTest::keyClick(rows, Qt::Key_Up);
+                };
+            else if (change == "copy")
+                act = [](QDialog &dialog) { dialog.findChild<QAction *>("copyxyAction")->trigger(); };
         }
-        seam.answerDialog(changeAndEnd(change, how));
-        // Twelve sections at 1:500 overlap on A3: the layout says so as it is shown.
-        if (command == "layout")
-            seam.answerBox(QMessageBox::Close);
-        // The sections stand away from the places of the layout confirmed: kept where they are.
-        if (command == "layout" && how == Dismissal::Ok)
-            seam.answerBox(QMessageBox::No);
-        action->trigger();
-        QCOMPARE(seam.pendingAnswers(), 0);
-        // A change kept is a change to save; a cancelled one leaves nothing to save.
-        if (command != "layout")
-            QCOMPARE(w->fGDirty, how == Dismissal::Ok);
+        const auto run = [&] {
+            int result = -1;
+            seam.answerDialog([&result, end = changeAndEnd(act, how)](QDialog &dialog) {
+                result = end(dialog);
+                return result;
+            });
+            // Twelve sections at 1:500 overlap on A3: the layout says so as it is shown.
+            if (command == "layout")
+                seam.answerBox(QMessageBox::Close);
+            // OK with the sections away from the layout's places offers to move them:
+            // kept where they are. After a copy they stand there already.
+            if (command == "layout" && how == Dismissal::Ok && change != "copy")
+                seam.answerBox(QMessageBox::No);
+            action->trigger();
+            QCOMPARE(seam.pendingAnswers(), 0);
+            QCOMPARE(result, int(how == Dismissal::Ok ? QDialog::Accepted : QDialog::Rejected));
+        };
+        run();
+        const bool kept = how == Dismissal::Ok || change == "copy";
+        QCOMPARE(w->fGDirty, change != "nothing" && kept);
+        // A sheet changed before stays changed after a dialog that changed nothing.
+        if (change == "nothing") {
+            w->fGDirty = true;
+            run();
+            QVERIFY(w->fGDirty);
+        }
         w->savefileAction->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);
 
         RecordTable records;
         const readWriteXMLFile::LoadResult saved = readBack(file, records);
         QVERIFY(saved.success);
-        const bool kept = how == Dismissal::Ok;
-        QCOMPARE(saved.sectops->real("HozScale"), command == "settings" && kept ? 2500.0 : 500.0);
-        QCOMPARE(saved.sections.first()->paperPos()[2], command == "settings" && kept ? 312.5 : 0.0);
-        QCOMPARE(saved.papersize->integer("Size"), command == "page setup" && kept ? 1 : 4);
+        const auto changed = [&](const char *name) { return change == QLatin1String(name) && kept; };
+        QCOMPARE(saved.sectops->real("HozScale"), changed("scale") ? 2500.0 : 500.0);
+        QCOMPARE(saved.sections.first()->paperPos()[2], changed("top grid") ? 312.5 : 0.0);
+        QCOMPARE(saved.papersize->integer("Size"), changed("paper") ? 1 : 4);
         QCOMPARE(saved.projinfo->text("ProjectName"),
-                 command == "title block" && kept ? QStringLiteral("Canal works") : QStringLiteral("คลองส่งน้ำ"));
+                 changed("project name") ? QStringLiteral("Canal works") : QStringLiteral("คลองส่งน้ำ"));
         QCOMPARE(saved.maptexts.first().second,
-                 command == "title block" && kept ? QStringLiteral("เจ้าของ") : defaultCaptions().first().second);
-        QCOMPARE(saved.sectops->integer("NumSectionRows"), command == "layout" && kept ? 1 : 2);
+                 changed("caption") ? QStringLiteral("Owner") : defaultCaptions().first().second);
+        QCOMPARE(saved.projinfo->integer("LocaleLang"), changed("locale") ? 0 : -1);
+        QCOMPARE(saved.sectops->integer("NumSectionRows"), changed("rows") ? 1 : 2);
+        QCOMPARE(saved.sections.at(1)->paperPos()[0] != 10.0, changed("copy"));
         w->fGDirty = false;
     }
 
@@ -212,7 +286,9 @@ private slots:
         ScriptedDialogs seam;
         seam.answerDialog(QDialog::Rejected);
         w->settitlesAction->trigger();
-        QVERIFY(w->maptexts.isEmpty());
+        // The comparison starts from the captions the dialog shows: they are the document's.
+        QCOMPARE(w->maptexts, defaultCaptions());
+        QVERIFY(!w->fGDirty);
         seam.answerDialog(QDialog::Accepted);
         w->settitlesAction->trigger();
         QCOMPARE(w->maptexts.size(), 27);

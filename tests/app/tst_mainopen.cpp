@@ -523,7 +523,7 @@ private slots:
         w->recentFileActions.at(1)->trigger();
         QCOMPARE(w->FileGName, binary);
         QCOMPARE(w->tabs->currentIndex(), 1);
-        QVERIFY(w->fGDirty);
+        QVERIFY(!w->fGDirty);
         QCOMPARE(w->papersize->integer("Size"), 3);
         QCOMPARE(recentList().first(), binary);
         w->recentFileActions.at(1)->trigger(); // now T.TXML
@@ -687,7 +687,7 @@ private slots:
         const QString path = work.path("p.xsg");
         QVERIFY(testfiles::writeBytes(path, binaryGround(name, std::int16_t(number), userHeight, userWidth)));
         Window w;
-        w->fGDirty = false;
+        w->fGDirty = true;
         w->loadBinaryFile(path);
         QCOMPARE(w->papersize->integer("Size"), size);
         QCOMPARE(w->papersize->real("Width"), width);
@@ -696,8 +696,8 @@ private slots:
         QCOMPARE(w->NumGSection, 2);
         QCOMPARE(w->projinfo->text("ProjectName"), QStringLiteral("การ"));
         QCOMPARE(w->maptexts.first(), CaptionPair("Client", "ก"));
-        // A binary load leaves the sheet changed: it was never saved in this form.
-        QVERIFY(w->fGDirty);
+        // A sheet just opened holds no change of the user's, whatever form its file has.
+        QVERIFY(!w->fGDirty);
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("เปิดไฟล์ ") + path + QStringLiteral(" สำเร็จ"));
     }
 

@@ -159,6 +159,32 @@ private slots:
         w->fTDirty = false;
     }
 
+    // At the keyboard: Section Layout shown (its boxes refilled, its overlap warning
+    // closed) and left with Escape changes nothing, so closing the program asks nothing.
+    void escapedLayoutLeavesNothingToSave()
+    {
+        WorkFolder work;
+        const QString file = work.path("ground.gxml");
+        writeGroundFile(file, makeSections(12));
+        Window w;
+        QVERIFY(w->loadXMLFile(file));
+        w.app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        {
+            // Twelve sections at 1:500 overlap on A3: the warning comes as the layout shows.
+            ModalSteps modal({ModalSteps::pressEscape(), ModalSteps::pressEscape()});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+            QCOMPARE(modal.seen(), (QStringList{QStringLiteral("Warning"), QStringLiteral("Section Layout")}));
+        }
+        QVERIFY(!w->fGDirty);
+        w.app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        ModalSteps modal;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(modal.seen(), QStringList());
+        QCOMPARE(w.ended, std::optional<int>(0));
+    }
+
     // At the keyboard: Ctrl+O asks about a change typed in the sheet before the file
     // replaces it (Escape keeps the change, Enter answers No), and what Save As wrote
     // under a bare name opens again.
