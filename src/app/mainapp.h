@@ -161,7 +161,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    enum class LoadKind { Binary, Xml };
+    enum class LoadKind { Binary, Xml, Foreign };
     enum class Sheet { Typical, Ground };
 
     void initUI(double ratio);
@@ -185,10 +185,8 @@ private:
     // document as it was (the dialog puts its fields back), so the ground sheet's
     // unsaved-changes flag goes back to what it was too.
     int runGroundDocumentDialog(QDialog &dialog);
-    // The reader of a name with one of the program's own extensions; none for others.
-    static std::optional<LoadKind> loaderOfExtension(const QString &path);
-    // The reader of a file to open: its own extension's, else the one its content asks
-    // for (the program saves under any name the user types).
+    // The reader of a file to open, from what the file holds; Foreign for a file that
+    // holds neither XML nor an old binary sheet.
     static LoadKind chooseLoader(const QString &file);
     // Reads the file, asks to save the sheet it will replace, then loads it.
     void wrappedLoad(const QString &path, LoadKind kind);
