@@ -44,19 +44,50 @@ QString fileExtension(const QString &path)
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
 }
 
-bool startsAsXml(const QString &path)
+FileContent fileContent(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    if (file.peek(3) == QByteArrayLiteral("\xEF\xBB\xBF"))
+        return FileContent::Unreadable;
+    const QByteArray mark = file.peek(3);
+    // XML may come in units of two bytes after a UTF-16 byte-order mark; `low` is the
+    // byte of a unit that holds an ASCII character.
+    qint64 unit = 1;
+    qsizetype low = 0;
+    if (mark.startsWith(QByteArrayLiteral("\xEF\xBB\xBF"))) {
         file.skip(3);
+    } else if (mark.startsWith(QByteArrayLiteral("\xFF\xFE"))) {
+        unit = 2;
+        file.skip(2);
+    } else if (mark.startsWith(QByteArrayLiteral("\xFE\xFF"))) {
+        unit = 2;
+        low = 1;
+        file.skip(2);
+    }
+    const bool plainBytes = unit == 1 && file.pos() == 0;
+    for (;;) {
+        const QByteArray bytes = file.read(unit);
+        if (bytes.size() < unit || (unit == 2 && bytes.at(1 - low) != '\0'))
+            return FileContent::Other;
+        const char c = bytes.at(low);
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        if (c == '<')
+            return FileContent::Xml;
+        break;
+    }
+    if (!plainBytes)
+        return FileContent::Other;
+    // The old binary reader strips the application name of the header before it checks
+    // it: the name comes after blanks, the file's first bytes.
+    file.seek(0);
+    const QByteArray binaryName = QByteArrayLiteral("Quillet for Windows");
     char c = 0;
     while (file.getChar(&c)) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            return c == '<';
+        if (c != ' ' && (c < '\t' || c > '\r'))
+            return c + file.read(binaryName.size() - 1) == binaryName ? FileContent::Binary : FileContent::Other;
     }
-    return false;
+    return FileContent::Other;
 }
 
 PaperChoice binaryFilePaper(const RecordType &options)

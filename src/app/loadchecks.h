@@ -14,9 +14,11 @@ namespace loadchecks {
 // after the last dot, where dots that lead the name belong to the stem ("" for none).
 QString fileExtension(const QString &path);
 
-// Whether a file's content is XML: an XML declaration or an element ('<') is its first
-// byte after a UTF-8 byte-order mark and blanks. False for a file that cannot be read.
-bool startsAsXml(const QString &path);
+// What a file's first bytes say it holds: XML is an XML declaration or an element ('<')
+// after a byte-order mark (UTF-8, UTF-16 LE or BE) and blanks; an old binary file
+// begins with its header's application name, after blanks.
+enum class FileContent { Xml, Binary, Other, Unreadable };
+FileContent fileContent(const QString &path);
 
 // The paper of an old binary ground file, from its section options.
 struct PaperChoice {

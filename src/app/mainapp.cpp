@@ -705,20 +705,15 @@ void MainApp::openFile(const QString &fname)
     wrappedLoad(file, chooseLoader(file));
 }
 
-std::optional<MainApp::LoadKind> MainApp::loaderOfExtension(const QString &path)
-{
-    const qsizetype kind = XS_Ext_Filters.indexOf(loadchecks::fileExtension(path));
-    if (kind < 0)
-        return std::nullopt;
-    return kind == 1 || kind == 3 ? LoadKind::Xml : LoadKind::Binary;
-}
-
 MainApp::LoadKind MainApp::chooseLoader(const QString &file)
 {
-    // The filter the dialog showed says nothing: a saved file keeps the name typed.
-    if (const std::optional<LoadKind> own = loaderOfExtension(file))
-        return *own;
-    return loadchecks::startsAsXml(file) ? LoadKind::Xml : LoadKind::Binary;
+    // Neither the name nor the filter the dialog showed says anything: the program
+    // writes XML under any name the user types, old binary names included.
+    const loadchecks::FileContent content = loadchecks::fileContent(file);
+    if (content == loadchecks::FileContent::Xml)
+        return LoadKind::Xml;
+    // A file that cannot be read goes to a reader, which says why.
+    return content == loadchecks::FileContent::Other ? LoadKind::Foreign : LoadKind::Binary;
 }
 
 void MainApp::wrappedLoad(const QString &path, LoadKind kind)
@@ -747,8 +742,14 @@ void MainApp::wrappedLoad(const QString &path, LoadKind kind)
         LoadOutcome outcome = LoadOutcome::Kept;
         // After a save the file is read again: the user may have saved onto it.
         do {
+            // What the save wrote decides the reader of the second reading.
+            if (savedFirst)
+                kind = chooseLoader(path);
             savedFirst = false;
-            outcome = kind == LoadKind::Xml ? loadXML(path, mayReplace) : loadBinary(path, mayReplace);
+            if (kind == LoadKind::Foreign)
+                outcome = LoadOutcome::Foreign;
+            else
+                outcome = kind == LoadKind::Xml ? loadXML(path, mayReplace) : loadBinary(path, mayReplace);
         } while (outcome == LoadOutcome::Kept && savedFirst);
         if (outcome == LoadOutcome::Foreign)
             showNotQuilletFormat(path, QStringLiteral("Open file is not Quillet format."));
@@ -961,7 +962,11 @@ FileDialogResult MainApp::saveFileDlg()
 {
     QFileDialog dialog(nullptr);
     dialog.setObjectName(QStringLiteral("saveFileDialog"));
-    dialog.setNameFilter(XS_Save_Filters.at(tabs->currentIndex() == 0 ? 1 : 0));
+    const bool ground = tabs->currentIndex() != 0;
+    dialog.setNameFilter(XS_Save_Filters.at(ground ? 0 : 1));
+    // The extension of the filter shown: what is saved is then listed where the open
+    // dialog starts, and the real dialog asks before it replaces the completed name.
+    dialog.setDefaultSuffix(XS_Ext_Filters.at(ground ? 1 : 3));
     // The accept mode rebuilds the dialog's buttons: set it before their labels.
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("File name :"));
@@ -973,6 +978,7 @@ FileDialogResult MainApp::saveFileDlg()
     FileDialogResult result = dialogs().fileDialog(dialog);
     if (!result.accepted || result.file().isEmpty())
         return {};
+    result.files.first() = withDefaultSuffix(result.files.first(), dialog.defaultSuffix());
     return result;
 }
 
@@ -1081,21 +1087,22 @@ void MainApp::saveFile()
     const bool ground = sheet == Sheet::Ground;
     if (!confirmUnreadValues({sheet}))
         return;
-    QString &fileName = ground ? FileGName : FileTName;
+    // The sheet takes a name chosen in the dialog once the file is written.
+    QString fileName = ground ? FileGName : FileTName;
     const QString binaryExtension = ground ? QStringLiteral("xsg") : QStringLiteral("xst");
     if (fileName.isEmpty() || loadchecks::fileExtension(fileName) == binaryExtension) {
         const FileDialogResult answer = saveFileDlg();
-        fileName = answer.file();
-        if (!answer.accepted || fileName.isEmpty()) {
-            fileName.clear();
+        // Cancelled, the sheet keeps the name its title shows.
+        if (!answer.accepted || answer.file().isEmpty())
             return;
-        }
+        fileName = answer.file();
     }
     appheader->setValue(QStringLiteral("SectionType"), ground ? 1 : 0);
     if (!collect([this, ground] { ground ? getGroundVars() : getTypicalVars(); }))
         return;
     if (!writeSheet(fileName, sheet))
         return;
+    (ground ? FileGName : FileTName) = fileName;
     setSheetTitle(fileName);
     statusBar()->showMessage(QStringLiteral("บันทึกไฟล์ ") + fileName + QStringLiteral(" สำเร็จ"), 10000);
     (ground ? fGDirty : fTDirty) = false;
@@ -1132,8 +1139,9 @@ void MainApp::saveAsFile()
 
 QMessageBox::StandardButton MainApp::askToSave(const QString &title, const QString &text)
 {
+    // Enter saves: the answer that keeps the work.
     const QMessageBox::StandardButton answer = dialogs().question(
-        this, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+        this, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     // Closing the box answers Cancel: it must never drop the user's work.
     return answer == QMessageBox::Yes || answer == QMessageBox::No ? answer : QMessageBox::Cancel;
 }

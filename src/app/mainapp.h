@@ -163,7 +163,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    enum class LoadKind { Binary, Xml };
+    enum class LoadKind { Binary, Xml, Foreign };
     enum class Sheet { Typical, Ground };
 
     void initUI(double ratio);
@@ -192,10 +192,8 @@ private:
     int runGroundDocumentDialog(QDialog &dialog, const std::function<void()> &keep,
                                 const CrossSectionList &sections = {});
     GroundSnapshot groundSnapshot(const CrossSectionList &sections) const;
-    // The reader of a name with one of the program's own extensions; none for others.
-    static std::optional<LoadKind> loaderOfExtension(const QString &path);
-    // The reader of a file to open: its own extension's, else the one its content asks
-    // for (the program saves under any name the user types).
+    // The reader of a file to open, from what the file holds; Foreign for a file that
+    // holds neither XML nor an old binary sheet.
     static LoadKind chooseLoader(const QString &file);
     // Reads the file, asks to save the sheet it will replace, then loads it.
     void wrappedLoad(const QString &path, LoadKind kind);

@@ -18,6 +18,8 @@
 
 namespace {
 
+const QString kWorkbookSuffix = QStringLiteral("xlsx");
+
 QString errorText(const std::exception &error)
 {
     if (const auto *own = dynamic_cast<const QuilletError *>(&error))
@@ -193,13 +195,11 @@ void DOIExportDialog::update_info()
 void DOIExportDialog::browse_output_file()
 {
     try {
-        QString name = dialogs().getSaveFileName(this, QStringLiteral("Save DOI Excel File"), QString(),
-                                                 QStringLiteral("Excel Files (*.xlsx *.xls);;All Files (*.*)"));
+        const QString name = dialogs().getSaveFileName(this, QStringLiteral("Save DOI Excel File"), QString(),
+                                                       QStringLiteral("Excel Files (*.xlsx *.xls);;All Files (*.*)"),
+                                                       nullptr, kWorkbookSuffix);
         if (name.isEmpty())
             return;
-        const QString lower = name.toLower();
-        if (!lower.endsWith(QLatin1String(".xlsx")) && !lower.endsWith(QLatin1String(".xls")))
-            name += QLatin1String(".xlsx");
         output_path->setText(name);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
@@ -253,6 +253,9 @@ void DOIExportDialog::do_export()
 
 void DOIExportDialog::attemptExport()
 {
+    // A name typed in the field without an extension is completed as the file dialog
+    // completes one, so the workbook is found where workbooks are listed.
+    output_path->setText(withDefaultSuffix(output_path->text(), kWorkbookSuffix));
     const std::optional<CrossSectionList> sections = get_section_lines();
     // The prefix first: the writer forms the station identifiers when it gets the list.
     m_exporter.set_station_prefix(station_prefix->text());

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFileInfo>
 #include <QPixmap>
 
 namespace {
@@ -35,10 +36,13 @@ QMessageBox::StandardButton ask(DialogSeam &seam, MessageKind kind, QWidget *par
 }
 
 QString runFileDialog(DialogSeam &seam, QWidget *parent, const QString &caption, const QString &directory,
-                      const QString &filter, QString *selectedFilter, QFileDialog::AcceptMode mode)
+                      const QString &filter, QString *selectedFilter, QFileDialog::AcceptMode mode,
+                      const QString &defaultSuffix = QString())
 {
     QFileDialog dialog(parent, caption, directory, filter);
     dialog.setAcceptMode(mode);
+    // The real dialog then asks before it replaces the file the completed name names.
+    dialog.setDefaultSuffix(defaultSuffix);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (selectedFilter && !selectedFilter->isEmpty())
         dialog.selectNameFilter(*selectedFilter);
@@ -47,7 +51,7 @@ QString runFileDialog(DialogSeam &seam, QWidget *parent, const QString &caption,
         return {};
     if (selectedFilter)
         *selectedFilter = result.selectedFilter;
-    return result.file();
+    return withDefaultSuffix(result.file(), defaultSuffix);
 }
 
 } // namespace
@@ -108,9 +112,10 @@ QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, con
 }
 
 QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                    const QString &filter, QString *selectedFilter)
+                                    const QString &filter, QString *selectedFilter, const QString &defaultSuffix)
 {
-    return runFileDialog(*this, parent, caption, directory, filter, selectedFilter, QFileDialog::AcceptSave);
+    return runFileDialog(*this, parent, caption, directory, filter, selectedFilter, QFileDialog::AcceptSave,
+                         defaultSuffix);
 }
 
 QMessageBox::StandardButton dismissAnswer(QMessageBox::StandardButtons buttons)
@@ -152,7 +157,15 @@ FileDialogRequest describeFileDialog(const QFileDialog &dialog)
     request.fileMode = dialog.fileMode();
     request.acceptLabel = dialog.labelText(QFileDialog::Accept);
     request.rejectLabel = dialog.labelText(QFileDialog::Reject);
+    request.defaultSuffix = dialog.defaultSuffix();
     return request;
+}
+
+QString withDefaultSuffix(const QString &file, const QString &suffix)
+{
+    if (file.isEmpty() || suffix.isEmpty() || QFileInfo(file).fileName().contains(QLatin1Char('.')))
+        return file;
+    return file + QLatin1Char('.') + suffix;
 }
 
 QStringList splitNameFilters(const QString &filter)

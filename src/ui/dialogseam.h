@@ -55,6 +55,8 @@ struct FileDialogRequest {
     // The texts of the dialog's own buttons, as the user sees them.
     QString acceptLabel;
     QString rejectLabel;
+    // What the real dialog adds to a name typed without an extension.
+    QString defaultSuffix;
 };
 
 class DialogSeam {
@@ -83,11 +85,13 @@ public:
                                          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // One existing file to open / a file name to save to; empty when cancelled.
-    // selectedFilter, when given, receives the filter the user chose.
+    // selectedFilter, when given, receives the filter the user chose. A name to save to
+    // that was typed without an extension gets defaultSuffix (see withDefaultSuffix).
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                             const QString &filter, QString *selectedFilter = nullptr);
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
-                            const QString &filter, QString *selectedFilter = nullptr);
+                            const QString &filter, QString *selectedFilter = nullptr,
+                            const QString &defaultSuffix = QString());
 };
 
 // The seam in use: the real windows unless a test installed another.
@@ -108,6 +112,10 @@ QMessageBox::StandardButton dismissAnswer(QMessageBox::StandardButtons buttons);
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest &request);
 // What a configured file dialog asks for, as a plain record.
 FileDialogRequest describeFileDialog(const QFileDialog &dialog);
+// A name chosen in a save dialog with the suffix added when its last element holds no
+// dot, as the real dialog adds its default suffix: the program adds it too, so that a
+// name given by any seam ends the same way. A name typed with an extension is kept.
+QString withDefaultSuffix(const QString &file, const QString &suffix);
 // Splits a filter text of the form "A (*.a);;B (*.b)" into its entries.
 QStringList splitNameFilters(const QString &filter);
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QStringEncoder>
 #include <QUndoStack>
 
 using namespace appfixture;
@@ -100,7 +101,7 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("lead"); // "binary", or bytes put before the XML
+        QTest::addColumn<QByteArray>("lead"); // "binary", "utf-16le", "utf-16be", or bytes put before the XML
         QTest::addColumn<bool>("loads");
         const QByteArray xml;
         const QByteArray binary("binary");
@@ -119,6 +120,8 @@ private slots:
         QTest::newRow("ground, all, XML after blanks") << 1 << 2 << "blank" << QByteArray(" \r\n\t\n") << true;
         QTest::newRow("ground, all, XML after a byte-order mark and blanks")
             << 1 << 2 << "both.dat" << QByteArray("\xEF\xBB\xBF\n  ") << true;
+        QTest::newRow("ground, all, XML in UTF-16 LE") << 1 << 2 << "le.xsg" << QByteArray("utf-16le") << true;
+        QTest::newRow("ground, binary filter, XML in UTF-16 BE") << 1 << 0 << "be" << QByteArray("utf-16be") << true;
         QTest::newRow("ground, xml filter, other name holding binary") << 1 << 1 << "b.dat" << binary << true;
         QTest::newRow("ground, binary filter") << 1 << 0 << "b.xsg" << binary << true;
         QTest::newRow("ground, all, no extension") << 1 << 2 << "plain" << binary << true;
@@ -138,6 +141,11 @@ private slots:
         const QString path = work.path(name);
         if (lead == "binary") {
             QVERIFY(testfiles::writeBytes(path, binaryGround("A1", 2, 0, 0)));
+        } else if (lead.startsWith("utf-16")) {
+            writeGroundFile(path, makeSections(3));
+            const QString text = QString::fromUtf8(testfiles::readBytes(path)).prepend(QChar(0xFEFF));
+            QStringEncoder encoder(lead == "utf-16le" ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+            QVERIFY(testfiles::writeBytes(path, encoder.encode(text)));
         } else {
             writeGroundFile(path, makeSections(3));
             QVERIFY(testfiles::writeBytes(path, lead + testfiles::readBytes(path)));
@@ -173,35 +181,42 @@ private slots:
         QCOMPARE(seam.pendingAnswers(), 0);
     }
 
-    // A name with one of the program's own extensions is read by that extension's
-    // reader whatever filter the dialog shows, and in either sheet's dialog.
-    void ownExtensionDecidesTheReader_data()
+    // What a file holds decides its reader, whatever its name says (the program writes
+    // XML under an old binary name too), whatever filter the dialog shows and in either
+    // sheet's dialog.
+    void contentDecidesTheReader_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("extension");
+        QTest::addColumn<bool>("xml");
+        QTest::addColumn<bool>("ground");
+        int row = 0;
         for (const char *extension : {"xsg", "XSG", "gxml", "GXml", "xst", "XST", "txml", "TXML"})
-            for (int tab : {0, 1})
-                for (int filter : {0, 1, 2})
-                    QTest::addRow("%s, %s dialog, filter %d", extension, tab ? "ground" : "typical", filter)
-                        << tab << filter << QString::fromLatin1(extension);
+            for (const bool xml : {true, false})
+                for (const bool ground : {true, false}) {
+                    const int tab = row % 2;
+                    const int filter = row % 3;
+                    ++row;
+                    QTest::addRow("%s holding %s %s, %s dialog, filter %d", extension, xml ? "XML" : "binary",
+                                  ground ? "ground" : "typical", tab ? "ground" : "typical", filter)
+                        << tab << filter << QString::fromLatin1(extension) << xml << ground;
+                }
     }
 
-    void ownExtensionDecidesTheReader()
+    void contentDecidesTheReader()
     {
         QFETCH(int, tab);
         QFETCH(int, filter);
         QFETCH(QString, extension);
+        QFETCH(bool, xml);
+        QFETCH(bool, ground);
         WorkFolder work;
         const QString path = work.path(QStringLiteral("section.") + extension);
-        const QString lower = extension.toLower();
-        const bool ground = lower == QStringLiteral("xsg") || lower == QStringLiteral("gxml");
-        if (lower == QStringLiteral("gxml"))
-            writeGroundFile(path, makeSections(3));
-        else if (lower == QStringLiteral("txml"))
-            writeTypicalFile(path, makeSections(3));
+        if (xml)
+            writeSheetFile(ground, path, makeSections(3));
         else
-            QVERIFY(testfiles::writeBytes(path, ground ? binaryGround("A1", 2, 0, 0) : binaryTypical(3)));
+            QVERIFY(testfiles::writeBytes(path, ground ? binaryGround("A1", 2, 0, 0, 1, 3) : binaryTypical(3)));
         Window w;
         w->fGDirty = false; // a fresh ground sheet counts as changed
         w->tabs->setCurrentIndex(tab);
@@ -210,6 +225,7 @@ private slots:
         w->openfileAction->trigger();
         QCOMPARE(seam.boxes().size(), 0);
         QCOMPARE(ground ? w->FileGName : w->FileTName, path);
+        QCOMPARE(ground ? w->NumGSection : w->NumTSection, 3);
         QCOMPARE(w->tabs->currentIndex(), ground ? 1 : 0);
         QCOMPARE(recentList(), QStringList{path});
     }
@@ -315,17 +331,24 @@ private slots:
 
     // A Yes saves before the file is read: an untitled sheet goes through Save As, whose
     // Cancel keeps the sheet and loads nothing; a save onto the very file being opened
-    // is what loads.
+    // is what loads, read as what the save wrote. A sheet named after an old binary file
+    // is saved under a name chosen in the dialog; cancelled, it keeps its name.
     void yesSavesBeforeTheFileIsRead_data()
     {
         QTest::addColumn<bool>("ground");
         QTest::addColumn<bool>("untitled");
+        QTest::addColumn<bool>("binary"); // the file opened is an old binary file
         QTest::addColumn<bool>("saveCancelled");
         for (const bool ground : {true, false}) {
             const char *sheet = ground ? "ground" : "typical";
-            QTest::addRow("%s, untitled, save cancelled", sheet) << ground << true << true;
-            QTest::addRow("%s, untitled, saved as the file opened", sheet) << ground << true << false;
-            QTest::addRow("%s, its own file opened", sheet) << ground << false << false;
+            QTest::addRow("%s, untitled, save cancelled", sheet) << ground << true << false << true;
+            QTest::addRow("%s, untitled, saved as the file opened", sheet) << ground << true << false << false;
+            QTest::addRow("%s, its own file opened", sheet) << ground << false << false << false;
+            QTest::addRow("%s, untitled, saved as the old binary file opened", sheet)
+                << ground << true << true << false;
+            QTest::addRow("%s, its own old binary file opened, saved over", sheet) << ground << false << true << false;
+            QTest::addRow("%s, its own old binary file opened, save cancelled", sheet)
+                << ground << false << true << true;
         }
     }
 
@@ -333,13 +356,22 @@ private slots:
     {
         QFETCH(bool, ground);
         QFETCH(bool, untitled);
+        QFETCH(bool, binary);
         QFETCH(bool, saveCancelled);
         WorkFolder work;
-        const QString opened = work.path(ground ? "next.gxml" : "next.txml");
-        writeSheetFile(ground, opened, makeSections(7));
+        const QString opened = work.path(binary ? (ground ? "old.xsg" : "old.xst") : (ground ? "next.gxml" : "next.txml"));
+        if (binary)
+            QVERIFY(testfiles::writeBytes(opened, ground ? binaryGround("A1", 2, 0, 0, 1, 7) : binaryTypical(7)));
+        else
+            writeSheetFile(ground, opened, makeSections(7));
+        const QByteArray openedBytes = testfiles::readBytes(opened);
         Window w;
-        if (!untitled)
+        if (!untitled && binary)
+            w->loadBinaryFile(opened);
+        else if (!untitled)
             QVERIFY(w->loadXMLFile(opened));
+        const QString name = untitled ? QString() : opened;
+        QCOMPARE(ground ? w->FileGName : w->FileTName, name);
         clearRecentList();
         InputTableWidget *table = ground ? w->gtable : w->ttable;
         table->item(0, 0)->setText(QStringLiteral("edited"));
@@ -351,7 +383,7 @@ private slots:
         seam.answerBox(QMessageBox::Yes);
         if (saveCancelled)
             seam.cancelFile();
-        else if (untitled)
+        else if (untitled || binary)
             seam.answerFile(opened, XS_Save_Filters.at(ground ? 0 : 1));
         w->openfileAction->trigger();
 
@@ -360,11 +392,13 @@ private slots:
         QCOMPARE(seam.boxes().first().title, QStringLiteral("Save file?"));
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("edited"));
         if (saveCancelled) {
-            QCOMPARE(savedName(opened), QStringLiteral("0+000"));
+            QCOMPARE(testfiles::readBytes(opened), openedBytes);
             QVERIFY(ground ? w->fGDirty : w->fTDirty);
-            QCOMPARE(ground ? w->FileGName : w->FileTName, QString());
+            QCOMPARE(ground ? w->FileGName : w->FileTName, name);
             QCOMPARE(w->tabs->currentIndex(), shownTab);
             QVERIFY(recentList().isEmpty());
+            w->tabs->setCurrentIndex(1 - shownTab);
+            QCOMPARE(w->windowTitle().section(QStringLiteral(" : "), 1), name);
         } else {
             QCOMPARE(savedName(opened), QStringLiteral("edited"));
             QVERIFY(!(ground ? w->fGDirty : w->fTDirty));
@@ -378,24 +412,30 @@ private slots:
         w->fTDirty = false;
     }
 
-    // What Save As writes under a name typed without one of the program's extensions
-    // opens again, through the real dialogs and from the recent entry; the open dialog
-    // starts on the files the program writes.
+    // Through the real dialogs: Save As completes a bare name with the extension of the
+    // sheet's filter, so the file is listed where the open dialog starts, and keeps a
+    // name typed with an extension; either opens again, from the open dialog and from
+    // the recent entry.
     void savedUnderAnyNameOpensAgain_data()
     {
         QTest::addColumn<bool>("ground");
         QTest::addColumn<QString>("name");
-        for (const bool ground : {true, false})
-            for (const char *name : {"road1", "road1.dat", "road.1"})
-                QTest::addRow("%s, %s", ground ? "ground" : "typical", name) << ground << QString::fromLatin1(name);
+        QTest::addColumn<QString>("stored");
+        for (const bool ground : {true, false}) {
+            const char *sheet = ground ? "ground" : "typical";
+            QTest::addRow("%s, road1", sheet) << ground << "road1" << (ground ? "road1.gxml" : "road1.txml");
+            for (const char *name : {"road1.dat", "road.1", "road1.XST"})
+                QTest::addRow("%s, %s", sheet, name) << ground << name << name;
+        }
     }
 
     void savedUnderAnyNameOpensAgain()
     {
         QFETCH(bool, ground);
         QFETCH(QString, name);
+        QFETCH(QString, stored);
         WorkFolder work;
-        const QString path = work.path(name);
+        const QString path = work.path(stored);
         const int tab = ground ? 1 : 0;
         {
             Window w;
@@ -404,8 +444,9 @@ private slots:
             ModalSteps modal({ModalSteps::typeFileName(name, work.root())});
             w->saveasfileAction->trigger();
             QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save cross section file")});
-            QVERIFY(QFile::exists(path));
-            QCOMPARE(QDir(work.root()).entryList(QDir::Files), (QStringList{name}));
+            QCOMPARE(QDir(work.root()).entryList(QDir::Files), (QStringList{stored}));
+            QCOMPARE(ground ? w->FileGName : w->FileTName, path);
+            QCOMPARE(w->windowTitle(), QStringLiteral("Quillet V5.00 : ") + path);
             w->fGDirty = false;
             w->fTDirty = false;
         }
@@ -417,11 +458,17 @@ private slots:
         ModalSteps modal({[&](QWidget *window) {
             if (auto *dialog = qobject_cast<QFileDialog *>(window))
                 startFilter = dialog->selectedNameFilter();
-            ModalSteps::typeFileName(name, work.root())(window);
+            ModalSteps::typeFileName(stored, work.root())(window);
         }});
         w->openfileAction->trigger();
         QCOMPARE(modal.seen(), QStringList{QStringLiteral("Open cross section file")});
         QCOMPARE(startFilter, (ground ? XS_Ground_Open_Filters : XS_Typical_Open_Filters).at(1));
+        if (name != stored) {
+            // Listed by the filter the dialog starts on.
+            const QString patterns = startFilter.mid(startFilter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
+            QCOMPARE(QDir(work.root()).entryList(patterns.split(QLatin1Char(' ')), QDir::Files),
+                     QStringList{stored});
+        }
         InputTableWidget *table = ground ? w->gtable : w->ttable;
         QCOMPARE(ground ? w->FileGName : w->FileTName, path);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("edited"));
@@ -454,6 +501,10 @@ private slots:
         }
         QTest::newRow("missing") << "none.gxml" << QByteArray() << 1 << cannot;
         QTest::newRow("foreign binary") << "f.xsg" << QByteArray(200, 'x') << 0 << foreign;
+        // Neither XML nor an old binary sheet, however short, under an own name.
+        QTest::newRow("a word") << "w.gxml" << QByteArray("hello") << 1 << foreign;
+        QTest::newRow("blanks only") << "b.xsg" << QByteArray(" \r\n") << 0 << foreign;
+        QTest::newRow("UTF-16 text") << "s.gxml" << QByteArray("\xFF\xFEh\0i\0", 6) << 1 << foreign;
         QTest::newRow("truncated binary") << "t.xsg" << binaryGround("A1", 2, 0, 0).chopped(20) << 0 << cannot;
         QTest::newRow("binary section type 7") << "s.xsg" << binaryGround("A1", 2, 0, 0, 7) << 0 << cannot;
         QTest::newRow("binary negative count") << "n.xsg" << binaryGround("A1", 2, 0, 0, 1, -1) << 0 << cannot;

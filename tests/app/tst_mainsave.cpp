@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "modalsteps.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 #include "unwritable.h"
@@ -12,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
@@ -326,8 +328,12 @@ private slots:
         QCOMPARE(w->FileTName, name);
         QVERIFY(!w->fTDirty);
 
-        // A sheet named after an old binary file is saved under a new name.
+        // A sheet named after an old binary file is saved under a new name; Cancel in
+        // the dialog keeps the old one.
         w->FileTName = work.path("OLD.XST");
+        seam.cancelFile();
+        w->savefileAction->trigger();
+        QCOMPARE(w->FileTName, work.path("OLD.XST"));
         const QString fresh = work.path("fresh.txml");
         seam.answerFile(fresh, XS_Save_Filters.at(1));
         w->savefileAction->trigger();
@@ -338,16 +344,21 @@ private slots:
     }
 
     // A refused write leaves the old file byte for byte, the flag and the title.
+    // A name chosen in the dialog of a sheet named after an old binary file is not taken
+    // either.
     void saveFailures_data()
     {
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("read-only file") << true;
-        QTest::newRow("missing folder") << false;
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("read-only file") << true << false;
+        QTest::newRow("missing folder") << false << false;
+        QTest::newRow("missing folder, chosen in the dialog") << false << true;
     }
 
     void saveFailures()
     {
         QFETCH(bool, readOnly);
+        QFETCH(bool, chosen);
         WorkFolder work;
         const QString path = readOnly ? work.path("g.gxml") : work.path("gone/g.gxml");
         Window w;
@@ -355,8 +366,9 @@ private slots:
             writeGroundFile(path, makeSections(2));
             QVERIFY(w->loadXMLFile(path));
         } else {
-            w->FileGName = path;
+            w->FileGName = chosen ? work.path("old.xsg") : path;
         }
+        const QString name = w->FileGName;
         const QByteArray before = testfiles::readBytes(path);
         w->fGDirty = true;
         const QString title = w->windowTitle();
@@ -366,14 +378,157 @@ private slots:
             QVERIFY(guard->locked());
         }
         ScriptedDialogs seam;
+        if (chosen)
+            seam.answerFile(path);
         seam.answerBox(QMessageBox::Ok);
         w->savefileAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
         QCOMPARE(seam.boxes().size(), 1);
         QCOMPARE(seam.boxes().first().title, QStringLiteral("Error"));
         QVERIFY(seam.boxes().first().text.startsWith(QStringLiteral("Cannot save file %1.\n").arg(path)));
         QCOMPARE(testfiles::readBytes(path), before);
         QVERIFY(w->fGDirty);
         QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(w->FileGName, name);
+    }
+
+    // Save on an untitled sheet and Save As complete a name typed without an extension
+    // with the one of the sheet's filter, and keep a name typed with one; the real dialog
+    // is set to add it too (see saveAsAsksBeforeItReplacesTheCompletedName).
+    void saveCompletesABareName_data()
+    {
+        QTest::addColumn<bool>("ground");
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        for (const bool ground : {true, false})
+            for (const bool saveAs : {true, false}) {
+                const char *sheet = ground ? "ground" : "typical";
+                const char *command = saveAs ? "Save As" : "Save";
+                const QString own = ground ? QStringLiteral(".gxml") : QStringLiteral(".txml");
+                QTest::addRow("%s, %s, bare name", sheet, command) << ground << saveAs << "road1" << "road1" + own;
+                QTest::addRow("%s, %s, dot in the folder only", sheet, command)
+                    << ground << saveAs << "v1.2/road1" << "v1.2/road1" + own;
+                QTest::addRow("%s, %s, other extension", sheet, command)
+                    << ground << saveAs << "road1.dat" << "road1.dat";
+                QTest::addRow("%s, %s, the other sheet's extension", sheet, command)
+                    << ground << saveAs << (ground ? "road1.TXML" : "road1.GXML") << (ground ? "road1.TXML" : "road1.GXML");
+            }
+    }
+
+    void saveCompletesABareName()
+    {
+        QFETCH(bool, ground);
+        QFETCH(bool, saveAs);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        WorkFolder work;
+        QVERIFY(QDir(work.root()).mkpath(QStringLiteral("v1.2")));
+        Window w;
+        w->tabs->setCurrentIndex(ground ? 1 : 0);
+        (ground ? w->fGDirty : w->fTDirty) = true;
+        ScriptedDialogs seam;
+        seam.answerFile(work.path(typed), XS_Save_Filters.at(ground ? 0 : 1));
+        (saveAs ? w->saveasfileAction : w->savefileAction)->trigger();
+        QCOMPARE(seam.requests().first().file.defaultSuffix, ground ? QStringLiteral("gxml") : QStringLiteral("txml"));
+        const QString path = work.path(stored);
+        QCOMPARE(ground ? w->FileGName : w->FileTName, path);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quillet V5.00 : ") + path);
+        QVERIFY(!(ground ? w->fGDirty : w->fTDirty));
+        RecordTable records;
+        QCOMPARE(readBack(path, records).appheader->integer("SectionType"), ground ? 1 : 0);
+        if (typed != stored)
+            QVERIFY(!QFile::exists(work.path(typed)));
+    }
+
+    // The real save dialog completes the bare name before it checks for a file to
+    // replace: typed over an existing file's stem, it asks, and No, then Cancel, leave
+    // the file, the sheet's name and its change as they were.
+    void saveAsAsksBeforeItReplacesTheCompletedName()
+    {
+        WorkFolder work;
+        const QString path = work.path("road1.gxml");
+        writeGroundFile(path, makeSections(2));
+        const QByteArray before = testfiles::readBytes(path);
+        Window w;
+        w->tabs->setCurrentIndex(1);
+        w->FileGName = work.path("old.xsg");
+        w->fGDirty = true;
+        w.app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.app.get()));
+        QString asked;
+        // The dialog's question opens inside the Enter that accepts the name: typed once
+        // this step has returned, so that the next step can answer the question.
+        const ModalSteps::Step typeName = ModalSteps::typeFileName(QStringLiteral("road1"), work.root());
+        ModalSteps modal({[&typeName](QWidget *window) {
+                              QTimer::singleShot(0, window, [&typeName, window] { typeName(window); });
+                          },
+                          [&asked](QWidget *window) {
+                              auto *box = qobject_cast<QMessageBox *>(window);
+                              asked = box ? box->text() : QString();
+                              ModalSteps::clickBox(QMessageBox::No)(window);
+                          },
+                          ModalSteps::pressEscape()});
+        w->savefileAction->trigger();
+        QCOMPARE(modal.seen(), (QStringList{QStringLiteral("Save cross section file"),
+                                            QStringLiteral("Save cross section file"),
+                                            QStringLiteral("Save cross section file")}));
+        QVERIFY2(asked.contains(QStringLiteral("road1.gxml already exists")), qPrintable(asked));
+        QCOMPARE(testfiles::readBytes(path), before);
+        QCOMPARE(w->FileGName, work.path("old.xsg"));
+        QVERIFY(w->fGDirty);
+        w->fGDirty = false;
+    }
+
+    // Enter on the real "Save file?" box saves: Yes is its default button.
+    void enterOnTheSaveQuestionSaves_data()
+    {
+        QTest::addColumn<bool>("ground");
+        QTest::addColumn<bool>("closing");
+        for (const bool ground : {true, false})
+            for (const bool closing : {true, false})
+                QTest::addRow("%s, %s", ground ? "ground" : "typical", closing ? "close" : "new")
+                    << ground << closing;
+    }
+
+    void enterOnTheSaveQuestionSaves()
+    {
+        QFETCH(bool, ground);
+        QFETCH(bool, closing);
+        WorkFolder work;
+        const QString path = work.path(ground ? "g.gxml" : "t.txml");
+        if (ground)
+            writeGroundFile(path, makeSections(3));
+        else
+            writeTypicalFile(path, makeSections(3));
+        Window w;
+        QVERIFY(w->loadXMLFile(path));
+        (ground ? w->gtable : w->ttable)->item(0, 0)->setText(QStringLiteral("edited"));
+        w->fGDirty = ground;
+        w->fTDirty = !ground;
+        w.app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.app.get()));
+
+        bool yesIsDefault = false;
+        ModalSteps modal({[&yesIsDefault](QWidget *window) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            yesIsDefault = box && box->defaultButton() == box->button(QMessageBox::Yes);
+            QTest::keyClick(window, Qt::Key_Return);
+        }});
+        if (closing)
+            QVERIFY(w.app->close());
+        else
+            w->newfileAction->trigger();
+
+        QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save file?")});
+        QVERIFY(yesIsDefault);
+        RecordTable records;
+        const auto read = readBack(path, records);
+        QCOMPARE(read.sections.size(), 3);
+        QCOMPARE(read.sections.first()->sectionName(), QStringLiteral("edited"));
+        QVERIFY(!w->fGDirty);
+        QVERIFY(!w->fTDirty);
+        QCOMPARE(w.ended.has_value(), closing);
     }
 
     // A point cell that is no number stops the save with the reader's message.

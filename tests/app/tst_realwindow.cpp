@@ -185,9 +185,9 @@ private slots:
         QCOMPARE(w.ended, std::optional<int>(0));
     }
 
-    // At the keyboard: Ctrl+O asks about a change typed in the sheet before the file
-    // replaces it (Escape keeps the change, Enter answers No), and what Save As wrote
-    // under a bare name opens again.
+    // At the keyboard: what Save As wrote under a bare name gets the ground extension and
+    // opens again; Ctrl+O asks about a change typed in the sheet before the file
+    // replaces it (Escape keeps the change, Enter saves it first).
     void openAsksAndReopensWhatWasSaved()
     {
         WorkFolder work;
@@ -226,7 +226,7 @@ private slots:
             press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
             QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save cross section file")});
         }
-        QVERIFY(QFile::exists(work.path("road1")));
+        QCOMPARE(QDir(work.root()).entryList(QDir::Files), QStringList{QStringLiteral("road1.gxml")});
         QVERIFY(!w->fGDirty);
 
         typeInSheet(QStringLiteral("km 2"));
@@ -234,7 +234,7 @@ private slots:
         {
             ModalSteps modal({[&](QWidget *window) {
                                   shoot(QStringLiteral("open-dialog-x11.png"))(window);
-                                  ModalSteps::typeFileName(QStringLiteral("road1"), work.root())(window);
+                                  ModalSteps::typeFileName(QStringLiteral("road1.gxml"), work.root())(window);
                               },
                               [&](QWidget *window) {
                                   shoot(QStringLiteral("open-save-question-x11.png"))(window);
@@ -246,18 +246,21 @@ private slots:
         }
         QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("km 2"));
         QVERIFY(w->fGDirty);
-        QCOMPARE(w->FileGName, work.path("road1"));
+        QCOMPARE(w->FileGName, work.path("road1.gxml"));
 
         {
-            ModalSteps modal({ModalSteps::typeFileName(QStringLiteral("road1"), work.root()),
+            ModalSteps modal({ModalSteps::typeFileName(QStringLiteral("road1.gxml"), work.root()),
                               [](QWidget *window) { QTest::keyClick(window, Qt::Key_Return); }});
             press(Qt::Key_O, Qt::ControlModifier);
             QCOMPARE(modal.seen(),
                      (QStringList{QStringLiteral("Open cross section file"), QStringLiteral("Save file?")}));
         }
-        QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("km 1"));
+        // Saved onto the file being opened, then read from it.
+        RecordTable records;
+        QCOMPARE(readBack(work.path("road1.gxml"), records).sections.first()->sectionName(), QStringLiteral("km 2"));
+        QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("km 2"));
         QVERIFY(!w->fGDirty);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Quillet V5.00 : ") + work.path("road1"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Quillet V5.00 : ") + work.path("road1.gxml"));
         w->fGDirty = false;
         w->fTDirty = false;
     }

@@ -175,9 +175,11 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("shown");
         QTest::newRow("no extension") << "/data/survey" << "/data/survey.xlsx";
+        QTest::newRow("dot in the folder only") << "/data/v1.2/out2" << "/data/v1.2/out2.xlsx";
         QTest::newRow("upper case xlsx") << "/data/survey.XLSX" << "/data/survey.XLSX";
         QTest::newRow("xls") << "/data/survey.xls" << "/data/survey.xls";
-        QTest::newRow("txt") << "/data/Survey.txt" << "/data/Survey.txt.xlsx";
+        // A name typed with an extension is kept as typed.
+        QTest::newRow("txt") << "/data/Survey.txt" << "/data/Survey.txt";
     }
 
     void browseAddsTheExtension()
@@ -193,6 +195,8 @@ private slots:
         QCOMPARE(asked.caption, QStringLiteral("Save DOI Excel File"));
         QCOMPARE(asked.nameFilters, QStringList({"Excel Files (*.xlsx *.xls)", "All Files (*.*)"}));
         QCOMPARE(asked.acceptMode, QFileDialog::AcceptSave);
+        // The real dialog completes the name before it asks about a file to replace.
+        QCOMPARE(asked.defaultSuffix, QStringLiteral("xlsx"));
 
         seam.cancelFile();
         QTest::mouseClick(dialog.findChild<QPushButton *>("browse_btn"), Qt::LeftButton);
@@ -216,13 +220,14 @@ private slots:
     }
 
     // Five sections, two without points: 5 announced, 3 written with the typed prefix;
-    // the path typed by hand is used as it stands.
+    // the path typed by hand without an extension gets the workbook's.
     void successAccepts()
     {
         DOIExportDialog dialog(nullptr, sections({3, 0, 2, 0, 4}));
         QCOMPARE(dialog.info_label->text(), QString::fromUtf8("\xF0\x9F\x93\x8A 5 sections ready to export"));
-        const QString path = m_dir.filePath("typed_without_extension");
-        dialog.output_path->setText(path);
+        const QString typed = m_dir.filePath("typed_without_extension");
+        const QString path = typed + QStringLiteral(".xlsx");
+        dialog.output_path->setText(typed);
         dialog.station_prefix->setText(QStringLiteral("STA-"));
         dialog.show();
 
@@ -248,10 +253,10 @@ private slots:
         QVERIFY(dialog.export_btn->isEnabled());
         QVERIFY(dialog.progress_bar->isHidden());
 
-        // Identifiers keep the list positions; the reader wants the extension the file lacks.
-        QVERIFY(QFile::copy(path, path + QStringLiteral(".xlsx")));
-        QCOMPARE(stationColumn(path + QStringLiteral(".xlsx")),
-                 QStringList({"STA-1", "", "", "STA-3", "", "STA-5", "", "", ""}));
+        QCOMPARE(dialog.output_path->text(), path);
+        QVERIFY(!QFile::exists(typed));
+        // Identifiers keep the list positions.
+        QCOMPARE(stationColumn(path), QStringList({"STA-1", "", "", "STA-3", "", "STA-5", "", "", ""}));
     }
 
     // A failed write keeps every input; the second attempt repeats the whole export.

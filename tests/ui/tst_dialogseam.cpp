@@ -1,7 +1,9 @@
+#include "modalsteps.h"
 #include "scripteddialogs.h"
 
 #include <QDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +16,8 @@ private slots:
     void scriptedAnswersInOrderAndLogsRequests();
     void scriptedFileDialogsReportCaptionAndFilters();
     void scriptedDialogRunsItsAction();
+    void defaultSuffixAsTheRealDialogAddsIt_data();
+    void defaultSuffixAsTheRealDialogAddsIt();
 };
 
 void TestDialogSeam::realBoxIsBuiltAsRequested()
@@ -135,6 +139,52 @@ void TestDialogSeam::scriptedDialogRunsItsAction()
     QCOMPARE(dialogs().execDialog(dialog), int(QDialog::Accepted));
     QVERIFY(seen);
     QCOMPARE(scripted.requests().first().dialogClass, QStringLiteral("QDialog"));
+}
+
+// A name typed into a save dialog with a default suffix ends the same way through the
+// real dialog and through the program's own completion of a scripted answer.
+void TestDialogSeam::defaultSuffixAsTheRealDialogAddsIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("real"); // typed into the real dialog too
+    QTest::newRow("bare name") << "out2" << "out2.xlsx" << true;
+    QTest::newRow("own extension") << "out2.xlsx" << "out2.xlsx" << true;
+    QTest::newRow("other extension") << "out2.txt" << "out2.txt" << true;
+    QTest::newRow("digits after a dot") << "road.1" << "road.1" << true;
+    // A folder typed in the real dialog's field opens its list of names as the folder
+    // is typed, at a moment no test can wait for.
+    QTest::newRow("dot in the folder only") << "v1.2/out2" << "v1.2/out2.xlsx" << false;
+}
+
+void TestDialogSeam::defaultSuffixAsTheRealDialogAddsIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, real);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("v1.2")));
+    const QString expected = dir.filePath(saved);
+
+    ScriptedDialogs scripted;
+    scripted.answerFile(dir.filePath(typed));
+    QCOMPARE(dialogs().getSaveFileName(nullptr, QStringLiteral("Save"), dir.path(), QStringLiteral("Excel (*.xlsx)"),
+                                       nullptr, QStringLiteral("xlsx")),
+             expected);
+    QCOMPARE(scripted.requests().first().file.defaultSuffix, QStringLiteral("xlsx"));
+    QCOMPARE(withDefaultSuffix(dir.filePath(typed), QStringLiteral("xlsx")), expected);
+    if (!real)
+        return;
+
+    QFileDialog dialog(nullptr, QStringLiteral("Save"), dir.path(), QStringLiteral("Excel (*.xlsx)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    ModalSteps modal({ModalSteps::typeFileName(typed)});
+    RealDialogSeam realSeam;
+    const FileDialogResult result = realSeam.fileDialog(dialog);
+    QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save")});
+    QVERIFY(result.accepted);
+    QCOMPARE(result.file(), expected);
 }
 
 QTEST_MAIN(TestDialogSeam)
