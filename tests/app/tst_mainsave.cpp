@@ -79,6 +79,16 @@ class TestMainSave : public QObject
 private:
     QTemporaryDir m_configHome;
 
+    // A ground file of three sections, each with a top grid of its own (250 m), opened.
+    static void loadThreeWithOwnTopGrid(Window &w, const QString &path)
+    {
+        CrossSectionList stored = makeSections(3);
+        for (const CrossSectionPtr &section : stored)
+            section->setPaperPos({10.0, 20.0, 250.0});
+        writeGroundFile(path, stored);
+        QVERIFY(w->loadXMLFile(path));
+    }
+
 private slots:
     void initTestCase() { initProgram(m_configHome); }
     void init() { clearRecentList(); }
@@ -700,12 +710,8 @@ private slots:
         QFETCH(QString, collector);
         WorkFolder work;
         const QString path = work.path("g.gxml");
-        CrossSectionList stored = makeSections(3);
-        for (const CrossSectionPtr &section : stored)
-            section->setPaperPos({10.0, 20.0, 250.0});
-        writeGroundFile(path, stored);
         Window w;
-        QVERIFY(w->loadXMLFile(path));
+        loadThreeWithOwnTopGrid(w, path);
         ScriptedDialogs seam;
         seam.answerBox(QMessageBox::Yes);
         w->removeSectionAction->trigger();
@@ -735,12 +741,8 @@ private slots:
     {
         WorkFolder work;
         const QString path = work.path("g.gxml");
-        CrossSectionList stored = makeSections(3);
-        for (const CrossSectionPtr &section : stored)
-            section->setPaperPos({10.0, 20.0, 250.0});
-        writeGroundFile(path, stored);
         Window w;
-        QVERIFY(w->loadXMLFile(path));
+        loadThreeWithOwnTopGrid(w, path);
         ScriptedDialogs seam;
         seam.answerBox(QMessageBox::Yes);
         w->removeSectionAction->trigger();
