@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace sheetplacement {
 
@@ -146,15 +147,15 @@ SheetFit checkFit(const DxfSheetInputs &inputs)
         const QPointF centre = section ? drawnPosition(*section, k, sheet.sections) * 10.0 : QPointF();
         frames.append(sheet.input.sectionFrame(centre));
     }
-    QList<bool> over(fit.drawn, false);
-    for (qsizetype i = 0; i < fit.drawn; ++i) {
+    std::vector<bool> over(std::size_t(frames.size()), false);
+    for (qsizetype i = 0; i < frames.size(); ++i) {
         if (!frames.at(i))
             continue;
         if (!insidePaper(*frames.at(i), paper))
             ++fit.outside;
-        for (qsizetype j = i + 1; j < fit.drawn; ++j) {
+        for (qsizetype j = i + 1; j < frames.size(); ++j) {
             if (frames.at(j) && overlap(*frames.at(i), *frames.at(j)))
-                over[i] = over[j] = true;
+                over[std::size_t(i)] = over[std::size_t(j)] = true;
         }
     }
     fit.overlapping = std::count(over.cbegin(), over.cend(), true);
