@@ -128,4 +128,21 @@ struct Window
     std::optional<int> ended;
 };
 
+// Writes a ground file of the sections and opens it in the window; false when it does
+// not load.
+inline bool openGroundFile(Window &w, const QString &path, const CrossSectionList &sections,
+                           const CaptionPairs &captions = defaultCaptions())
+{
+    writeGroundFile(path, sections, captions);
+    return w->loadXMLFile(path);
+}
+
+// Brings the window to the front and waits until it has the keyboard, as a click on it
+// would; false when it never gets it.
+inline bool activate(Window &w)
+{
+    w.app->activateWindow();
+    return QTest::qWaitForWindowActive(w.app.get());
+}
+
 } // namespace appfixture

@@ -699,9 +699,8 @@ private slots:
         CrossSectionList stored = makeSections(3);
         for (const CrossSectionPtr &section : stored)
             section->setPaperPos({10.0, 20.0, 0.0});
-        writeGroundFile(work.path("g.gxml"), stored);
         Window w;
-        QVERIFY(w->loadXMLFile(work.path("g.gxml")));
+        QVERIFY(openGroundFile(w, work.path("g.gxml"), stored));
         ScriptedDialogs seam;
         seam.answerBox(QMessageBox::Yes);
         w->addSectionAction->trigger();
@@ -750,8 +749,7 @@ private slots:
     {
         WorkFolder work;
         Window w;
-        w.app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QVERIFY(activate(w));
         ScriptedDialogs seam;
         seam.answerBox(QMessageBox::Yes);
         w->addSectionAction->trigger();

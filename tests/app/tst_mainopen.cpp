@@ -532,9 +532,8 @@ private slots:
         const QString path = work.path(name);
         if (!bytes.isEmpty())
             QVERIFY(testfiles::writeBytes(path, bytes));
-        writeGroundFile(work.path("before.gxml"), makeSections(4));
         Window w;
-        QVERIFY(w->loadXMLFile(work.path("before.gxml")));
+        QVERIFY(openGroundFile(w, work.path("before.gxml"), makeSections(4)));
         clearRecentList();
         // A file that cannot be read asks nothing about the changed sheet.
         w->fGDirty = true;

@@ -85,8 +85,7 @@ private:
         CrossSectionList stored = makeSections(3);
         for (const CrossSectionPtr &section : stored)
             section->setPaperPos({10.0, 20.0, 250.0});
-        writeGroundFile(path, stored);
-        QVERIFY(w->loadXMLFile(path));
+        QVERIFY(openGroundFile(w, path, stored));
     }
 
 private slots:
@@ -279,9 +278,8 @@ private slots:
         const QString path = work.path("g.gxml");
         CaptionPairs captions = defaultCaptions();
         captions[2] = {QStringLiteral("Drafted"), QStringLiteral("ผู้เขียนแบบ")};
-        writeGroundFile(path, makeSections(3), captions);
         Window w;
-        QVERIFY(w->loadXMLFile(path));
+        QVERIFY(openGroundFile(w, path, makeSections(3), captions));
         w->gtable->item(4, 2)->setText(QStringLiteral("55.5"));
         QVERIFY(w->fGDirty);
         ScriptedDialogs seam;
@@ -546,9 +544,8 @@ private slots:
     {
         WorkFolder work;
         const QString path = work.path("g.gxml");
-        writeGroundFile(path, makeSections(2));
         Window w;
-        QVERIFY(w->loadXMLFile(path));
+        QVERIFY(openGroundFile(w, path, makeSections(2)));
         const QByteArray before = testfiles::readBytes(path);
         w->gtable->item(3, 1)->setText(QStringLiteral("abc"));
         ScriptedDialogs seam;
@@ -585,9 +582,8 @@ private slots:
         QFETCH(bool, resets);
         WorkFolder work;
         const QString path = work.path("g.gxml");
-        writeGroundFile(path, makeSections(sections));
         Window w;
-        QVERIFY(w->loadXMLFile(path));
+        QVERIFY(openGroundFile(w, path, makeSections(sections)));
         w->FileGName.clear();
         w->fGDirty = true;
         ScriptedDialogs seam;
@@ -623,9 +619,8 @@ private slots:
     {
         WorkFolder work;
         const QString path = work.path("g.gxml");
-        writeGroundFile(path, makeSections(3));
         Window w;
-        QVERIFY(w->loadXMLFile(path));
+        QVERIFY(openGroundFile(w, path, makeSections(3)));
         const QByteArray before = testfiles::readBytes(path);
         // Section 2: an elevation beside the blank after its five points; section 3: an
         // offset without its elevation.

@@ -348,8 +348,7 @@ private slots:
     {
         WorkFolder work;
         Window w;
-        w.app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QVERIFY(activate(w));
         w->tabs->setCurrentIndex(0);
         QTableWidget *table = w->ttable;
         table->item(1, 0)->setText(QStringLiteral("12.5"));

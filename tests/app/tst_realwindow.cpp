@@ -77,8 +77,7 @@ private slots:
     {
         WorkFolder work;
         Window w;
-        w.app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QVERIFY(activate(w));
         QWidget *const startTable = w->tabs->currentWidget();
         QCOMPARE(QApplication::focusWidget(), startTable);
         QCOMPARE(w->numsectionEdit->focusPolicy(), Qt::NoFocus);
@@ -112,11 +111,9 @@ private slots:
     {
         WorkFolder work;
         const QString file = work.path("ground.gxml");
-        writeGroundFile(file, makeSections(6));
         Window w;
-        QVERIFY(w->loadXMLFile(file));
-        w.app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QVERIFY(openGroundFile(w, file, makeSections(6)));
+        QVERIFY(activate(w));
 
         ScriptedDialogs seam;
         QString typed;
@@ -147,8 +144,7 @@ private slots:
         QCOMPARE(seam.pendingAnswers(), 0);
 
         // No window manager runs to hand the keyboard back to the main window.
-        w.app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QVERIFY(activate(w));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         RecordTable records;
         const readWriteXMLFile::LoadResult saved = readBack(file, records);
@@ -165,11 +161,9 @@ private slots:
     {
         WorkFolder work;
         const QString file = work.path("ground.gxml");
-        writeGroundFile(file, makeSections(12));
         Window w;
-        QVERIFY(w->loadXMLFile(file));
-        w.app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QVERIFY(openGroundFile(w, file, makeSections(12)));
+        QVERIFY(activate(w));
         {
             // Twelve sections at 1:500 overlap on A3: the warning comes as the layout shows.
             ModalSteps modal({ModalSteps::pressEscape(), ModalSteps::pressEscape()});
@@ -177,8 +171,7 @@ private slots:
             QCOMPARE(modal.seen(), (QStringList{QStringLiteral("Warning"), QStringLiteral("Section Layout")}));
         }
         QVERIFY(!w->fGDirty);
-        w.app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QVERIFY(activate(w));
         ModalSteps modal;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
         QCOMPARE(modal.seen(), QStringList());
@@ -192,8 +185,7 @@ private slots:
     {
         WorkFolder work;
         Window w;
-        w.app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QVERIFY(activate(w));
         QCOMPARE(QApplication::focusWidget(), w->gtable);
         // Each key goes where the keyboard is: the first one opens the cell's editor,
         // Enter closes it once the event loop runs.
@@ -207,8 +199,7 @@ private slots:
         // the test does.
         const auto press = [&w](Qt::Key key, Qt::KeyboardModifiers modifiers) {
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-            w.app->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+            QVERIFY(activate(w));
             QCOMPARE(QApplication::focusWidget(), w->gtable);
         };
         QDir().mkpath(QStringLiteral(QUILLET_TEST_OUTPUT_DIR));
@@ -272,11 +263,9 @@ private slots:
     {
         WorkFolder work;
         const QString file = work.path("ground.gxml");
-        writeGroundFile(file, makeSections(2));
         Window w;
-        QVERIFY(w->loadXMLFile(file));
-        w.app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+        QVERIFY(openGroundFile(w, file, makeSections(2)));
+        QVERIFY(activate(w));
         const QByteArray before = testfiles::readBytes(file);
         w->gtable->setCurrentCell(3, 5);
         w->gtable->setFocus();
@@ -297,8 +286,7 @@ private slots:
         };
         const auto save = [&w] {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-            w.app->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w.app.get()));
+            QVERIFY(activate(w));
         };
         for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
             ModalSteps modal({answer(key)});
