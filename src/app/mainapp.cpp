@@ -1,6 +1,7 @@
 #include "app/mainapp.h"
 
 #include "app/appconstants.h"
+#include "app/commandrecordstates.h"
 #include "app/groundsnapshot.h"
 #include "app/loadchecks.h"
 #include "app/platform.h"
@@ -99,6 +100,12 @@ QString aboutText()
                           "<a href=\"https://zlib.net/manual.html\">zlib</a> for the workbook archive.<br />"
                           "4) Its own DXF writer for the AutoCAD R2000 drawings.<br />") +
            QStringLiteral("<p>Visit <a href=\"https://quillet.app\">quillet.app</a>.</p>");
+}
+
+// "Section # 3 \"0+050\"": a section's label with its name, when it has one.
+QString sectionLabel(const QString &label, const QString &name)
+{
+    return name.isEmpty() ? label : label + QStringLiteral(" \"") + name + QLatin1Char('"');
 }
 
 // "columns 4-6, 9": runs of neighbouring columns (from 0) as ranges numbered from 1, so
@@ -504,15 +511,19 @@ int MainApp::runDialog(QDialog &dialog)
 }
 
 int MainApp::runGroundDocumentDialog(QDialog &dialog, const std::function<void()> &keep,
-                                     const CrossSectionList &sections)
+                                     const CrossSectionList &sections, MoveOffer offer)
 {
     const bool wasDirty = fGDirty;
     if (!collect(keep))
         return QDialog::Rejected;
     const GroundSnapshot before = groundSnapshot(sections);
+    m_layoutRecordsBefore.clear();
+    for (const RecordType *record : layoutRecords())
+        m_layoutRecordsBefore.append(*record);
     const int result = runDialog(dialog);
-    if (result == QDialog::Accepted)
-        collect(keep);
+    if (result == QDialog::Accepted && collect(keep) && offer != MoveOffer::Never)
+        offerToMoveSections(dialog.windowTitle(), offer);
+    m_layoutRecordsBefore.clear();
     fGDirty = wasDirty || groundSnapshot(sections) != before;
     return result;
 }
@@ -990,15 +1001,20 @@ void MainApp::getTypicalVars()
 void MainApp::getGroundVars()
 {
     papersize = &pagesetup->getValues();
-    SetTitleBlockDialog::Values titles = settitleblock->getValues();
-    maptexts = titles.maptexts;
-    mapdct = titles.mapdct;
-    projinfo = &titles.projinfo;
+    takeTitleBlock();
     sectopts->setValue(QStringLiteral("NumSection"), NumGSection);
     gsections = gtable->getAllSections(NumGSection);
     handTypicalToSettings();
     SectionSettingsValues settings = sectset->getValues(gsections);
     sectopts = &settings.opts;
+}
+
+void MainApp::takeTitleBlock()
+{
+    SetTitleBlockDialog::Values titles = settitleblock->getValues();
+    maptexts = titles.maptexts;
+    mapdct = titles.mapdct;
+    projinfo = &titles.projinfo;
 }
 
 void MainApp::handTypicalToSettings()
@@ -1012,40 +1028,79 @@ void MainApp::handTypicalToSettings()
 
 bool MainApp::confirmUnreadValues(std::initializer_list<Sheet> sheets)
 {
+    QList<QPair<Sheet, QStringList>> perSheet;
+    for (const Sheet sheet : sheets) {
+        const bool ground = sheet == Sheet::Ground;
+        QStringList entries;
+        for (const InputTableWidget::UnreadColumns &section :
+             (ground ? gtable : ttable)->unreadValues(ground ? NumGSection : NumTSection))
+            entries.append(sectionLabel(section.label, section.name) + QStringLiteral(": ") +
+                           columnList(section.columns));
+        perSheet.append({sheet, entries});
+    }
+    return confirmSections(QStringLiteral("Values left out"),
+                           QStringLiteral("The points of a section end at its first column with a blank offset or "
+                                          "elevation. These values stand there or beyond and will be left out:"),
+                           perSheet,
+                           QStringLiteral("Press Cancel to go back and fill the blanks, OK to go on without them."));
+}
+
+bool MainApp::confirmOffsetsInOrder()
+{
+    QList<QPair<Sheet, QStringList>> perSheet;
+    for (const Sheet sheet : {Sheet::Ground, Sheet::Typical}) {
+        const CrossSectionList &sections = sheet == Sheet::Ground ? gsections : tsections;
+        QStringList entries;
+        for (qsizetype k = 0; k < sections.size(); ++k) {
+            if (!sections.at(k))
+                continue;
+            const SectionPoints &points = sections.at(k)->sectionPoints();
+            const std::optional<qsizetype> back = firstPointRunningBack(points);
+            if (!back)
+                continue;
+            entries.append(sectionLabel(QStringLiteral("Section # ") + decimal(int(k) + 1),
+                                        sections.at(k)->sectionName().trimmed()) +
+                           QStringLiteral(": point ") + decimal(int(*back) + 1) + QStringLiteral(", offset ") +
+                           numtext::repr(points.at(*back).value(0)) + QStringLiteral(" after ") +
+                           numtext::repr(points.at(*back - 1).value(0)));
+        }
+        perSheet.append({sheet, entries});
+    }
+    return confirmSections(QStringLiteral("Offsets out of order"),
+                           QStringLiteral("The offsets of these sections decrease: their lines run back across the "
+                                          "section, and cut and fill are computed on them as they stand:"),
+                           perSheet,
+                           QStringLiteral("Press Cancel to go back and put the points in order, OK to draw them "
+                                          "anyway."));
+}
+
+bool MainApp::confirmSections(const QString &title, const QString &intro,
+                              const QList<QPair<Sheet, QStringList>> &sections, const QString &closing)
+{
     // A box taller than the screen hides its buttons: the first sections stand for all.
     constexpr int shownSections = 12;
     QStringList lines;
-    int unreadSections = 0;
-    for (const Sheet sheet : sheets) {
-        const bool ground = sheet == Sheet::Ground;
-        const QList<InputTableWidget::UnreadColumns> unread =
-            (ground ? gtable : ttable)->unreadValues(ground ? NumGSection : NumTSection);
-        if (unread.isEmpty())
+    int count = 0;
+    for (const auto &[sheet, entries] : sections) {
+        if (entries.isEmpty())
             continue;
-        if (unreadSections < shownSections)
-            lines.append(tabs->tabText(ground ? 1 : 0).trimmed() + QLatin1Char(':'));
-        for (const InputTableWidget::UnreadColumns &section : unread) {
-            if (unreadSections++ >= shownSections)
-                continue;
-            QString line = QStringLiteral("    ") + section.label;
-            if (!section.name.isEmpty())
-                line += QStringLiteral(" \"") + section.name + QLatin1Char('"');
-            lines.append(line + QStringLiteral(": ") + columnList(section.columns));
+        if (count < shownSections)
+            lines.append(tabs->tabText(sheet == Sheet::Ground ? 1 : 0).trimmed() + QLatin1Char(':'));
+        for (const QString &entry : entries) {
+            if (count++ < shownSections)
+                lines.append(QStringLiteral("    ") + entry);
         }
     }
-    if (unreadSections == 0)
+    if (count == 0)
         return true;
-    if (const int more = unreadSections - shownSections; more > 0)
+    if (const int more = count - shownSections; more > 0)
         lines.append(QStringLiteral("    and ") + decimal(more) +
                      (more == 1 ? QStringLiteral(" more section") : QStringLiteral(" more sections")));
     MessageBoxRequest request;
     request.kind = MessageKind::Question;
     request.parent = this;
-    request.title = QStringLiteral("Values left out");
-    request.text = QStringLiteral("The points of a section end at its first column with a blank offset or "
-                                  "elevation. These values stand there or beyond and will be left out:\n\n") +
-                   lines.join(QLatin1Char('\n')) +
-                   QStringLiteral("\n\nPress Cancel to go back and fill the blanks, OK to go on without them.");
+    request.title = title;
+    request.text = intro + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + closing;
     request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
     request.textFormat = Qt::PlainText;
@@ -1256,30 +1311,24 @@ void MainApp::setXSection()
     handTypicalToSettings();
     sectset->updateGroundRows(sections);
     runGroundDocumentDialog(
-        *sectset, [this, &sections] { sectopts = &sectset->getValues(sections).opts; }, sections);
+        *sectset, [this, &sections] { sectopts = &sectset->getValues(sections).opts; }, sections,
+        MoveOffer::WhenPlacesMove);
 }
 
 void MainApp::setTitleBlock()
 {
-    runGroundDocumentDialog(*settitleblock, [this] {
-        SetTitleBlockDialog::Values titles = settitleblock->getValues();
-        maptexts = titles.maptexts;
-        mapdct = titles.mapdct;
-        projinfo = &titles.projinfo;
-    });
+    runGroundDocumentDialog(*settitleblock, [this] { takeTitleBlock(); });
 }
 
 void MainApp::pageSetup()
 {
-    runGroundDocumentDialog(*pagesetup, [this] { papersize = &pagesetup->getValues(); });
+    runGroundDocumentDialog(
+        *pagesetup, [this] { papersize = &pagesetup->getValues(); }, {}, MoveOffer::WhenPlacesMove);
 }
 
 void MainApp::pageLayout()
 {
-    SetTitleBlockDialog::Values titles = settitleblock->getValues();
-    maptexts = titles.maptexts;
-    mapdct = titles.mapdct;
-    projinfo = &titles.projinfo;
+    takeTitleBlock();
     QSizeF paper;
     if (!collect([this, &paper] { paper = QSizeF(papersize->real(QStringLiteral("Width")),
                                                  papersize->real(QStringLiteral("Height"))); }))
@@ -1290,40 +1339,89 @@ void MainApp::pageLayout()
     pagelayout->set_projinfo(projinfo);
     pagelayout->set_sectopts(sectopts);
     pagelayout->set_numsections(NumGSection);
-    QList<QPointF> positions;
-    if (!collect([this, &positions] {
-            for (const CrossSectionPtr &section : gtable->getAllSections(NumGSection))
-                positions.append(QPointF(section->paperPos().value(0), section->paperPos().value(1)));
-        }))
-        return;
-    pagelayout->set_sectionpositions(positions);
-    runGroundDocumentDialog(*pagelayout, [this] {
-        if (RecordType *options = pagelayout->get_sectopts())
-            sectopts = options;
-    });
+    runGroundDocumentDialog(
+        *pagelayout,
+        [this] {
+            if (RecordType *options = pagelayout->get_sectopts())
+                sectopts = options;
+        },
+        {}, MoveOffer::WhenAway);
 }
 
 void MainApp::updateSectionLayoutCoorsEvent(int rows, int cols, const QList<QList<QPointF>> &orgcls)
 {
-    // One step for both sheets, so Ctrl+Z gives back the positions the user had.
-    auto step = std::make_unique<QUndoCommand>(QStringLiteral("Copy section positions"));
-    gtable->paperPosCommand(rows, cols, orgcls, step.get());
-    ttable->paperPosCommand(rows, cols, orgcls, step.get());
-    if (step->childCount() > 0)
-        undoStack->push(step.release());
+    pushLayoutStep(QStringLiteral("Copy section positions"), rows, cols, orgcls);
 }
 
-void MainApp::placeUnpositionedSections()
+QList<RecordType *> MainApp::layoutRecords() const
 {
-    const QSizeF paper = sheetplacement::paperOf(*papersize);
-    const std::optional<SectionLayout> layout =
-        sheetplacement::layOut(*sectopts, paper, mapdct, projinfo, NumGSection).sections;
-    if (!layout)
+    return {sectopts, papersize};
+}
+
+std::optional<SectionLayout> MainApp::layoutFor(const RecordType &options, const RecordType &paper) const
+{
+    // The title block as its dialog holds it; the document's own copy stays.
+    const SetTitleBlockDialog::Values titles = settitleblock->getValues();
+    return sheetplacement::layOut(options, sheetplacement::paperOf(paper), titles.mapdct, &titles.projinfo,
+                                  NumGSection)
+        .sections;
+}
+
+void MainApp::offerToMoveSections(const QString &dialogTitle, MoveOffer offer)
+{
+    std::optional<SectionLayout> layout;
+    bool placesMoved = true;
+    QList<QPointF> positions;
+    if (!collect([this, offer, &layout, &placesMoved, &positions] {
+            layout = layoutFor(*sectopts, *papersize);
+            if (offer == MoveOffer::WhenPlacesMove && m_layoutRecordsBefore.size() == 2) {
+                const std::optional<SectionLayout> before =
+                    layoutFor(m_layoutRecordsBefore.at(0), m_layoutRecordsBefore.at(1));
+                placesMoved = false;
+                for (int k = 0; k < NumGSection && !placesMoved; ++k)
+                    placesMoved = (layout ? layout->placeOf(k) : std::nullopt) !=
+                                  (before ? before->placeOf(k) : std::nullopt);
+            }
+            for (const CrossSectionPtr &section : gtable->getAllSections(NumGSection))
+                positions.append(QPointF(section->paperPos().value(0), section->paperPos().value(1)));
+        }))
         return;
-    const auto placeOf = [&layout](int k) { return layout->placeOf(k); };
-    // What is drawn is what the table holds and what is saved.
-    if (gtable->placeUnpositioned(NumGSection, placeOf))
-        getGroundVars();
+    if (!placesMoved || !layout || !sheetplacement::sectionsAwayFrom(positions, *layout))
+        return;
+    const QMessageBox::StandardButton answer =
+        dialogs().question(this, dialogTitle,
+                           QStringLiteral("The sections do not stand at the places of this layout.\n"
+                                          "Move them to the new places?"),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        pushLayoutStep(dialogTitle, layout->rows, layout->cols, layout->orgcls);
+}
+
+void MainApp::pushLayoutStep(const QString &name, int rows, int cols, const QList<QList<QPointF>> &orgcls)
+{
+    // One step for both sheets and the layout that placed them, so Ctrl+Z gives back
+    // the positions the user had together with the layout they stood in.
+    auto step = std::make_unique<QUndoCommand>(name);
+    gtable->paperPosCommand(rows, cols, orgcls, step.get());
+    ttable->paperPosCommand(rows, cols, orgcls, step.get());
+    if (step->childCount() == 0)
+        return;
+    const QList<RecordType *> records = layoutRecords();
+    QList<CommandRecordStates::State> states;
+    for (qsizetype i = 0; i < records.size() && i < m_layoutRecordsBefore.size(); ++i)
+        states.append({records.at(i), m_layoutRecordsBefore.at(i), *records.at(i)});
+    new CommandRecordStates(
+        states,
+        [this] {
+            pagesetup->setValues(*papersize);
+            sectset->setValues(*sectopts, CrossSectionList());
+            fGDirty = true;
+        },
+        step.get());
+    m_layoutRecordsBefore.clear();
+    for (const RecordType *record : records)
+        m_layoutRecordsBefore.append(*record);
+    undoStack->push(step.release());
 }
 
 // ----- Viewer and exports -----
@@ -1333,7 +1431,6 @@ bool MainApp::collectForDrawing(bool *useIntervals)
     return collect([this, useIntervals] {
         getTypicalVars();
         getGroundVars();
-        placeUnpositionedSections();
         gtintersects = findIntersectionGroundTypical(*sectopts, gsections, tsections);
         gtintersects = createSectionCutFillArea(gtintersects, gsections, tsections);
         *useIntervals = sectopts->has(QStringLiteral("UseIntervalText")) &&
@@ -1346,7 +1443,8 @@ bool MainApp::collectForDrawing(bool *useIntervals)
 void MainApp::sectionViewer()
 {
     bool useIntervals = false;
-    if (!confirmUnreadValues({Sheet::Ground, Sheet::Typical}) || !collectForDrawing(&useIntervals))
+    if (!confirmUnreadValues({Sheet::Ground, Sheet::Typical}) || !collectForDrawing(&useIntervals) ||
+        !confirmOffsetsInOrder())
         return;
     sectionviewer->set_numgsections(NumGSection);
     sectionviewer->set_numtsections(NumTSection);
@@ -1363,7 +1461,8 @@ void MainApp::sectionViewer()
 void MainApp::saveToDXF()
 {
     bool useIntervals = false;
-    if (!confirmUnreadValues({Sheet::Ground, Sheet::Typical}) || !collectForDrawing(&useIntervals))
+    if (!confirmUnreadValues({Sheet::Ground, Sheet::Typical}) || !collectForDrawing(&useIntervals) ||
+        !confirmOffsetsInOrder())
         return;
     savetodxf->set_numgsections(NumGSection);
     savetodxf->set_numtsections(NumTSection);

@@ -2,6 +2,7 @@
 
 #include "files/captionpairs.h"
 #include "model/crosssection.h"
+#include "common/sectionorigins.h"
 #include "model/groundtypicalintersection.h"
 #include "titleblock/titleblockfields.h"
 #include "ui/dialogseam.h"
@@ -189,8 +190,10 @@ private:
     // changed when the document differs after the dialog from before it, and keeps its
     // flag otherwise, whatever the controls reported on the way. sections are the
     // ground sections whose top grid elevations keep writes, if it writes any.
+    // offer says when an OK offers to move the sections (see offerToMoveSections).
+    enum class MoveOffer { Never, WhenPlacesMove, WhenAway };
     int runGroundDocumentDialog(QDialog &dialog, const std::function<void()> &keep,
-                                const CrossSectionList &sections = {});
+                                const CrossSectionList &sections = {}, MoveOffer offer = MoveOffer::Never);
     GroundSnapshot groundSnapshot(const CrossSectionList &sections) const;
     // The reader of a file to open, from what the file holds; Foreign for a file that
     // holds neither XML nor an old binary sheet.
@@ -209,6 +212,8 @@ private:
     // Both collectors throw when a table or dialog cannot be read.
     void getTypicalVars();
     void getGroundVars();
+    // The project information and captions as the title-block dialog holds them.
+    void takeTitleBlock();
     // Gives the settings the typical sheet as the table holds it now, so the automatic
     // top grids stand over the current typical sections; an unreadable typical sheet
     // leaves the last ones (collecting that sheet reports it).
@@ -223,10 +228,29 @@ private:
     // Collects both sheets and computes what the viewer and the DXF export draw; tells
     // whether the interval sections are in use (and then computes them).
     bool collectForDrawing(bool *useIntervals);
-    // Gives the ground sections without a position of their own their place in the
-    // page layout, in the table (so the file saved is the sheet drawn); throws what
-    // the title-block compiler throws.
-    void placeUnpositionedSections();
+    // Before the viewer and the DXF export: names the sections whose offsets run back
+    // (a point left of the one before it) and asks whether to draw them anyway; true
+    // when there are none or the user goes on.
+    bool confirmOffsetsInOrder();
+    // One question about values of the sheets' sections: the intro, the sections named
+    // under their sheets (the first ones stand for all), the closing line; OK or Cancel.
+    bool confirmSections(const QString &title, const QString &intro, const QList<QPair<Sheet, QStringList>> &sections,
+                         const QString &closing);
+
+    // The records that decide the layout's places: the section options and the paper.
+    QList<RecordType *> layoutRecords() const;
+    // After OK in a dialog that changes the layout's places (Section Layout, Page Setup,
+    // Section settings): when a section with a position of its own stands away from its
+    // place, asks to move the sections there; Yes makes the move and the dialog's
+    // change one undo step named after the dialog. WhenPlacesMove asks only when the
+    // places differ from those of m_layoutRecordsBefore.
+    void offerToMoveSections(const QString &dialogTitle, MoveOffer offer);
+    // The page layout of the ground sections for these section options and paper.
+    std::optional<SectionLayout> layoutFor(const RecordType &options, const RecordType &paper) const;
+    // Pushes the copy of the layout's places into both tables together with the change
+    // of the layout records since m_layoutRecordsBefore, as one undo step; no step when
+    // no position changes.
+    void pushLayoutStep(const QString &name, int rows, int cols, const QList<QList<QPointF>> &orgcls);
 
     // Offers to save the sheet before it is dropped (New, Open) or the program ends (close).
     // NotSaved: Yes was answered and the sheet is still unsaved (dialog cancelled, write failed).
@@ -249,5 +273,7 @@ private:
     void setSheetTitle(const QString &fileName);
 
     EndProgram m_endProgram;
+    // The layout records as the last layout step or the running dialog found them.
+    QList<RecordType> m_layoutRecordsBefore;
     std::unique_ptr<RecordTable> m_configRecords;
 };

@@ -340,3 +340,12 @@ CrossSectionList createIntervalOffsetElevations(const RecordType &dxfinfo,
     }
     return result;
 }
+
+std::optional<qsizetype> firstPointRunningBack(const SectionPoints &points)
+{
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        if (points.at(i).value(0) < points.at(i - 1).value(0))
+            return i;
+    }
+    return std::nullopt;
+}

@@ -3,6 +3,8 @@
 #include "model/crosssection.h"
 #include "model/groundtypicalintersection.h"
 
+#include <optional>
+
 class RecordType;
 
 // Section geometry in section coordinates: [offset, elevation] in metres, offset
@@ -13,6 +15,11 @@ class RecordType;
 double findDistance(const QList<double> &pt1, const QList<double> &pt2);
 // atan2(x2 - x1, y2 - y1) in [0, 2*pi): 0 straight up, pi/2 level to the right.
 double findAzimuth(const QList<double> &pt1, const QList<double> &pt2);
+// The first point whose offset is less than the offset of the point before it: there
+// the line runs back across the section. None when the offsets never decrease; equal
+// offsets (a vertical face) are in order.
+std::optional<qsizetype> firstPointRunningBack(const SectionPoints &points);
+
 // Offsets closer to the centre line than this count as lying on it.
 inline constexpr double CenterlineTolerance = 0.0001;
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 namespace sheetplacement {
@@ -89,6 +90,21 @@ QPointF drawnPosition(const CrossSection &section, qsizetype k, const std::optio
             return *place / 10.0;
     }
     return QPointF(0.0, 0.0);
+}
+
+bool sectionsAwayFrom(const QList<QPointF> &positions, const SectionLayout &layout)
+{
+    constexpr double tolerance = 0.006;
+    for (qsizetype k = 0; k < positions.size(); ++k) {
+        const QPointF &position = positions.at(k);
+        const std::optional<QPointF> place = layout.placeOf(k);
+        if (!place || position == QPointF(0.0, 0.0))
+            continue;
+        const QPointF placeCm = *place / 10.0;
+        if (std::abs(position.x() - placeCm.x()) > tolerance || std::abs(position.y() - placeCm.y()) > tolerance)
+            return true;
+    }
+    return false;
 }
 
 CrossSectionList placedSections(const CrossSectionList &sections, const std::optional<SectionLayout> &layout)

@@ -48,6 +48,11 @@ bool hasOwnPosition(const CrossSection &section);
 // layout, else (0, 0).
 QPointF drawnPosition(const CrossSection &section, qsizetype k, const std::optional<SectionLayout> &layout);
 
+// Whether a section with a position of its own stands away from its place in the
+// layout (positions in paper cm, in section order, as the tables hold them: to two
+// decimals). Sections without a position of their own follow the layout by themselves.
+bool sectionsAwayFrom(const QList<QPointF> &positions, const SectionLayout &layout);
+
 // The sections as they are drawn: those without a position of their own are copies
 // that carry their place in the layout; the others are the sections themselves.
 CrossSectionList placedSections(const CrossSectionList &sections, const std::optional<SectionLayout> &layout);

@@ -608,50 +608,7 @@ void PageLayoutDialog::copySectionLayoutCoordinatesToPaper()
     if (!m_layout)
         return;
     emit updatsectioncoors(m_layout->rows, m_layout->cols, m_layout->orgcls);
-    for (qsizetype k = 0; k < m_sectionpositions.size(); ++k) {
-        if (const std::optional<QPointF> place = m_layout->placeOf(k))
-            m_sectionpositions[k] = *place / 10.0;
-    }
     // The sections now follow these choices: Cancel keeps them as it keeps the copy.
     m_restoreOnCancel->retake();
     applybtn->setEnabled(false);
-}
-
-bool PageLayoutDialog::sectionsAwayFrom(const SectionLayout &layout) const
-{
-    // The tables hold centimetres to two decimals.
-    constexpr double tolerance = 0.006;
-    for (qsizetype k = 0; k < m_sectionpositions.size() && k < m_numsections; ++k) {
-        const QPointF &position = m_sectionpositions.at(k);
-        const std::optional<QPointF> place = layout.placeOf(k);
-        // No position of its own: the drawing places it by the layout anyway.
-        if (!place || position == QPointF(0.0, 0.0))
-            continue;
-        const QPointF placeCm = *place / 10.0;
-        if (std::abs(position.x() - placeCm.x()) > tolerance || std::abs(position.y() - placeCm.y()) > tolerance)
-            return true;
-    }
-    return false;
-}
-
-void PageLayoutDialog::offerToMoveSections()
-{
-    std::optional<SectionLayout> layout = layOutSheet();
-    if (!layout || !sectionsAwayFrom(*layout))
-        return;
-    const auto answer = dialogs().question(
-        this, kTitle,
-        QStringLiteral("The sections do not stand at the places of this layout.\n"
-                       "Move them to the new places?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
-        return;
-    m_layout = std::move(layout);
-    copySectionLayoutCoordinatesToPaper();
-}
-
-void PageLayoutDialog::accept()
-{
-    guarded([this] { offerToMoveSections(); });
-    QDialog::accept();
 }

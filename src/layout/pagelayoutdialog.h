@@ -60,10 +60,6 @@ public:
     void set_gfilename(const QString &value) { m_gfilename = value; }
     int get_numsections() const { return m_numsections; }
     void set_numsections(int value) { m_numsections = value; }
-    // Where the ground sections stand now (paper cm, in section order; (0, 0) for a
-    // section without a position of its own). OK compares them with the layout.
-    const QList<QPointF> &get_sectionpositions() const { return m_sectionpositions; }
-    void set_sectionpositions(const QList<QPointF> &value) { m_sectionpositions = value; }
 
     // Preview margin and the results of the last refresh.
     const QSizeF &get_margin() const { return m_margin; }
@@ -85,9 +81,6 @@ public:
 public slots:
     // Shows the overlap warning (title "Warning", one Close button).
     void warningOverlap(const QString &message);
-    // OK confirms the layout the controls show, applied or not: sections that stand
-    // away from its places are offered a move there (Yes by default) first.
-    void accept() override;
 
 signals:
     // rows, columns and the section centres [column][row] in paper mm.
@@ -125,9 +118,6 @@ private:
     std::optional<SectionLayout> layOutSheet();
     // True when the refresh ran to its end and stored a new layout grid.
     bool readTBlockAndCreateSections();
-    // Whether a section with a position of its own stands away from its place.
-    bool sectionsAwayFrom(const SectionLayout &layout) const;
-    void offerToMoveSections();
     void applyClicked();
     void copySectionLayoutCoordinatesToPaper();
 
@@ -155,7 +145,6 @@ private:
     QList<ACadLineEntity> m_lineents;
 
     std::shared_ptr<ProcessTBScript> m_processtbs;
-    QList<QPointF> m_sectionpositions;
     std::optional<SectionLayout> m_layout;
 
     std::unique_ptr<OverlapSection> m_overlapevent;

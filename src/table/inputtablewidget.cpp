@@ -620,31 +620,6 @@ void InputTableWidget::updatePaperPos(int rows, int cols, const QList<QList<QPoi
     }
 }
 
-bool InputTableWidget::placeUnpositioned(int numsec, const std::function<std::optional<QPointF>(int)> &placeOf)
-{
-    m_freshFrom = -1;
-    ItemPass pass(this);
-    bool placed = false;
-    for (int k = 0; k < numsec && (k + 1) * BlockRows <= rowCount(); ++k) {
-        const int row = k * BlockRows + PaperXRow;
-        double x = 0.0;
-        double y = 0.0;
-        // A blank or unreadable cell reads as 0, as the sections are collected.
-        readFiniteNumber(cellText(this, row, 0), &x);
-        readFiniteNumber(cellText(this, row + 1, 0), &y);
-        if (x != 0.0 || y != 0.0)
-            continue;
-        const std::optional<QPointF> place = placeOf(k);
-        if (!place)
-            continue;
-        setCellText(this, row, 0, paperPosText(place->x()));
-        setCellText(this, row + 1, 0, paperPosText(place->y()));
-        pass.changed(row, 0);
-        placed = true;
-    }
-    return placed;
-}
-
 QString InputTableWidget::paperPosText(double millimetres)
 {
     return numtext::fixed(millimetres / 10.0, 2, 4);

@@ -83,11 +83,6 @@ public:
     // it would change no cell.
     QUndoCommand *paperPosCommand(int rows, int cols, const QList<QList<QPointF>> &orgcls,
                                   QUndoCommand *parent = nullptr);
-    // Gives each of the first numsec sections whose paper X and Y both read 0 (no
-    // position of its own) the place placeOf(k) gives (mm), written as the copy writes
-    // it; sections without a place stay. Not an undo step: no position of the user's
-    // is overwritten. True when a section was placed.
-    bool placeUnpositioned(int numsec, const std::function<std::optional<QPointF>(int)> &placeOf);
     // A paper cell's text for a position in millimetres.
     static QString paperPosText(double millimetres);
 

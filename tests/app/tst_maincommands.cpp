@@ -244,7 +244,9 @@ private slots:
                 seam.answerBox(QMessageBox::Close);
             // OK with the sections away from the layout's places offers to move them:
             // kept where they are. After a copy they stand there already.
-            if (command == "layout" && how == Dismissal::Ok && change != "copy")
+            // A new paper moves the places: it offers the same.
+            if (how == Dismissal::Ok &&
+                ((command == "layout" && change != "copy") || (command == "page setup" && change == "paper")))
                 seam.answerBox(QMessageBox::No);
             action->trigger();
             QCOMPARE(seam.pendingAnswers(), 0);

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "sheetfixture.h"
 #include "drawnsections.h"
 #include "exportfixture.h"
 #include "importscript.h"
@@ -9,6 +10,7 @@
 #include "export/sheetplacement.h"
 #include "export_ui/savetodxfdialog.h"
 #include "layout/pagelayoutdialog.h"
+#include "settings/sectionsettings.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -19,6 +21,7 @@
 
 using namespace appfixture;
 using namespace importscript;
+using namespace sheetfixture;
 
 // The drawing a user gets is the sheet laid out: sections without a position of their
 // own stand in their layout cells, a layout confirmed with OK offers to move the
@@ -29,106 +32,14 @@ class TestMainSheet : public QObject
 private:
     QTemporaryDir m_configHome;
 
-    // The page layout the window's records give its ground sections now.
-    static sheetplacement::SheetLayout layoutOf(Window &w)
-    {
-        return sheetplacement::layOut(*w->sectopts, sheetplacement::paperOf(*w->papersize), w->mapdct, w->projinfo,
-                                      w->NumGSection);
-    }
-
-    static QPointF tablePosition(InputTableWidget *table, int k)
-    {
-        return QPointF(numtext::parseFloat(table->item(6 * k + 1, 0)->text()),
-                       numtext::parseFloat(table->item(6 * k + 2, 0)->text()));
-    }
-
-    static QStringList positionTexts(InputTableWidget *table, int count)
-    {
-        QStringList texts;
-        for (int k = 0; k < count; ++k)
-            texts << table->item(6 * k + 1, 0)->text() << table->item(6 * k + 2, 0)->text();
-        return texts;
-    }
-
-    // Ctrl+D: the name typed into the dialog and Enter; the question about the sheet
-    // (when asked) answered by `answer`, the closing box by OK.
-    static void exportDxf(Window &w, ScriptedDialogs &seam, const QString &path,
-                          std::optional<QMessageBox::StandardButton> answer)
-    {
-        seam.answerDialog([path](QDialog &dialog) {
-            auto &dxf = static_cast<SaveToDXFDialog &>(dialog);
-            dxf.txtfilename->setText(path);
-            QTest::keyClick(dxf.txtfilename, Qt::Key_Return);
-            return int(QDialog::Rejected);
-        });
-        if (answer)
-            seam.answerBox(*answer);
-        if (!answer || *answer == QMessageBox::Yes)
-            seam.answerBox(QMessageBox::Ok);
-        w->savetodxfAction->trigger();
-    }
-
-    // The ground lines of a written drawing, read by our reader and by ezdxf, which
-    // must agree.
-    static QList<QRectF> groundLines(const QString &path)
-    {
-        const QList<QRectF> own = drawnsections::groundLineBoxes(DxfGroupReader(testfiles::readBytes(path)).entities());
-        const exportfixture::ScriptResult audit = exportfixture::runReader("dxfaudit.py", path);
-        if (audit.exitCode != 0 || !audit.json.value("errors").toArray().isEmpty()) {
-            qWarning("ezdxf: %s", qPrintable(audit.errors));
-            return {};
-        }
-        const QList<QRectF> independent = drawnsections::groundLineBoxes(audit.json);
-        if (independent.size() != own.size())
-            return {};
-        for (qsizetype i = 0; i < own.size(); ++i) {
-            if (std::abs(own[i].left() - independent[i].left()) > 1e-6 ||
-                std::abs(own[i].bottom() - independent[i].bottom()) > 1e-6)
-                return {};
-        }
-        return own;
-    }
-
-    // Shows a dialog the seam runs, as exec would.
-    static bool show(QDialog &dialog)
-    {
-        dialog.show();
-        return QTest::qWaitForWindowExposed(&dialog);
-    }
-
-    // Chooses in a layout box with the keyboard, as a user steps through it.
-    static void step(QDialog &dialog, const char *box, Qt::Key key)
-    {
-        auto *combo = dialog.findChild<QComboBox *>(box);
-        combo->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(combo, key);
-    }
-
-    static void clickOk(QDialog &dialog)
-    {
-        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>("buttons")->button(QDialogButtonBox::Ok),
-                          Qt::LeftButton);
-    }
-
-    // A ground sheet of 12 sections at A1, 1:1000, each at a place of its own.
-    static void loadTwelve(Window &w, const WorkFolder &work)
-    {
-        CrossSectionList sections = makeSections(12, 100.0);
-        // Each with a top grid of its own, so its ground line runs inside its grid.
-        for (const CrossSectionPtr &section : sections)
-            section->paperPos()[2] = 103.0;
-        writeGroundFile(work.path("g.gxml"), sections, defaultCaptions(), QStringLiteral("คลอง"), 2);
-        QVERIFY(w->loadXMLFile(work.path("g.gxml")));
-        w->sectopts->setValue(QStringLiteral("HozScale"), 1000.0);
-    }
-
 private slots:
     void initTestCase() { initProgram(m_configHome); }
     void init() { clearRecentList(); }
 
     // Ctrl+I of a survey of 31 sections, then Ctrl+D on a 3 x 4 layout on A1: the first
-    // 12 stand in their 12 cells, the question names the other 19, and the positions
-    // drawn stand in the table and in the file saved.
+    // 12 stand in their 12 cells and the question names the other 19. The export
+    // leaves the table, the flag and the file saved as they were: the sections keep
+    // no position of their own.
     void importedSurveyIsDrawnInItsCells()
     {
         WorkFolder work;
@@ -142,6 +53,8 @@ private slots:
         w->importtextfileAction->trigger();
         QCOMPARE(w->NumGSection, 31);
         QCOMPARE(tablePosition(w->gtable, 0), QPointF(0, 0));
+        const QStringList imported = positionTexts(w->gtable, 31);
+        const bool dirtyBefore = w->fGDirty;
 
         const QString dxf = work.path("imported.dxf");
         exportDxf(w, seam, dxf, QMessageBox::Yes);
@@ -161,25 +74,16 @@ private slots:
         for (int k = 0; k < 12; ++k)
             QCOMPARE(drawnsections::cellOf(lines[k].center(), layout.input), QPoint(k / 3, k % 3));
 
-        // The table holds the places drawn, as the layout's copy writes them.
-        for (int k = 0; k < 31; ++k) {
-            const std::optional<QPointF> place = layout.sections->placeOf(k);
-            const QStringList expected = k < 12 ? QStringList{InputTableWidget::paperPosText(place->x()),
-                                                              InputTableWidget::paperPosText(place->y())}
-                                                : positionTexts(w->gtable, 31).mid(2 * k, 2);
-            QCOMPARE(positionTexts(w->gtable, 31).mid(2 * k, 2), expected);
-            if (k >= 12)
-                QCOMPARE(tablePosition(w->gtable, k), QPointF(0, 0));
-        }
-        QVERIFY(w->fGDirty);
+        QCOMPARE(positionTexts(w->gtable, 31), imported);
+        QCOMPARE(w->fGDirty, dirtyBefore);
+        QCOMPARE(w->undoStack->count(), 0);
         seam.answerFile(work.path("imported.gxml"));
         w->savefileAction->trigger();
         RecordTable records;
         const readWriteXMLFile::LoadResult saved = readBack(work.path("imported.gxml"), records);
         QCOMPARE(saved.sections.size(), 31);
-        for (int k = 0; k < 12; ++k)
-            QCOMPARE(numtext::fixed(saved.sections[k]->paperPos()[0], 2, 4),
-                     InputTableWidget::paperPosText(layout.sections->placeOf(k)->x()));
+        for (int k = 0; k < 31; ++k)
+            QCOMPARE(QPointF(saved.sections[k]->paperPos()[0], saved.sections[k]->paperPos()[1]), QPointF(0, 0));
     }
 
     // Sections typed into a new sheet have no position: they are drawn in their cells,
@@ -215,9 +119,7 @@ private slots:
         QCOMPARE(cells.onPaper, 6);
         for (int k = 0; k < 5; ++k) {
             QCOMPARE(drawnsections::cellOf(lines[k].center(), layout.input), QPoint(k / 2, k % 2));
-            QCOMPARE(positionTexts(w->gtable, 6).mid(2 * k, 2),
-                     QStringList({InputTableWidget::paperPosText(layout.sections->placeOf(k)->x()),
-                                  InputTableWidget::paperPosText(layout.sections->placeOf(k)->y())}));
+            QCOMPARE(positionTexts(w->gtable, 6).mid(2 * k, 2), QStringList({"", ""}));
         }
         QCOMPARE(positionTexts(w->gtable, 6).mid(10, 2), QStringList({"75", "8"}));
         QVERIFY(std::abs(lines[5].center().x() - 750.0) < 20.0);
@@ -262,6 +164,8 @@ private slots:
             dialog.findChild<QRadioButton *>("radA2")->click();
             return int(QDialog::Accepted);
         });
+        // Page Setup offers to move the sections too: No keeps them for the layout's OK.
+        seam.answerBox(QMessageBox::No);
         w->pagesetupAction->trigger();
         seam.answerDialog([](QDialog &dialog) {
             if (!show(dialog))
@@ -331,6 +235,7 @@ private slots:
         w->fTDirty = false;
         const QStringList groundBefore = positionTexts(w->gtable, 12);
         const QStringList typicalBefore = positionTexts(w->ttable, 4);
+        const qint64 rowsBefore = w->sectopts->integer(QStringLiteral("NumSectionRows"));
         ScriptedDialogs seam;
         seam.answerDialog([](QDialog &dialog) {
             if (!show(dialog))
@@ -353,14 +258,132 @@ private slots:
         QCOMPARE(w->undoStack->count(), 1);
         QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : Copy section positions"));
 
+        // The layout the positions were copied from comes and goes with them.
         w->undoEditAction->trigger();
         QCOMPARE(positionTexts(w->gtable, 12), groundBefore);
         QCOMPARE(positionTexts(w->ttable, 4), typicalBefore);
+        QCOMPARE(w->sectopts->integer(QStringLiteral("NumSectionRows")), rowsBefore);
         w->redoEditAction->trigger();
         QCOMPARE(positionTexts(w->gtable, 12), groundCopied);
         QCOMPARE(positionTexts(w->ttable, 4), typicalCopied);
+        QCOMPARE(w->sectopts->integer(QStringLiteral("NumSectionRows")), rowsBefore + 1);
         w->fGDirty = false;
         w->fTDirty = false;
+    }
+
+    // A sheet of sections without a position of their own, looked at in the viewer and
+    // in the DXF dialog closed without writing: the table, the undo history and the
+    // unsaved mark stay as they were, and closing asks nothing.
+    void lookingChangesNothing()
+    {
+        WorkFolder work;
+        Window w;
+        CrossSectionList sections = makeSections(6, 100.0);
+        for (const CrossSectionPtr &section : sections)
+            section->paperPos() = PaperPosition{0.0, 0.0, 103.0};
+        QVERIFY(openGroundFile(w, work.path("unplaced.gxml"), sections));
+        w->tabs->setCurrentIndex(1);
+        QVERIFY(!w->fGDirty);
+        const QStringList before = positionTexts(w->gtable, 6);
+        ScriptedDialogs seam;
+        seam.answerDialog(int(QDialog::Rejected));
+        w->sectionviewerAction->trigger();
+        seam.answerDialog(int(QDialog::Rejected));
+        w->savetodxfAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.boxes().size(), 0);
+        QCOMPARE(positionTexts(w->gtable, 6), before);
+        QVERIFY(!w->fGDirty);
+        QCOMPARE(w->undoStack->count(), 0);
+        w->close();
+        QCOMPARE(seam.boxes().size(), 0);
+        QCOMPARE(w.ended, std::optional<int>(0));
+    }
+
+    // Sections without a position of their own follow the paper: drawn on A3, then on
+    // A1 after Page Setup, each time in the cells of the paper of the moment.
+    void unplacedSectionsFollowThePaper()
+    {
+        WorkFolder work;
+        Window w;
+        CrossSectionList sections = makeSections(6, 100.0);
+        for (const CrossSectionPtr &section : sections)
+            section->paperPos() = PaperPosition{0.0, 0.0, 103.0};
+        QVERIFY(openGroundFile(w, work.path("unplaced.gxml"), sections));
+        // 1:1000, so that six sections fit on A3.
+        w->sectopts->setValue(QStringLiteral("HozScale"), 1000.0);
+        w->sectset->setValues(*w->sectopts, CrossSectionList());
+        ScriptedDialogs seam;
+        for (const char *paper : {"radA3", "radA1"}) {
+            seam.answerDialog([paper](QDialog &dialog) {
+                if (!show(dialog))
+                    return -1;
+                dialog.findChild<QRadioButton *>(paper)->click();
+                clickOk(dialog);
+                return dialog.result();
+            });
+            w->pagesetupAction->trigger();
+            const QString dxf = work.path(QStringLiteral("%1.dxf").arg(QLatin1String(paper)));
+            exportDxf(w, seam, dxf, std::nullopt);
+            QCOMPARE(seam.pendingAnswers(), 0);
+            const sheetplacement::SheetLayout layout = layoutOf(w);
+            const QList<QRectF> lines = groundLines(dxf);
+            QCOMPARE(lines.size(), 6);
+            for (int k = 0; k < 6; ++k) {
+                QVERIFY(drawnsections::onPaper(lines[k], layout.input.papersize));
+                QCOMPARE(drawnsections::cellOf(lines[k].center(), layout.input), QPoint(k / 2, k % 2));
+            }
+        }
+        // No question was asked about moving: the sections had no places to leave.
+        for (const MessageBoxRequest &box : seam.boxes())
+            QVERIFY(!box.text.contains(QStringLiteral("Move them")));
+        QCOMPARE(w->undoStack->count(), 0);
+    }
+
+    // Offsets typed out of order are named before the viewer and the DXF dialog; Cancel
+    // goes back, OK draws them as they stand. Equal offsets (a vertical face) are in order.
+    void offsetsRunningBackAreNamed_data()
+    {
+        QTest::addColumn<QStringList>("offsets");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("back") << QStringList{"-10", "20", "-25", "30"}
+                              << QStringLiteral("    Section # 2 \"0+025\": point 3, offset -25.0 after 20.0");
+        QTest::newRow("vertical face") << QStringList{"-10", "0", "0", "10"} << QString();
+        QTest::newRow("in order") << QStringList{"-10", "-5", "5", "10"} << QString();
+    }
+
+    void offsetsRunningBackAreNamed()
+    {
+        QFETCH(QStringList, offsets);
+        QFETCH(QString, named);
+        WorkFolder work;
+        Window w;
+        QVERIFY(openGroundFile(w, work.path("g.gxml"), makeSections(3, 100.0, 4)));
+        w->tabs->setCurrentIndex(1);
+        for (int p = 0; p < offsets.size(); ++p)
+            w->gtable->item(6 + 3, p)->setText(offsets[p]);
+        const QString before = w->gtable->item(6 + 3, 2)->text();
+        for (QAction *action : {w->sectionviewerAction, w->savetodxfAction}) {
+            ScriptedDialogs seam;
+            if (!named.isEmpty()) {
+                seam.answerBox(QMessageBox::Cancel);
+                action->trigger();
+                QCOMPARE(seam.pendingAnswers(), 0);
+                QCOMPARE(seam.requests().size(), 1);
+                const MessageBoxRequest asked = seam.boxes().first();
+                QCOMPARE(asked.title, QStringLiteral("Offsets out of order"));
+                QVERIFY2(asked.text.contains(QStringLiteral("Existing Ground Section:\n") + named), qPrintable(asked.text));
+                QCOMPARE(asked.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+                QCOMPARE(asked.defaultButton, QMessageBox::Cancel);
+                seam.answerBox(QMessageBox::Ok);
+            }
+            seam.answerDialog(int(QDialog::Rejected));
+            action->trigger();
+            QCOMPARE(seam.pendingAnswers(), 0);
+            QCOMPARE(seam.requests().last().type, ScriptedDialogs::Request::Type::Dialog);
+        }
+        // The points stay as typed.
+        QCOMPARE(w->gtable->item(6 + 3, 2)->text(), before);
     }
 };
 
