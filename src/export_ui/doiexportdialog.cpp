@@ -5,6 +5,7 @@
 #include "ui/dialogseam.h"
 
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@
 namespace {
 
 const QString kWorkbookSuffix = QStringLiteral("xlsx");
+const QString kFileDialogTitle = QStringLiteral("Save DOI Excel File");
 
 QString errorText(const std::exception &error)
 {
@@ -195,15 +197,40 @@ void DOIExportDialog::update_info()
 void DOIExportDialog::browse_output_file()
 {
     try {
-        const QString name = dialogs().getSaveFileName(this, QStringLiteral("Save DOI Excel File"), QString(),
-                                                       QStringLiteral("Excel Files (*.xlsx *.xls);;All Files (*.*)"),
-                                                       nullptr, kWorkbookSuffix);
+        QString name = dialogs().getSaveFileName(this, kFileDialogTitle, QString(),
+                                                 QStringLiteral("Excel Files (*.xlsx *.xls);;All Files (*.*)"),
+                                                 nullptr, kWorkbookSuffix);
         if (name.isEmpty())
             return;
+        // The dialog has asked about replacing this name, if it existed.
+        const QFileInfo chosen(name);
+        m_confirmedName = chosen.exists() && !chosen.isDir() ? name : QString();
+        // Any other extension gets the workbook's after it, so a survey file picked
+        // by mistake is never overwritten with a workbook.
+        const QString lower = name.toLower();
+        if (!lower.endsWith(QLatin1String(".xlsx")) && !lower.endsWith(QLatin1String(".xls")))
+            name += QLatin1String(".xlsx");
         output_path->setText(name);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
     }
+}
+
+bool DOIExportDialog::confirmReplace(const QString &fname)
+{
+    const QFileInfo info(fname);
+    // A folder is not replaced: the writer refuses it and the failure box follows.
+    if (!info.exists() || info.isDir() || fname == m_confirmedName)
+        return true;
+    MessageBoxRequest request;
+    request.kind = MessageKind::Warning;
+    request.parent = this;
+    request.title = kFileDialogTitle;
+    request.text = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fname);
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::No;
+    request.textFormat = Qt::PlainText;
+    return dialogs().messageBox(request) == QMessageBox::Yes;
 }
 
 bool DOIExportDialog::validate_inputs()
@@ -270,6 +297,8 @@ void DOIExportDialog::attemptExport()
                           QStringLiteral("No valid cross-sections found to export."));
         return;
     }
+    if (!confirmReplace(output_path->text()))
+        return;
     if (m_exporter.exportFile()) {
         showPlainMessage(MessageKind::Information, this, QStringLiteral("Export Successful"),
                          QStringLiteral("Successfully exported ") + numtext::repr(totalSections)

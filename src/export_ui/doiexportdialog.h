@@ -53,7 +53,12 @@ public slots:
 
 private:
     void attemptExport();
+    // Asks before the export replaces an existing file the file dialog has not already
+    // asked about; true when there is nothing to ask or the user said Yes.
+    bool confirmReplace(const QString &fname);
 
     std::variant<std::monostate, CrossSectionList, SectionSource> m_section_lines;
     DOIExporter m_exporter;
+    // The existing file the save dialog last asked about replacing (empty when none).
+    QString m_confirmedName;
 };

@@ -178,8 +178,10 @@ private slots:
         QTest::newRow("dot in the folder only") << "/data/v1.2/out2" << "/data/v1.2/out2.xlsx";
         QTest::newRow("upper case xlsx") << "/data/survey.XLSX" << "/data/survey.XLSX";
         QTest::newRow("xls") << "/data/survey.xls" << "/data/survey.xls";
-        // A name typed with an extension is kept as typed.
-        QTest::newRow("txt") << "/data/Survey.txt" << "/data/Survey.txt";
+        QTest::newRow("xlsx") << "/data/book.xlsx" << "/data/book.xlsx";
+        // Any other extension gets the workbook's after it, the chosen letters kept.
+        QTest::newRow("txt") << "/data/survey.txt" << "/data/survey.txt.xlsx";
+        QTest::newRow("upper case txt") << "/data/Survey.TXT" << "/data/Survey.TXT.xlsx";
     }
 
     void browseAddsTheExtension()
@@ -201,6 +203,144 @@ private slots:
         seam.cancelFile();
         QTest::mouseClick(dialog.findChild<QPushButton *>("browse_btn"), Qt::LeftButton);
         QCOMPARE(dialog.output_path->text(), shown);
+    }
+
+    // A typed name, bare or complete, that names an existing workbook is asked about;
+    // No keeps the file and the dialog, Yes writes the workbook over it.
+    void typedNameAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("bare name, No") << "book" << int(QMessageBox::No);
+        QTest::newRow("bare name, Yes") << "book" << int(QMessageBox::Yes);
+        QTest::newRow("full name, No") << "book.xlsx" << int(QMessageBox::No);
+        QTest::newRow("full name, Yes") << "book.xlsx" << int(QMessageBox::Yes);
+    }
+
+    void typedNameAsksBeforeReplacing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book.xlsx"));
+        static const char oldBytes[] = "an earlier workbook\r\n\0kept";
+        const QByteArray old(oldBytes, sizeof(oldBytes) - 1);
+        QVERIFY(exportfixture::writeBytes(path, old));
+
+        DOIExportDialog dialog(nullptr, sections({2, 1}));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClicks(dialog.output_path, dir.filePath(typed));
+        WatchingDialogs seam;
+        AttemptState during;
+        seam.onBox = [&] { during = {dialog.export_btn->isEnabled(), dialog.progress_bar->isVisible(), 0, 0}; };
+        seam.answerBox(QMessageBox::StandardButton(answer));
+        const bool replace = answer == QMessageBox::Yes;
+        if (replace)
+            seam.answerBox(QMessageBox::Ok);
+        QTest::mouseClick(dialog.export_btn, Qt::LeftButton);
+
+        QCOMPARE(seam.pendingAnswers(), 0);
+        const QList<MessageBoxRequest> boxes = seam.boxes();
+        QCOMPARE(boxes.size(), replace ? 2 : 1);
+        const MessageBoxRequest &question = boxes.first();
+        QCOMPARE(question.kind, MessageKind::Warning);
+        QCOMPARE(question.title, QStringLiteral("Save DOI Excel File"));
+        QCOMPARE(question.text, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.defaultButton, QMessageBox::No);
+        QCOMPARE(question.textFormat, Qt::PlainText);
+        QCOMPARE(question.parent.data(), &dialog);
+        if (replace) {
+            QCOMPARE(boxes.last().title, QStringLiteral("Export Successful"));
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(stationColumn(path), QStringList({"X-1", "", "X-2"}));
+        } else {
+            QCOMPARE(exportfixture::readBytes(path), old);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+            QVERIFY(dialog.export_btn->isEnabled());
+            QVERIFY(dialog.progress_bar->isHidden());
+            // Another name can be typed and exported at once.
+            const QString other = dir.filePath(QStringLiteral("other.xlsx"));
+            dialog.output_path->clear();
+            QTest::keyClicks(dialog.output_path, other);
+            seam.clear();
+            seam.answerBox(QMessageBox::Ok);
+            QTest::keyClick(dialog.output_path, Qt::Key_Return);
+            QCOMPARE(seam.boxes().size(), 1);
+            QCOMPARE(seam.boxes().first().title, QStringLiteral("Export Successful"));
+            QCOMPARE(stationColumn(other), QStringList({"X-1", "", "X-2"}));
+            QCOMPARE(exportfixture::readBytes(path), old);
+        }
+        QVERIFY(!during.exportEnabled);
+        QVERIFY(during.barShown);
+    }
+
+    // The save dialog has asked about the name it gives; the export asks again only
+    // about a file that dialog did not ask about: one named after, or one made since.
+    void browsedNameAsksOnlyWhenChanged_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("typedAfter");   // empty: the field is left as chosen
+        QTest::addColumn<QString>("existsAtExport");
+        QTest::addColumn<bool>("existsWhenChosen");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("existing workbook") << "book.xlsx" << "" << "book.xlsx" << true << false;
+        QTest::newRow("bare name completed by the dialog") << "book" << "" << "book.xlsx" << true << false;
+        QTest::newRow("extension added after") << "survey.txt" << "" << "survey.txt.xlsx" << true << true;
+        QTest::newRow("made after choosing") << "new.xlsx" << "" << "new.xlsx" << false << true;
+        QTest::newRow("another name typed") << "book.xlsx" << "other.xlsx" << "other.xlsx" << true << true;
+    }
+
+    void browsedNameAsksOnlyWhenChanged()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, typedAfter);
+        QFETCH(QString, existsAtExport);
+        QFETCH(bool, existsWhenChosen);
+        QFETCH(bool, asked);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(existsAtExport);
+        const QByteArray old("kept as it was");
+        // What the save dialog saw: the name it completed and confirmed.
+        const QString confirmed = dir.filePath(chosen.contains('.') ? chosen : chosen + QStringLiteral(".xlsx"));
+        if (existsWhenChosen)
+            QVERIFY(exportfixture::writeBytes(confirmed, old));
+
+        DOIExportDialog dialog(nullptr, sections({1}));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        ScriptedDialogs seam;
+        seam.answerFile(dir.filePath(chosen));
+        QTest::mouseClick(dialog.findChild<QPushButton *>("browse_btn"), Qt::LeftButton);
+        if (!typedAfter.isEmpty()) {
+            dialog.output_path->clear();
+            QTest::keyClicks(dialog.output_path, dir.filePath(typedAfter));
+        }
+        QVERIFY(exportfixture::writeBytes(target, old));
+        QCOMPARE(dialog.output_path->text(), target);
+
+        seam.clear();
+        if (asked)
+            seam.answerBox(QMessageBox::No);
+        else
+            seam.answerBox(QMessageBox::Ok);
+        QTest::mouseClick(dialog.export_btn, Qt::LeftButton);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.boxes().size(), 1);
+        if (asked) {
+            QCOMPARE(seam.boxes().first().text,
+                     QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target));
+            QCOMPARE(exportfixture::readBytes(target), old);
+            QVERIFY(dialog.isVisible());
+        } else {
+            QCOMPARE(seam.boxes().first().title, QStringLiteral("Export Successful"));
+            QCOMPARE(stationColumn(target), QStringList({"X-1"}));
+        }
+        if (confirmed != target && existsWhenChosen)
+            QCOMPARE(exportfixture::readBytes(confirmed), old);
     }
 
     // Enter in a field presses Export, which asks for the missing file first.
