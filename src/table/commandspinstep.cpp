@@ -5,7 +5,8 @@
 #include <QLineEdit>
 
 CommandSpinStep::CommandSpinStep(QLineEdit *lineWidget, int delta)
-    : m_lineWidget(lineWidget)
+    : QUndoCommand(delta < 0 ? QStringLiteral("Remove section") : QStringLiteral("Add section")),
+      m_lineWidget(lineWidget)
 {
     std::int64_t shown = 0;
     if (lineWidget && numtext::tryParseInt(lineWidget->text(), &shown))

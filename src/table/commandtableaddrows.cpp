@@ -4,7 +4,8 @@
 #include "table/tablecells.h"
 
 CommandTableAddRows::CommandTableAddRows(InputTableWidget *tableWidget, int numsec)
-    : m_tableWidget(tableWidget),
+    : QUndoCommand(QStringLiteral("Add section")),
+      m_tableWidget(tableWidget),
       m_numsection(numsec),
       m_oldnumrows(tableWidget->rowCount()),
       m_newnumrows(m_oldnumrows + tablecells::BlockRows * numsec)

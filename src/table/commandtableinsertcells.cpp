@@ -10,7 +10,6 @@ CommandTableInsertCells::CommandTableInsertCells(InputTableWidget *tableWidget,
                                                  const QString &desc)
     : TableCellCommand(tableWidget, selected, desc)
 {
-    setText(desc);
     const QTableWidgetSelectionRange *area = range();
     if (!area)
         return;

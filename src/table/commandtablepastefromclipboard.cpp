@@ -19,6 +19,16 @@ const QString Bigger =
 const QString Overwrite = QStringLiteral(
     "You are pasting data into cells that already contain data.\nDo you really want to overwrite the existing data?");
 
+// A field as the question quotes it: one line, not too long to read.
+QString quoted(const QString &field)
+{
+    constexpr qsizetype Longest = 40;
+    QString shown = field.simplified();
+    if (shown.size() > Longest)
+        shown = shown.left(Longest - 3) + QStringLiteral("...");
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
 } // namespace
 
 QList<QStringList> CommandTablePasteFromClipboard::splitClipboardText(const QString &text)
@@ -50,6 +60,9 @@ bool CommandTablePasteFromClipboard::confirm()
         return false;
     }
 
+    if (!acceptNonNumbers())
+        return false;
+
     bool targetEmpty = true;
     for (int r = top; r < top + m_numdatarows && targetEmpty; ++r) {
         for (int c = left; c < left + m_numdatacols && targetEmpty; ++c)
@@ -70,6 +83,52 @@ bool CommandTablePasteFromClipboard::confirm()
         }
     }
     return true;
+}
+
+bool CommandTablePasteFromClipboard::acceptNonNumbers() const
+{
+    InputTableWidget *table = m_tableWidget;
+    const QTableWidgetSelectionRange *area = range();
+    int count = 0;
+    QString first;
+    int r = area->topRow();
+    for (const QStringList &line : m_lines) {
+        int c = area->leftColumn();
+        for (const QString &field : line) {
+            if (c >= table->columnCount() || r >= table->rowCount())
+                break;
+            // An empty field empties its cell, as meant; a locked cell drops its field.
+            if (isEditable(table->item(r, c)) && !isNameCell(r, c) && !isBlank(field) && !plainNumberText(field)) {
+                if (count++ == 0)
+                    first = quoted(field) + QStringLiteral(" (") + InputTableWidget::cellPlace(r, c) + QLatin1Char(')');
+            }
+            ++c;
+        }
+        ++r;
+    }
+    if (count == 0)
+        return true;
+    const QString text = count == 1
+                             ? QStringLiteral("1 pasted field is not a number and leaves its cell empty: %1.")
+                                   .arg(first)
+                             : QStringLiteral("%1 pasted fields are not numbers and leave their cells empty; the "
+                                              "first is %2.")
+                                   .arg(count)
+                                   .arg(first);
+    MessageBoxRequest box;
+    box.kind = MessageKind::Question;
+    box.parent = table;
+    box.title = Title;
+    box.text = text + QStringLiteral("\nDo you want to paste anyway?");
+    box.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    box.defaultButton = QMessageBox::Cancel;
+    box.textFormat = Qt::PlainText;
+    return dialogs().messageBox(box) == QMessageBox::Ok;
+}
+
+bool CommandTablePasteFromClipboard::isNameCell(int row, int col)
+{
+    return rowKind(row) == NameRow && col == 0;
 }
 
 void CommandTablePasteFromClipboard::redo()
@@ -103,8 +162,10 @@ void CommandTablePasteFromClipboard::pasteToCells(const QList<QStringList> &line
                 break;
             QTableWidgetItem *cell = table->item(r, c);
             if (isEditable(cell)) {
-                const bool nameCell = rowKind(r) == NameRow && c == 0;
-                cell->setText(nameCell || readFiniteNumber(field) ? field : QString());
+                if (isNameCell(r, c))
+                    cell->setText(field);
+                else
+                    cell->setText(plainNumberText(field).value_or(QString()));
                 cell->setTextAlignment(Right);
             }
             ++c;

@@ -10,8 +10,9 @@ class CommandTablePasteFromClipboard : public TableCellCommand
 public:
     using TableCellCommand::TableCellCommand;
     // Reads the clipboard; warns when the data would run off the sheet and asks before
-    // writing a block larger than the range or over cells that hold data. False when the
-    // paste is refused or declined: then the command must not be pushed.
+    // writing fields that are no numbers into number cells, a block larger than the range
+    // or over cells that hold data. False when the paste is refused or declined: then the
+    // command must not be pushed.
     bool confirm();
     void redo() override;
     void undo() override { restoreMatrix(); }
@@ -24,6 +25,11 @@ public:
     static QList<QStringList> splitClipboardText(const QString &text);
 
 private:
+    // Names the fields that are no numbers and would land in number cells (left empty
+    // there) and asks whether to paste all the same; true when there are none.
+    bool acceptNonNumbers() const;
+    // Column 0 of a name row: it takes any text.
+    static bool isNameCell(int row, int col);
     void pasteToCells(const QList<QStringList> &lines);
 
     int m_numdatarows = 0;

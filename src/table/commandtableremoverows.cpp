@@ -8,7 +8,8 @@
 using namespace tablecells;
 
 CommandTableRemoveRows::CommandTableRemoveRows(InputTableWidget *tableWidget, int numsec)
-    : m_tableWidget(tableWidget),
+    : QUndoCommand(QStringLiteral("Remove section")),
+      m_tableWidget(tableWidget),
       m_numsection(numsec),
       m_oldnumrows(tableWidget->rowCount()),
       m_newnumrows(std::max(0, m_oldnumrows - BlockRows * numsec))

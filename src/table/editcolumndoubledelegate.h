@@ -12,6 +12,8 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
+    // The numeric editor hands over the number it reads, in the form the cells hold.
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
     int dcol() const { return m_dcol; }
     double dmin() const { return m_dmin; }

@@ -15,3 +15,13 @@ QWidget *EditGroundDoubleDelegate::createEditor(QWidget *parent, const QStyleOpt
         return new TheEditor(m_dmin, m_dmax, m_decimal, parent);
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
+
+void EditGroundDoubleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    if (const auto *number = qobject_cast<const TheEditor *>(editor)) {
+        if (const std::optional<QString> text = number->numberText())
+            model->setData(index, *text, Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}

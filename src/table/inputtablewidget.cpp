@@ -4,9 +4,11 @@
 #include "table/commandspindecrease.h"
 #include "table/commandspinincrease.h"
 #include "table/commandtableaddrows.h"
+#include "table/commandtableclearcell.h"
 #include "table/commandtableclearcontents.h"
 #include "table/commandtablecuttoclipboard.h"
 #include "table/commandtabledeletecells.h"
+#include "table/commandtableeditcell.h"
 #include "table/commandtableinsertcells.h"
 #include "table/commandtablepaperpositions.h"
 #include "table/commandtablepastefromclipboard.h"
@@ -541,9 +543,7 @@ SectionPoints InputTableWidget::getSectionPoints(int num) const
             double value = 0.0;
             if (!readFiniteNumber(text, &value))
                 throw SectionReadError(num, j, text,
-                                       QStringLiteral("%1, %2 column %3: \"%4\" is not a number.")
-                                           .arg(blockLabel(num), Row_Headers.at(row % BlockRows),
-                                                numtext::repr(j + 1), text));
+                                       QStringLiteral("%1: \"%2\" is not a number.").arg(cellPlace(row, j), text));
             return value;
         };
         const double offset = read(offsetText, offsetRow);
@@ -623,6 +623,12 @@ void InputTableWidget::updatePaperPos(int rows, int cols, const QList<QList<QPoi
 QString InputTableWidget::paperPosText(double millimetres)
 {
     return numtext::fixed(millimetres / 10.0, 2, 4);
+}
+
+QString InputTableWidget::cellPlace(int row, int col)
+{
+    return QStringLiteral("%1, %2 column %3")
+        .arg(blockLabel(row / BlockRows), Row_Headers.at(row % BlockRows), numtext::repr(col + 1));
 }
 
 // Sections added and removed --------------------------------------------------------
@@ -788,12 +794,51 @@ void InputTableWidget::contextMenuEvent(QContextMenuEvent *event)
         m_menu->popup(QCursor::pos());
 }
 
+bool InputTableWidget::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool opened = QTableWidget::edit(index, trigger, event);
+    if (opened)
+        m_editing = index;
+    return opened;
+}
+
+void InputTableWidget::commitData(QWidget *editor)
+{
+    QModelIndex index = m_editing;
+    if (!index.isValid() || indexWidget(index) != editor)
+        index = currentIndex();
+    if (!index.isValid() || indexWidget(index) != editor) {
+        QTableWidget::commitData(editor);
+        return;
+    }
+    const int row = index.row();
+    const int col = index.column();
+    const QString before = cellText(this, row, col);
+    {
+        // The step reports the change; the commit itself stays quiet.
+        ItemPass quiet(this);
+        QTableWidget::commitData(editor);
+    }
+    const QString after = cellText(this, row, col);
+    if (after != before)
+        m_undoStack->push(new CommandTableEditCell(this, row, col, before, after));
+}
+
 void InputTableWidget::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_Delete) {
-        if (currentItem())
-            setItem(currentRow(), currentColumn(), new QTableWidgetItem);
+        if (const QTableWidgetItem *current = currentItem()) {
+            if (!current->text().isEmpty()) {
+                m_undoStack->push(new CommandTableClearCell(this, currentRow(), currentColumn()));
+            } else {
+                // No text to lose: the cell only gets its plain item, and nothing is
+                // reported as changed.
+                m_freshFrom = -1;
+                ItemPass quiet(this);
+                setItem(currentRow(), currentColumn(), new QTableWidgetItem);
+            }
+        }
         return;
     }
     if (event->modifiers().testFlag(Qt::ControlModifier)) {

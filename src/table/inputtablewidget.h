@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QAction>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
@@ -25,8 +26,9 @@ class QUndoStack;
 
 // The transposed sheet in which the sections of one sheet are typed and edited. Section
 // k takes rows 6k..6k+5: name, paper X, paper Y (column 0), offsets and elevations (one
-// point a column), and an empty separator row. Edits of many cells at once are commands
-// on the shared undo stack; typing and the Delete key change a cell directly.
+// point a column), and an empty separator row. Every edit is a command on the shared
+// undo stack: those of many cells at once, and a text typed into one cell or cleared
+// from it with the Delete key, so that undo and redo never lose what was typed.
 class InputTableWidget : public QTableWidget
 {
     Q_OBJECT
@@ -85,6 +87,8 @@ public:
                                   QUndoCommand *parent = nullptr);
     // A paper cell's text for a position in millimetres.
     static QString paperPosText(double millimetres);
+    // Where a cell lies, as messages name it: "Section # 2, Elevation(m.) column 5".
+    static QString cellPlace(int row, int col);
 
     // Adds or removes numsec section blocks at the end as one undo step together with
     // the section count field and, when given, the companion step, which carries what
@@ -100,6 +104,8 @@ public:
     // The menu of the latest context-menu request, or null.
     QMenu *menu() const { return m_menu; }
 
+    using QTableWidget::edit;
+
 public slots:
     void copyToClipboard();
     void pasteFromClipboard();
@@ -113,12 +119,21 @@ signals:
     void needsaveevent(int changed);
 
 protected:
+    // Notes the cell whose editor opens, for the commit to find.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+
+protected slots:
+    // A committed edit that changes the cell's text becomes an "Edit cell" step.
+    void commitData(QWidget *editor) override;
 
 private:
     friend class CommandTableAddRows;
     friend class CommandTableRemoveRows;
+    friend class CommandTableClearCell;
+
+    void forgetFreshRows() { m_freshFrom = -1; }
 
     void InitUI(double ratio);
     // Labels for the given number of blocks.
@@ -154,4 +169,6 @@ private:
     // -1 when there are none. The next pass of the cell-kind rule may skip the rows
     // that it would not change.
     int m_freshFrom = -1;
+    // The cell of the latest editor opened.
+    QPersistentModelIndex m_editing;
 };

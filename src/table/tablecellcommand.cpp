@@ -5,7 +5,7 @@
 
 TableCellCommand::TableCellCommand(InputTableWidget *tableWidget,
                                    const QList<QTableWidgetSelectionRange> &selected, const QString &desc)
-    : m_tableWidget(tableWidget), m_description(desc), m_selected(selected)
+    : QUndoCommand(desc), m_tableWidget(tableWidget), m_description(desc), m_selected(selected)
 {
 }
 

@@ -9,8 +9,8 @@
 
 class InputTableWidget;
 
-// What the commands that edit cells of a table keep: the table, a description (the
-// step's undo text stays empty unless a command sets one), the selected ranges of the
+// What the commands that edit cells of a table keep: the table, a description (also
+// the step's undo text, which the Edit menu shows), the selected ranges of the
 // moment the command was made (the first is the one acted on) and the texts saved for
 // undo, one list per row from the range's left column.
 class TableCellCommand : public QUndoCommand

@@ -3,6 +3,7 @@
 #include "base/numtext.h"
 
 #include <QColor>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <cmath>
@@ -141,6 +142,62 @@ bool readFiniteNumber(QStringView text, double *value)
     if (value)
         *value = number;
     return true;
+}
+
+namespace {
+
+const QRegularExpression &groupedWhole()
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]{1,3}(,[0-9]{3})+$"));
+    return re;
+}
+
+const QRegularExpression &groupingInProgress()
+{
+    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]{1,3}(,[0-9]{3})*,[0-9]{0,3}$"));
+    return re;
+}
+
+} // namespace
+
+std::optional<QString> plainNumberText(QStringView text)
+{
+    if (readFiniteNumber(text))
+        return text.toString();
+    const QStringView trimmed = text.trimmed();
+    if (!trimmed.contains(QLatin1Char(',')))
+        return std::nullopt;
+    qsizetype exponentAt = trimmed.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (exponentAt < 0)
+        exponentAt = trimmed.size();
+    const QStringView exponent = trimmed.mid(exponentAt);
+    QStringView mantissa = trimmed.left(exponentAt);
+    QString plain;
+    if (!mantissa.isEmpty() && (mantissa.front() == QLatin1Char('+') || mantissa.front() == QLatin1Char('-'))) {
+        plain += mantissa.front();
+        mantissa = mantissa.mid(1);
+    }
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    const QStringView whole = point < 0 ? mantissa : mantissa.left(point);
+    if (point < 0 && mantissa.count(QLatin1Char(',')) == 1) {
+        plain += mantissa.toString().replace(QLatin1Char(','), QLatin1Char('.'));
+    } else {
+        // Thousands: the commas stand only in the whole part, between groups of three.
+        if (!groupedWhole().match(whole).hasMatch())
+            return std::nullopt;
+        plain += whole.toString().remove(QLatin1Char(','));
+        if (point >= 0)
+            plain += mantissa.mid(point);
+    }
+    plain += exponent;
+    if (!readFiniteNumber(plain))
+        return std::nullopt;
+    return plain;
+}
+
+bool mayBecomeGroupedNumber(QStringView text)
+{
+    return groupingInProgress().match(text).hasMatch();
 }
 
 } // namespace tablecells

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -58,5 +60,16 @@ QString withoutTrailingSpace(const QString &text);
 // A decimal number as the cells hold it: blanks around, sign, point, exponent. Infinity
 // and not-a-number are no values a section can hold, so they do not count.
 bool readFiniteNumber(QStringView text, double *value = nullptr);
+
+// A number as the user types or pastes it, in the form the cells hold. A text that
+// already reads as a number stays as it stands. Otherwise commas decide: a comma alone
+// is the decimal point ("2,75" gives "2.75"); commas before a point, or several commas,
+// separate groups of three digits ("1,250.75" gives "1250.75", "1,250,000" gives
+// "1250000"). Any other shape, a comma after the point among them, is no number.
+std::optional<QString> plainNumberText(QStringView text);
+// Whether the text, which holds no point, is a whole number whose digits after the last
+// comma may still grow into a group of three ("1,25", "1,250", "12,500,"): a text
+// that more typing can turn from a decimal comma into thousands.
+bool mayBecomeGroupedNumber(QStringView text);
 
 } // namespace tablecells

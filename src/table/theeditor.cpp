@@ -1,25 +1,55 @@
 #include "table/theeditor.h"
 
+#include "table/tablecells.h"
+
 #include <QDoubleValidator>
 #include <QLocale>
 
 namespace {
 
-// Leaves a refused text as typed: the standard fixup rounds it to the validator's
-// decimals in exponent form, so 100000.001 or -100000.5 would reach the cell as the
-// limit itself, a value the user never typed.
-class AsTypedDoubleValidator : public QDoubleValidator
+// Judges the number a text reads as, in the plain locale (the point is "."), and leaves
+// the text itself alone.
+class TypedNumberValidator : public QDoubleValidator
 {
 public:
-    using QDoubleValidator::QDoubleValidator;
+    TypedNumberValidator(double bottom, double top, int decimals, QObject *parent)
+        : QDoubleValidator(bottom, top, decimals, parent)
+    {
+        QLocale plain = QLocale::c();
+        plain.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+        setLocale(plain);
+    }
+
+    // Leaves a refused text as typed: the standard fixup rounds it to the validator's
+    // decimals in exponent form, so 100000.001 or -100000.5 would reach the cell as the
+    // limit itself, a value the user never typed.
     void fixup(QString &) const override {}
-    // A typed or pasted comma is the decimal point, as many users write it; in the
-    // plain locale it would be a refused group separator and vanish from the text.
+
     State validate(QString &input, int &pos) const override
     {
-        input.replace(QLatin1Char(','), QLatin1Char('.'));
-        return QDoubleValidator::validate(input, pos);
+        if (bottom() >= 0 && input.startsWith(QLatin1Char('-')))
+            return Invalid;
+        const bool grouping = tablecells::mayBecomeGroupedNumber(input);
+        if (const std::optional<QString> plain = tablecells::plainNumberText(input)) {
+            const State state = judge(*plain, pos);
+            // "1,25" holds too many decimals for one, yet may become 1,250.5.
+            return state == Invalid && grouping ? Intermediate : state;
+        }
+        if (grouping)
+            return Intermediate;
+        // A start of a number: a sign, a point or comma, an exponent without digits yet.
+        if (input.count(QLatin1Char(',')) > 1
+            || (input.contains(QLatin1Char(',')) && input.contains(QLatin1Char('.'))))
+            return Invalid;
+        QString asPoint = input;
+        asPoint.replace(QLatin1Char(','), QLatin1Char('.'));
+        const State state = judge(asPoint, pos);
+        // What does not read is never a number to keep, whatever the standard check says.
+        return state == Acceptable ? Intermediate : state;
     }
+
+private:
+    State judge(QString text, int pos) const { return QDoubleValidator::validate(text, pos); }
 };
 
 } // namespace
@@ -28,11 +58,14 @@ TheEditor::TheEditor(double dmin, double dmax, int decimal, QWidget *parent)
     : QLineEdit(parent)
 {
     setAutoFillBackground(true);
-    auto *validator = new AsTypedDoubleValidator(dmin, dmax, decimal, this);
-    QLocale plain = QLocale::c();
-    plain.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    validator->setLocale(plain);
-    setValidator(validator);
+    setValidator(new TypedNumberValidator(dmin, dmax, decimal, this));
+}
+
+std::optional<QString> TheEditor::numberText() const
+{
+    if (!hasAcceptableInput())
+        return std::nullopt;
+    return tablecells::plainNumberText(text());
 }
 
 void TheEditor::focusOutEvent(QFocusEvent *)

@@ -2,17 +2,23 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 class QFocusEvent;
 
 // The numeric cell editor: a line edit that takes only a decimal number within
-// [dmin, dmax] with at most `decimal` digits after the point. The point is "." whatever
-// the user's locale, since cell texts are read back as plain numbers; a comma typed
-// becomes the point, and there are no group separators.
+// [dmin, dmax] with at most `decimal` digits after the point. The text stays as typed,
+// commas included, and is read on commit by the rule of tablecells::plainNumberText,
+// so "2,75" and "1,250.75" reach the cell as "2.75" and "1250.75"; the limits hold
+// for the number read.
 class TheEditor : public QLineEdit
 {
     Q_OBJECT
 public:
     TheEditor(double dmin, double dmax, int decimal, QWidget *parent = nullptr);
+
+    // The text as the cell holds it; nullopt while the text is no acceptable number.
+    std::optional<QString> numberText() const;
 
 protected:
     // Reports the end of editing whatever the text; the delegate decides what is kept.

@@ -746,7 +746,8 @@ private slots:
     }
 
     // Add section, type into it through the cell editor, undo and redo with the Edit
-    // keys: the section comes back with everything typed into it.
+    // keys: each typed text is a step of its own, and the section comes back with
+    // everything typed into it.
     void undoneAddedSectionComesBackWithItsTexts()
     {
         WorkFolder work;
@@ -785,10 +786,20 @@ private slots:
         QCOMPARE(typed.mid(0, 1), QStringList{"0+150"});
         QCOMPARE(typed.mid(12, 8), (QStringList{"-5", "0", "5", "", "101.5", "100", "101.25", ""}));
 
-        QTest::keySequence(QApplication::focusWidget(), QKeySequence::keyBindings(QKeySequence::Undo).first());
+        const auto press = [](QKeySequence::StandardKey key, int times) {
+            for (int i = 0; i < times; ++i)
+                QTest::keySequence(QApplication::focusWidget(), QKeySequence::keyBindings(key).first());
+        };
+        QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : Edit cell"));
+        press(QKeySequence::Undo, 1);
+        QCOMPARE(table->item(40, 2)->text(), QString());
+        QCOMPARE(table->rowCount(), 42);
+        press(QKeySequence::Undo, 7);
+        QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : Add section"));
+        press(QKeySequence::Undo, 1);
         QCOMPARE(table->rowCount(), 36);
         QCOMPARE(w->numsectionEdit->text(), QStringLiteral("6"));
-        QTest::keySequence(QApplication::focusWidget(), QKeySequence::keyBindings(QKeySequence::Redo).first());
+        press(QKeySequence::Redo, 9);
         QCOMPARE(table->rowCount(), 42);
         QCOMPARE(w->NumGSection, 7);
         QCOMPARE(w->numsectionEdit->text(), QStringLiteral("7"));

@@ -132,8 +132,14 @@ void TestCellEditors::typedIntoSectionCell_data()
         QTest::newRow(tag + "comma, one decimal") << locale << 4 << "1,5" << "1.5";
         QTest::newRow(tag + "comma after a sign") << locale << 9 << "-0,5" << "-0.5";
         QTest::newRow(tag + "point") << locale << 10 << "2.75" << "2.75";
-        QTest::newRow(tag + "second point after a comma refused") << locale << 4 << "1,000.5" << "1.000";
+        QTest::newRow(tag + "comma alone, three decimals") << locale << 4 << "1,250" << "1.250";
+        QTest::newRow(tag + "fourth decimal after a comma refused") << locale << 3 << "1,2345" << "1.234";
+        QTest::newRow(tag + "comma before a point: thousands") << locale << 4 << "1,250.75" << "1250.75";
+        QTest::newRow(tag + "thousands, signed") << locale << 10 << "-99,999.5" << "-99999.5";
+        QTest::newRow(tag + "digit beyond a group of three refused") << locale << 3 << "1,2500.5" << "1250.5";
+        QTest::newRow(tag + "second comma after a decimal refused") << locale << 3 << "1,2,3" << "1.23";
         QTest::newRow(tag + "comma after a point refused") << locale << 3 << "1.5,2" << "1.52";
+        QTest::newRow(tag + "comma after a point and three decimals refused") << locale << 4 << "1.250,5" << "1.250";
         QTest::newRow(tag + "paper position") << locale << 1 << "15.25" << "15.25";
         QTest::newRow(tag + "letters refused") << locale << 2 << "12m" << "12";
         QTest::newRow(tag + "name takes any text") << locale << 6 << "Sta 0+025 L" << "Sta 0+025 L";
@@ -164,6 +170,8 @@ void TestCellEditors::refusedNumberNeverReachesTheCell_data()
     QTest::newRow("exponent above range") << "2e9";
     QTest::newRow("emptied") << "";
     QTest::newRow("lone sign") << "-";
+    QTest::newRow("thousands above range") << "1,250,000";
+    QTest::newRow("thousands, point still open") << "12,500,";
 }
 
 void TestCellEditors::refusedNumberNeverReachesTheCell()
@@ -212,6 +220,9 @@ void TestCellEditors::topGridColumnTakesOneDecimal()
     QCOMPARE(table->item(1, 3)->text(), QStringLiteral("105.2"));
     QVERIFY(!typeAndEnter(*table, 2, 3, "98,5"));
     QCOMPARE(table->item(2, 3)->text(), QStringLiteral("98.5"));
+    // "1,25" holds two decimals, yet its comma may turn out to separate thousands.
+    QVERIFY(!typeAndEnter(*table, 3, 3, "1,250.5"));
+    QCOMPARE(table->item(3, 3)->text(), QStringLiteral("1250.5"));
     QVERIFY(!typeAndEnter(*table, 1, 2, "Station A"));
     QCOMPARE(table->item(1, 2)->text(), QStringLiteral("Station A"));
 }

@@ -38,6 +38,10 @@ private slots:
     void pasteQuestions_data();
     void pasteQuestions();
     void pasteOverASectionBlock();
+    void pasteReadsNumbersAsTyped_data();
+    void pasteReadsNumbersAsTyped();
+    void pasteNamesFieldsThatAreNotNumbers_data();
+    void pasteNamesFieldsThatAreNotNumbers();
     void pasteRedoWritesWhatWasPasted();
     void pasteOffTheSheetChangesNothing_data();
     void pasteOffTheSheetChangesNothing();
@@ -99,7 +103,7 @@ void TestClipboard::pasteIntoEmptyCellAsksNothing()
     QCOMPARE(needsave.count(), 1);
     QCOMPARE(needsave.at(0).at(0).toInt(), 1);
     QCOMPARE(f.stack.count(), 1);
-    QCOMPARE(f.stack.text(0), QString());
+    QCOMPARE(f.stack.text(0), QStringLiteral("Paste"));
     QCOMPARE(f.texts(9, 2, 4), QStringList({"1", "2", "3", "4"}));
     // Only the line feed ends a line: "8\r" is a number with white space after it.
     QCOMPARE(f.texts(10, 2, 4), QStringList({"5", "6", "7", "8\r"}));
@@ -179,6 +183,7 @@ void TestClipboard::pasteQuestions()
 void TestClipboard::pasteOverASectionBlock()
 {
     ScriptedDialogs dialogs;
+    dialogs.answerBox(QMessageBox::Ok);  // four fields are no numbers
     dialogs.answerBox(QMessageBox::Yes); // the block is bigger than the one cell
     dialogs.answerBox(QMessageBox::Yes); // the grey cell holds a text
     TableFixture f;
@@ -191,13 +196,17 @@ void TestClipboard::pasteOverASectionBlock()
                          " 12.5 \tinf\tnan\t1e400\t-3\n"
                          "1,5\t2.5e3\n");
     table.pasteFromClipboard();
-    QCOMPARE(boxTexts(dialogs), QStringList({Bigger, Overwrite}));
+    QCOMPARE(boxTexts(dialogs).mid(1), QStringList({Bigger, Overwrite}));
+    // The fields on locked cells and the name are no fields for number cells.
+    QVERIFY(boxTexts(dialogs).at(0).startsWith(
+        QStringLiteral("4 pasted fields are not numbers and leave their cells empty; the first is \"KM 0+100\" "
+                       "(Section # 1, Postition on paper (X) column 1).")));
     QCOMPARE(f.texts(0, 0, 3), QStringList({"KM 0+100", "grey", ""})); // locked fields dropped
     QCOMPARE(f.text(1, 0), QString());                                 // a name is no position
     QCOMPARE(f.text(2, 0), QStringLiteral("15.5"));
     // Infinity and not-a-number are no point values; blanks around a number stay.
     QCOMPARE(f.texts(3, 0, 5), QStringList({" 12.5 ", "", "", "", "-3"}));
-    QCOMPARE(f.texts(4, 0, 2), QStringList({"", "2.5e3"}));
+    QCOMPARE(f.texts(4, 0, 2), QStringList({"1.5", "2.5e3"}));
     const int right = int(Qt::AlignRight | Qt::AlignVCenter);
     QCOMPARE(table.item(0, 0)->textAlignment(), right);
     QCOMPARE(table.item(1, 0)->textAlignment(), right);
@@ -206,6 +215,87 @@ void TestClipboard::pasteOverASectionBlock()
     QCOMPARE(f.texts(0, 0, 3), QStringList({"", "grey", ""}));
     QCOMPARE(f.texts(3, 0, 5), QStringList({"", "", "", "", ""}));
     QCOMPARE(table.item(0, 0)->textAlignment(), right);
+}
+
+void TestClipboard::pasteReadsNumbersAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("decimal comma") << "1,5" << "1.5";
+    QTest::newRow("decimal comma, two decimals") << "2,75" << "2.75";
+    QTest::newRow("thousands before a point") << "1,250.75" << "1250.75";
+    QTest::newRow("thousands, signed") << "-1,250,000" << "-1250000";
+    QTest::newRow("decimal comma with exponent") << "2,5e3" << "2.5e3";
+    QTest::newRow("plain number as it stands") << " 12.50 " << " 12.50 ";
+    QTest::newRow("exponent as it stands") << "1E-2" << "1E-2";
+}
+
+void TestClipboard::pasteReadsNumbersAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, cell);
+    ScriptedDialogs dialogs;
+    TableFixture f;
+    f.select(4, 2, 4, 2);
+    clipboard()->setText(field + QStringLiteral("\t7"));
+    f.table->pasteFromClipboard();
+    QVERIFY(dialogs.boxes().isEmpty());
+    QCOMPARE(f.texts(4, 2, 2), QStringList({cell, "7"}));
+    f.stack.undo();
+    QCOMPARE(f.texts(4, 2, 2), QStringList({"", ""}));
+}
+
+void TestClipboard::pasteNamesFieldsThatAreNotNumbers_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QStringList>("offsets");
+    QTest::addColumn<QStringList>("elevations");
+    // From (0, 0): a name, two empty lines over the paper cells, then points.
+    const QString clip = QStringLiteral("KM 1\n\n\n1,5\tabc\t2,75\n1,250.75\t\t1.250,5");
+    const QString two = QStringLiteral("2 pasted fields are not numbers and leave their cells empty; the first is "
+                                       "\"abc\" (Section # 1, Offset from CL.(m.) column 2).\n"
+                                       "Do you want to paste anyway?");
+    QTest::newRow("two, cancelled") << clip << int(QMessageBox::Cancel) << two << QStringList{"", "", ""}
+                                    << QStringList{"", "", ""};
+    QTest::newRow("two, pasted") << clip << int(QMessageBox::Ok) << two << QStringList{"1.5", "", "2.75"}
+                                 << QStringList{"1250.75", "", ""};
+    QTest::newRow("one, a long line shortened")
+        << QStringLiteral("\n\n\n1\n2\t") + QString(60, QLatin1Char('w')) << int(QMessageBox::Ok)
+        << QStringLiteral("1 pasted field is not a number and leaves its cell empty: \"")
+               + QString(37, QLatin1Char('w'))
+               + QStringLiteral("...\" (Section # 1, Elevation(m.) column 2).\nDo you want to paste anyway?")
+        << QStringList{"1", "", ""} << QStringList{"2", "", ""};
+}
+
+void TestClipboard::pasteNamesFieldsThatAreNotNumbers()
+{
+    QFETCH(QString, clip);
+    QFETCH(int, answer);
+    QFETCH(QString, asked);
+    QFETCH(QStringList, offsets);
+    QFETCH(QStringList, elevations);
+    ScriptedDialogs dialogs;
+    dialogs.answerBox(QMessageBox::StandardButton(answer));
+    TableFixture f;
+    f.select(0, 0, 0, 0);
+    clipboard()->setText(clip);
+    QSignalSpy needsave(f.table.get(), &InputTableWidget::needsaveevent);
+    f.table->pasteFromClipboard();
+    QCOMPARE(boxTexts(dialogs), QStringList{asked});
+    const MessageBoxRequest box = dialogs.boxes().at(0);
+    QCOMPARE(box.title, QStringLiteral("Warning"));
+    QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.defaultButton, QMessageBox::Cancel);
+    QCOMPARE(box.textFormat, Qt::PlainText);
+    QCOMPARE(box.parent.data(), f.table.get());
+    const bool pasted = answer == QMessageBox::Ok;
+    QCOMPARE(f.stack.count(), pasted ? 1 : 0);
+    QCOMPARE(needsave.count(), pasted ? 1 : 0);
+    QCOMPARE(f.text(0, 0), pasted && clip.startsWith(QLatin1String("KM")) ? QStringLiteral("KM 1") : QString());
+    QCOMPARE(f.texts(3, 0, 3), offsets);
+    QCOMPARE(f.texts(4, 0, 3), elevations);
 }
 
 void TestClipboard::pasteRedoWritesWhatWasPasted()

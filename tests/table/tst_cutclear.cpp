@@ -60,7 +60,7 @@ void TestCutClear::cutAndClearAcrossBlocks()
     QCOMPARE(clipboard()->text(), clip);
     QCOMPARE(needsave.count(), 1);
     QCOMPARE(f.stack.count(), 1);
-    QCOMPARE(f.stack.undoText(), QString());
+    QCOMPARE(f.stack.undoText(), cut ? QStringLiteral("Cut") : QStringLiteral("Clear contents"));
     f.stack.undo();
     QCOMPARE(f.texts(3, 0, 3) + f.texts(4, 0, 3) + f.texts(5, 0, 3) + f.texts(6, 0, 3), before);
     QCOMPARE(clipboard()->text(), clip);

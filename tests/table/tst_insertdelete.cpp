@@ -78,7 +78,7 @@ void TestInsertDelete::deleteClosesTheGap()
     QSignalSpy needsave(f.table.get(), &InputTableWidget::needsaveevent);
     f.table->deleteCells();
     QCOMPARE(needsave.count(), 1);
-    QCOMPARE(f.stack.undoText(), QString());
+    QCOMPARE(f.stack.undoText(), QStringLiteral("Delete cells"));
     const QStringList offsets = points("p", 0, 2) + points("p", 5, 9) + blanks(3);
     QCOMPARE(f.texts(3, 0, 11), offsets);
     QCOMPARE(f.texts(4, 0, 11), points("e", 0, 2) + points("e", 5, 9) + blanks(3));

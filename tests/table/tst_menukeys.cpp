@@ -167,6 +167,8 @@ void TestMenuKeys::deleteKeyReplacesTheCurrentItem()
     f.fill(3, 0, {"1.5", "2.5"});
     f.select(3, 0, 3, 1);
     table.setCurrentCell(3, 0, QItemSelectionModel::NoUpdate);
+    const Qt::ItemFlags flags = table.item(3, 0)->flags();
+    const int alignment = table.item(3, 0)->textAlignment();
     QSignalSpy changed(&table, &QTableWidget::itemChanged);
     QSignalSpy needsave(&table, &InputTableWidget::needsaveevent);
     QTest::keyClick(&table, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
@@ -174,9 +176,24 @@ void TestMenuKeys::deleteKeyReplacesTheCurrentItem()
     QTableWidgetItem *fresh = table.item(3, 0);
     QCOMPARE(fresh->flags(), QTableWidgetItem().flags());
     QCOMPARE(fresh->textAlignment(), 0);
-    QVERIFY(changed.count() >= 1);
+    QCOMPARE(changed.count(), 1);
     QCOMPARE(needsave.count(), 0);
-    QCOMPARE(f.stack.count(), 0);
+    // The cleared text is an undo step: undo gives the cell back as it was.
+    QCOMPARE(f.stack.count(), 1);
+    QCOMPARE(f.stack.undoText(), QStringLiteral("Clear cell"));
+    f.stack.undo();
+    QCOMPARE(f.texts(3, 0, 2), QStringList({"1.5", "2.5"}));
+    QCOMPARE(table.item(3, 0)->flags(), flags);
+    QCOMPARE(table.item(3, 0)->textAlignment(), alignment);
+    QCOMPARE(changed.count(), 2);
+    f.stack.redo();
+    QCOMPARE(f.texts(3, 0, 2), QStringList({"", "2.5"}));
+    QCOMPARE(table.item(3, 0)->textAlignment(), 0);
+    // An empty cell has no text to lose: no step and no change reported.
+    changed.clear();
+    QTest::keyClick(&table, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.stack.count(), 1);
+    QCOMPARE(changed.count(), 0);
 }
 
 void TestMenuKeys::controlKeys_data()
