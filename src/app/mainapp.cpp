@@ -27,6 +27,7 @@
 #include "model/recordtable.h"
 #include "settings/commandtopgridrows.h"
 #include "settings/sectionsettings.h"
+#include "settings/settopelevgridwidget.h"
 #include "table/editgrounddoubledelegate.h"
 #include "table/inputtablewidget.h"
 #include "ui/ratioicons.h"
@@ -43,11 +44,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
 #include <QUndoStack>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -125,6 +130,16 @@ QString columnList(const QList<int> &columns)
     }
     return (columns.size() == 1 ? QStringLiteral("column ") : QStringLiteral("columns ")) +
            parts.join(QStringLiteral(", "));
+}
+
+// Top grid elevations as the file writes them: 0.0 and -0.0 differ, a NaN kept is none.
+bool sameTopGrids(const QList<double> &a, const QList<double> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](double x, double y) {
+        if (std::isnan(x) || std::isnan(y))
+            return std::isnan(x) && std::isnan(y);
+        return x == y && std::signbit(x) == std::signbit(y);
+    });
 }
 
 } // namespace
@@ -591,11 +606,14 @@ void MainApp::changeUndoCount(int index)
     // An undone or redone "Add section" / "Remove section" changes a table's blocks:
     // the counts and the box follow the tables.
     if (ttable && gtable && tabs) {
+        const int typicalBefore = NumTSection;
         NumTSection = ttable->rowCount() / 6;
         NumGSection = gtable->rowCount() / 6;
         const QString shown = decimal(tabs->currentIndex() == 0 ? NumTSection : NumGSection);
         if (numsectionEdit->text() != shown)
             numsectionEdit->setText(shown);
+        if (NumTSection != typicalBefore)
+            typicalSheetChanged();
     }
 }
 
@@ -847,6 +865,7 @@ MainApp::LoadOutcome MainApp::loadBinary(const QString &fname, const MayReplace 
         // Filling the table and the dialogs reports changes: the sheet is as read.
         fGDirty = false;
     } else {
+        const QScopedValueRollback<bool> replacing(m_replacingTypical, true);
         ttable->setRowCount(0);
         tabs->setCurrentIndex(0);
         tsections = read.sections;
@@ -855,6 +874,7 @@ MainApp::LoadOutcome MainApp::loadBinary(const QString &fname, const MayReplace 
         NumTSection = count;
         fillSheet(Sheet::Typical, count);
         fTDirty = false;
+        handTypicalToSettings();
     }
     undoStack->clear();
     statusBar()->showMessage(QStringLiteral("เปิดไฟล์ ") + fname + QStringLiteral(" สำเร็จ"), 10000);
@@ -907,15 +927,16 @@ MainApp::LoadOutcome MainApp::loadXML(const QString &fname, const MayReplace &ma
         fillSheet(Sheet::Ground, count);
         fGDirty = false;
     } else {
+        const QScopedValueRollback<bool> replacing(m_replacingTypical, true);
         ttable->setRowCount(0);
         NumTSection = count;
         tabs->setCurrentIndex(0);
         tsections = read.sections;
-        sectset->setTypicalValues(tsections);
         FileTName = fname;
         setSheetTitle(fname);
         fillSheet(Sheet::Typical, count);
         fTDirty = false;
+        handTypicalToSettings(tsections);
     }
     undoStack->clear();
     statusBar()->showMessage(QStringLiteral("เปิดไฟล์ ") + fname + QStringLiteral(" สำเร็จ."), 10000);
@@ -1020,10 +1041,26 @@ void MainApp::takeTitleBlock()
 void MainApp::handTypicalToSettings()
 {
     try {
-        sectset->setTypicalValues(ttable->getAllSections(NumTSection));
+        handTypicalToSettings(ttable->getAllSections(NumTSection));
     } catch (const QuilletError &) {
         // The ground sheet does not hold the typical one: its save goes on.
     }
+}
+
+void MainApp::handTypicalToSettings(const CrossSectionList &typical)
+{
+    const SetTopElevGridWidget &grid = *sectset->gridTable();
+    const QList<double> before = grid.topGridValues(NumGSection);
+    sectset->setTypicalValues(typical);
+    // A sheet without a file has no saved values to differ from.
+    if (!FileGName.isEmpty() && !sameTopGrids(grid.topGridValues(NumGSection), before))
+        fGDirty = true;
+}
+
+void MainApp::typicalSheetChanged()
+{
+    if (sectset && !m_replacingTypical)
+        handTypicalToSettings();
 }
 
 bool MainApp::confirmUnreadValues(std::initializer_list<Sheet> sheets)
@@ -1250,6 +1287,7 @@ void MainApp::newFile()
         const SaveAnswer answer = offerToSave(Sheet::Typical);
         if (answer == SaveAnswer::Cancelled || answer == SaveAnswer::NotSaved)
             return;
+        const QScopedValueRollback<bool> replacing(m_replacingTypical, true);
         ttable->clearContents();
         ttable->resetAttributesAllCells();
         if (NumDefaultSection > NumTSection)
@@ -1262,6 +1300,7 @@ void MainApp::newFile()
         undoStack->clear();
         setWindowTitle(appTitle());
         fTDirty = false;
+        handTypicalToSettings();
     }
 }
 
@@ -1521,6 +1560,7 @@ void MainApp::importTextFile()
             return;
         QApplication::processEvents();
         WaitCursor wait;
+        const QScopedValueRollback<bool> replacing(m_replacingTypical, !ground);
         InputTableWidget *table = ground ? gtable : ttable;
         CrossSectionList &list = ground ? gsections : tsections;
         list = *sections;
@@ -1532,10 +1572,11 @@ void MainApp::importTextFile()
             // Imported sections have no top grid elevation of their own.
             sectset->clearGroundValues();
             sectset->updateGroundRows(list);
-        } else
-            sectset->setTypicalValues(list);
+        }
         numsectionEdit->setText(decimal(n));
         (ground ? NumGSection : NumTSection) = n;
+        if (!ground)
+            handTypicalToSettings(list);
     }
     undoStack->clear();
 }
@@ -1592,6 +1633,7 @@ void MainApp::needsaveGroundChanged(int e)
 void MainApp::typicalTableDataChanged(QTableWidgetItem *)
 {
     fTDirty = true;
+    typicalSheetChanged();
 }
 
 void MainApp::groundTableDataChanged(QTableWidgetItem *)

@@ -218,6 +218,12 @@ private:
     // top grids stand over the current typical sections; an unreadable typical sheet
     // leaves the last ones (collecting that sheet reports it).
     void handTypicalToSettings();
+    // Gives the settings these typical sections. The ground sheet has changed when a
+    // top grid elevation its file would hold moved with them.
+    void handTypicalToSettings(const CrossSectionList &typical);
+    // The typical sheet was edited: the settings follow at once, unless a step that
+    // replaces the whole sheet hands it over when it is done.
+    void typicalSheetChanged();
     // Before a save or an export: lists the sections whose typed values their points will
     // not read (after a blank offset or elevation) and asks whether to go on; true when
     // there are none or the user goes on.
@@ -275,5 +281,8 @@ private:
     EndProgram m_endProgram;
     // The layout records as the last layout step or the running dialog found them.
     QList<RecordType> m_layoutRecordsBefore;
+    // While a step replaces the typical sheet, the changes its cells report reach the
+    // settings once, when it is done.
+    bool m_replacingTypical = false;
     std::unique_ptr<RecordTable> m_configRecords;
 };

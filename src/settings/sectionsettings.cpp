@@ -182,7 +182,11 @@ SectionSettingsDialog::SectionSettingsDialog(RecordType &sectopts, const CrossSe
     initUIPage2(ratio, font);
     initUIPage3(ratio, font);
     initUIPage4(ratio, font);
-    new RestoreOnCancel(this);
+    // Where each top grid elevation came from is kept beside its cell: it goes back
+    // with the cells.
+    new RestoreOnCancel(this, [this]() -> RestoreOnCancel::Restorer {
+        return [this, kept = gridtable->origins()] { gridtable->restoreOrigins(kept); };
+    });
 
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const QString icon = iconPathForRatio(QStringLiteral("xsection-setting"), ratio);

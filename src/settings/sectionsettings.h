@@ -54,14 +54,15 @@ public:
     // above 0 leaves its field as it was.
     SectionSettingsValues getValues(CrossSectionList &gsections);
     // Fills the top grid table from sections read from a file: a top grid elevation
-    // becomes its row's own unless the section has no points or the value is the one
-    // its points give automatically.
+    // becomes its row's own unless it is the automatic one (0 for a section without
+    // points); one read while no typical sheet is loaded keeps its number until one is.
     void setGroundValues(const CrossSectionList &gsections);
     // Keeps the sections and gives the top grid table one row per section; rows
     // without a top grid elevation of their own show the automatic one.
     void updateGroundRows(const CrossSectionList &gsections);
-    // The typical sheet as it is now: the rows beyond it show no typical maximum, and
-    // the automatic top grids follow. An empty list changes nothing.
+    // The typical sheet as it is now: the rows beyond it show no typical maximum, the
+    // values read wait for a sheet with points, and the automatic top grids follow. An
+    // empty list changes nothing.
     void setTypicalValues(const CrossSectionList &tsections);
     // Removes the ground sections' rows content from the top grid table (New).
     void clearGroundValues();

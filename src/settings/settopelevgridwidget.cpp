@@ -16,6 +16,8 @@ const QStringList SetTopElevGridWidget::Col_Headers = {QStringLiteral("Section N
 
 namespace {
 
+using Origin = SetTopElevGridWidget::Origin;
+
 // "{:7.3f}" of a section's highest elevation; a section without points, or with a
 // highest elevation of zero, shows zero.
 QString maxElevationText(const CrossSection &section)
@@ -32,50 +34,16 @@ QTableWidgetItem *readOnlyItem(const QString &text, Qt::Alignment alignment)
     return item;
 }
 
-// A top grid cell, which knows where its value came from. A value read from a file is
-// shown with one decimal but kept exactly while the cell shows it, so saving the file
-// again writes what it held; an automatic value follows the maxima. Typing a different
-// text into either makes the typed number the row's own.
-class TopGridItem : public QTableWidgetItem
+// A value read from a file is shown with one decimal but kept exactly while the cell
+// shows it, so saving the file again writes what it held.
+SetTopElevGridWidget::TopGrid readTopGrid(double value, Origin origin)
 {
-public:
-    enum class Origin { Automatic, Stored, Typed };
-
-    static TopGridItem *stored(double value)
-    {
-        return new TopGridItem(numtext::fixed(value, 1, 6), Origin::Stored, value);
-    }
-    static TopGridItem *automatic(double value)
-    {
-        return new TopGridItem(numtext::fixed(value, 0), Origin::Automatic, value);
-    }
-
-    QTableWidgetItem *clone() const override { return new TopGridItem(*this); }
-
-    void setData(int role, const QVariant &value) override
-    {
-        if ((role == Qt::EditRole || role == Qt::DisplayRole) && value != data(role))
-            m_origin = Origin::Typed;
-        QTableWidgetItem::setData(role, value);
-    }
-
-    Origin origin() const { return m_origin; }
-    // The exact value the cell was filled with, while it still shows it.
-    std::optional<double> filledValue() const
-    {
-        return m_origin == Origin::Typed ? std::nullopt : std::optional<double>(m_value);
-    }
-
-private:
-    TopGridItem(const QString &text, Origin origin, double value)
-        : QTableWidgetItem(text, UserType), m_origin(origin), m_value(value)
-    {
-        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-
-    Origin m_origin;
-    double m_value;
-};
+    SetTopElevGridWidget::TopGrid grid;
+    grid.value = value;
+    grid.origin = origin;
+    grid.text = numtext::fixed(value, 1, 6);
+    return grid;
+}
 
 } // namespace
 
@@ -118,9 +86,12 @@ void SetTopElevGridWidget::setTypicalValues(const CrossSectionList &sections)
         setRowCount(int(sections.size()));
     m_typicalMaxima.clear();
     m_typicalMinima.clear();
+    m_typicalLoaded = false;
     for (int row = 0; row < sections.size(); ++row) {
         m_typicalMaxima.append(sections[row] ? maxElevationText(*sections[row]) : QString());
         m_typicalMinima.append(sections[row] ? sections[row]->minElevation() : std::nullopt);
+        if (sections[row] && !sections[row]->sectionPoints().isEmpty())
+            m_typicalLoaded = true;
     }
     // A maximum left from an earlier, longer typical sheet would still raise the
     // automatic top grid of the rows beyond the current one.
@@ -130,6 +101,10 @@ void SetTopElevGridWidget::setTypicalValues(const CrossSectionList &sections)
         else
             delete takeItem(row, TypicalMaxColumn);
     }
+    if (m_typicalLoaded) {
+        for (int row = 0; row < rowCount(); ++row)
+            decide(row);
+    }
     refreshAutomaticCells();
 }
 
@@ -137,6 +112,8 @@ void SetTopElevGridWidget::resizeRows(int rows)
 {
     const int before = rowCount();
     setRowCount(rows);
+    if (m_topGrids.size() > rows)
+        m_topGrids.resize(rows);
     for (int row = before; row < rows && row < m_typicalMaxima.size(); ++row) {
         if (!m_typicalMaxima[row].isEmpty())
             setItem(row, TypicalMaxColumn,
@@ -147,8 +124,9 @@ void SetTopElevGridWidget::resizeRows(int rows)
 void SetTopElevGridWidget::clearGroundValues()
 {
     for (int row = 0; row < rowCount(); ++row) {
-        for (int column : {NameColumn, GroundMaxColumn, TopGridColumn})
+        for (int column : {NameColumn, GroundMaxColumn})
             delete takeItem(row, column);
+        clearTopGrid(row);
     }
     m_groundMinima.clear();
 }
@@ -166,15 +144,75 @@ void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
 {
     setSectionCells(row, section);
     const PaperPosition &pos = section.paperPos();
-    const double topGrid = pos.size() > 2 ? pos[2] : 0.0;
+    const double value = pos.size() > 2 ? pos[2] : 0.0;
     // A file holds the computed values too, and 0.0 for a section without points: only
-    // a value the section's points would not have given was the user's, and the others
-    // go on following the points.
-    const double automatic = automaticTopGrid(row);
-    if (section.sectionPoints().isEmpty() || topGrid == automatic)
-        setItem(row, TopGridColumn, TopGridItem::automatic(automatic));
-    else
-        setItem(row, TopGridColumn, TopGridItem::stored(topGrid));
+    // a value the points and the typical sheet would not have given was the user's.
+    if (section.sectionPoints().isEmpty()) {
+        if (value == 0.0)
+            setTopGrid(row, automaticCell(row));
+        else
+            setTopGrid(row, readTopGrid(value, Origin::Own));
+        return;
+    }
+    TopGrid grid = readTopGrid(value, Origin::Read);
+    grid.groundMax = shownNumber(row, GroundMaxColumn);
+    grid.groundMin = section.minElevation();
+    setTopGrid(row, grid);
+    if (m_typicalLoaded)
+        decide(row);
+}
+
+void SetTopElevGridWidget::decide(int row)
+{
+    std::optional<TopGrid> grid = topGrid(row);
+    if (!grid || grid->origin != Origin::Read)
+        return;
+    if (grid->value == automaticTopGrid(row, grid->groundMax, grid->groundMin)) {
+        setTopGrid(row, automaticCell(row));
+    } else {
+        grid->origin = Origin::Own;
+        setTopGrid(row, *grid);
+    }
+}
+
+std::optional<SetTopElevGridWidget::TopGrid> SetTopElevGridWidget::topGrid(int row) const
+{
+    const QTableWidgetItem *cell = item(row, TopGridColumn);
+    if (!cell)
+        return std::nullopt;
+    if (row < m_topGrids.size() && m_topGrids[row] && m_topGrids[row]->text == cell->text())
+        return m_topGrids[row];
+    TopGrid typed;
+    typed.value = shownNumber(row, TopGridColumn);
+    typed.origin = Origin::Own;
+    typed.text = cell->text();
+    return typed;
+}
+
+void SetTopElevGridWidget::setTopGrid(int row, const TopGrid &grid)
+{
+    if (m_topGrids.size() <= row)
+        m_topGrids.resize(row + 1);
+    m_topGrids[row] = grid;
+    auto *cell = new QTableWidgetItem(grid.text);
+    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setItem(row, TopGridColumn, cell);
+}
+
+void SetTopElevGridWidget::clearTopGrid(int row)
+{
+    delete takeItem(row, TopGridColumn);
+    if (row < m_topGrids.size())
+        m_topGrids[row].reset();
+}
+
+SetTopElevGridWidget::TopGrid SetTopElevGridWidget::automaticCell(int row) const
+{
+    TopGrid grid;
+    grid.value = automaticTopGrid(row);
+    grid.origin = Origin::Automatic;
+    grid.text = numtext::fixed(grid.value, 0);
+    return grid;
 }
 
 void SetTopElevGridWidget::setTCells(int row, const CrossSection &section)
@@ -199,29 +237,34 @@ double SetTopElevGridWidget::shownNumber(int row, int column) const
 
 bool SetTopElevGridWidget::isAutomatic(int row) const
 {
-    const auto *filled = dynamic_cast<const TopGridItem *>(item(row, TopGridColumn));
-    return filled && filled->origin() == TopGridItem::Origin::Automatic;
+    const std::optional<TopGrid> grid = topGrid(row);
+    return grid && grid->origin == Origin::Automatic;
 }
 
 double SetTopElevGridWidget::topGridValue(int row) const
 {
-    if (const auto *filled = dynamic_cast<const TopGridItem *>(item(row, TopGridColumn)))
-        if (const std::optional<double> value = filled->filledValue())
-            return *value;
-    return shownNumber(row, TopGridColumn);
+    const std::optional<TopGrid> grid = topGrid(row);
+    return grid ? grid->value : 0.0;
 }
 
 double SetTopElevGridWidget::automaticTopGrid(int row) const
 {
+    return automaticTopGrid(row, shownNumber(row, GroundMaxColumn),
+                            row < m_groundMinima.size() ? m_groundMinima[row] : std::nullopt);
+}
+
+double SetTopElevGridWidget::automaticTopGrid(int row, double groundMax, std::optional<double> groundMin) const
+{
     if (m_hydrographic) {
         std::optional<double> lowest;
-        for (const QList<std::optional<double>> *minima : {&m_groundMinima, &m_typicalMinima}) {
-            if (row < minima->size() && (*minima)[row] && std::isfinite(*(*minima)[row]))
-                lowest = lowest ? std::min(*lowest, *(*minima)[row]) : *(*minima)[row];
+        for (const std::optional<double> &minimum :
+             {groundMin, row < m_typicalMinima.size() ? m_typicalMinima[row] : std::nullopt}) {
+            if (minimum && std::isfinite(*minimum))
+                lowest = lowest ? std::min(*lowest, *minimum) : *minimum;
         }
         return lowest ? std::floor(*lowest) + 0.0 : 0.0;
     }
-    const double highest = std::max(shownNumber(row, TypicalMaxColumn), shownNumber(row, GroundMaxColumn));
+    const double highest = std::max(shownNumber(row, TypicalMaxColumn), groundMax);
     // Adding zero turns the -0.0 of a ceiling between -1 and 0 into 0.0.
     return std::ceil(highest) + 0.0;
 }
@@ -236,7 +279,7 @@ void SetTopElevGridWidget::setAutoTopGridEelv()
     for (int row = 0; row < rowCount(); ++row) {
         // A row with neither maximum has no section to place.
         if (item(row, TypicalMaxColumn) || item(row, GroundMaxColumn))
-            setItem(row, TopGridColumn, TopGridItem::automatic(automaticTopGrid(row)));
+            setTopGrid(row, automaticCell(row));
     }
 }
 
@@ -252,7 +295,7 @@ void SetTopElevGridWidget::refreshAutomaticCells()
 {
     for (int row = 0; row < rowCount(); ++row) {
         if (isAutomatic(row))
-            setItem(row, TopGridColumn, TopGridItem::automatic(automaticTopGrid(row)));
+            setTopGrid(row, automaticCell(row));
     }
 }
 
@@ -266,7 +309,7 @@ void SetTopElevGridWidget::updateGroundRows(const CrossSectionList &sections)
             continue;
         setSectionCells(row, *sections[row]);
         if (!hasOwnTopGrid(row))
-            setItem(row, TopGridColumn, TopGridItem::automatic(automaticTopGrid(row)));
+            setTopGrid(row, automaticCell(row));
     }
 }
 
@@ -288,8 +331,12 @@ CrossSectionList &SetTopElevGridWidget::getValues(CrossSectionList &sections)
 SetTopElevGridWidget::TopGridCells SetTopElevGridWidget::takeTopGrids(int first, int count)
 {
     TopGridCells cells;
-    for (int row = first; row < first + count; ++row)
-        cells.emplace_back(row >= 0 && row < rowCount() ? takeItem(row, TopGridColumn) : nullptr);
+    for (int row = first; row < first + count; ++row) {
+        const bool inTable = row >= 0 && row < rowCount();
+        cells.push_back(inTable ? topGrid(row) : std::nullopt);
+        if (inTable)
+            clearTopGrid(row);
+    }
     return cells;
 }
 
@@ -297,14 +344,22 @@ void SetTopElevGridWidget::putTopGrids(int first, int count, TopGridCells &cells
 {
     for (int i = 0; i < count && first >= 0; ++i) {
         const int row = first + i;
-        QTableWidgetItem *cell = std::size_t(i) < cells.size() ? cells[std::size_t(i)].release() : nullptr;
-        if (cell) {
+        const std::optional<TopGrid> grid = std::size_t(i) < cells.size() ? cells[std::size_t(i)] : std::nullopt;
+        if (grid) {
             if (row >= rowCount())
                 resizeRows(row + 1);
-            setItem(row, TopGridColumn, cell);
+            setTopGrid(row, *grid);
         } else if (row < rowCount()) {
-            delete takeItem(row, TopGridColumn);
+            clearTopGrid(row);
         }
     }
     cells.clear();
+}
+
+QList<double> SetTopElevGridWidget::topGridValues(int count) const
+{
+    QList<double> values;
+    for (int row = 0; row < count; ++row)
+        values.append(topGridValue(row));
+    return values;
 }

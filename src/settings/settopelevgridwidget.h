@@ -6,20 +6,22 @@
 #include <QStringList>
 #include <QTableWidget>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 // Top Grid Elevation grid table: one row per ground section with its name, the highest
 // elevation of the typical section of the same index, its highest ground elevation
 // and its top grid elevation (the only column the user edits). The table keeps the
-// top grid elevations between two uses of the settings dialog.
+// top grid elevations between two uses of the settings dialog, and beside each one
+// where it came from.
 //
 // A row's top grid elevation is its own when the user typed it, or when a file held it
-// for a section with points and it is not the value those points give automatically;
-// a row without one (an imported, typed or added section, or a computed value saved
-// and read again) shows the automatic value, which follows the maxima at every update
-// until the user types over it.
+// and it is not the value the section's points and the typical sheet give
+// automatically. A value read while no typical sheet is loaded keeps its number until
+// one is, and is decided then: what the automatic value would have been does not
+// depend on the order the files are opened in. A row without one (an imported, typed
+// or added section, or a computed value saved and read again) shows the automatic
+// value, which follows the maxima at every update until the user types over it.
 class SetTopElevGridWidget : public QTableWidget
 {
     Q_OBJECT
@@ -33,17 +35,36 @@ public:
 
     SetTopElevGridWidget(QWidget *parent, double ratio, const QFont &font);
 
-    // The top grid cells of rows taken out of the table, with where each value came from.
-    using TopGridCells = std::vector<std::unique_ptr<QTableWidgetItem>>;
+    enum class Origin {
+        Automatic, // follows the maxima
+        Own,       // typed, or read and not the automatic value
+        Read,      // read while no typical sheet was loaded: kept, and decided when one is
+    };
+    // A section's top grid elevation as the table keeps it beside the cell showing it.
+    struct TopGrid
+    {
+        // Exact: the cell shows it rounded.
+        double value = 0.0;
+        Origin origin = Origin::Automatic;
+        // The text the cell was given; another text there was typed, and is the row's own.
+        QString text;
+        // Of a value read: the extremes of the points it was read with, which decide it.
+        double groundMax = 0.0;
+        std::optional<double> groundMin;
+    };
+    // The top grid elevations of rows taken out of the table; none where a row had no cell.
+    using TopGridCells = std::vector<std::optional<TopGrid>>;
 
     // Resizes the table to the sections and fills the name, ground maximum and top grid
-    // columns. A section's top grid elevation becomes its row's own when the section has
-    // points and the value is not their automatic one; otherwise the row is automatic.
-    // The rows kept keep their typical maximum. An empty list changes nothing.
+    // columns. A section without points is automatic when its value is 0 and its own
+    // otherwise; one with points is automatic when its value is the automatic one, its
+    // own when not, and read (undecided) while no typical sheet is loaded. The rows kept
+    // keep their typical maximum. An empty list changes nothing.
     void setGroundValues(const CrossSectionList &sections);
     // Grows the table to the typical sections when they are more, never shrinks it;
     // fills the typical maximum of each row that has a typical section and empties it in
-    // the rows beyond them. The automatic cells follow the new maxima.
+    // the rows beyond them. A sheet with points decides the values read before it; the
+    // automatic cells follow the new maxima.
     void setTypicalValues(const CrossSectionList &sections);
     // Removes the ground data (name, ground maximum, top grid) of every row; the rows
     // and the typical maxima stay.
@@ -67,6 +88,12 @@ public:
     // for them; a row without a cell to put back loses the one it holds. The cells
     // pass to the table.
     void putTopGrids(int first, int count, TopGridCells &cells);
+    // The top grid elevations the first count rows hold, as getValues would write them
+    // before it brings the rows up to the sections.
+    QList<double> topGridValues(int count) const;
+    // Where every row's value came from, to put back after the cells were put back.
+    QList<std::optional<TopGrid>> origins() const { return m_topGrids; }
+    void restoreOrigins(const QList<std::optional<TopGrid>> &kept) { m_topGrids = kept; }
 
     const QStringList &colHeaders() const { return col_headers; }
     double ratio() const { return m_ratio; }
@@ -77,6 +104,14 @@ private:
     void setSectionCells(int row, const CrossSection &section);
     void setGCells(int row, const CrossSection &section);
     void setTCells(int row, const CrossSection &section);
+    // The row's top grid elevation as its cell shows it now; none without a cell.
+    std::optional<TopGrid> topGrid(int row) const;
+    void setTopGrid(int row, const TopGrid &grid);
+    void clearTopGrid(int row);
+    TopGrid automaticCell(int row) const;
+    // Makes a value read into the row's own or automatic one by the automatic value
+    // its points gave.
+    void decide(int row);
     // The finite number a cell shows; none for no cell or no number.
     std::optional<double> cellNumber(int row, int column) const;
     double shownNumber(int row, int column) const;
@@ -88,6 +123,8 @@ private:
     // The next whole metre at or above the higher of the two maxima the row shows; in a
     // hydrographic survey, at or below the lower of the two minima.
     double automaticTopGrid(int row) const;
+    // The same over the given ground extremes and the row's typical section.
+    double automaticTopGrid(int row, double groundMax, std::optional<double> groundMin) const;
     void refreshAutomaticCells();
     // Whether the row's top grid elevation came from a file or was typed.
     bool hasOwnTopGrid(int row) const;
@@ -98,6 +135,10 @@ private:
     // The lowest values of the sections by row, which the table does not show.
     QList<std::optional<double>> m_groundMinima;
     QList<std::optional<double>> m_typicalMinima;
+    // Whether the typical sheet last given has points: the values read wait for one.
+    bool m_typicalLoaded = false;
+    // By row; none where the row has no top grid cell.
+    QList<std::optional<TopGrid>> m_topGrids;
     bool m_hydrographic = false;
     QStringList col_headers;
     QFont m_font;

@@ -48,6 +48,51 @@ private:
         QVERIFY(w->loadXMLFile(work.path("t.txml")));
     }
 
+    // Changes the typical sheet of the window: "open", "binary" (an old binary file) and
+    // "import" replace it by one section reaching up to 131, "new" clears it, "typed"
+    // raises section 1 to 160.2 and "typed below the top" to 151.5, "removed" removes
+    // its last section, and "open same maxima" opens four sections with the maxima of
+    // makeSections(4, 150.0).
+    static void changeTypicalSheet(Window &w, const WorkFolder &work, ScriptedDialogs &seam, const QString &change)
+    {
+        if (change == QLatin1String("open")) {
+            writeTypicalFile(work.path("t1.txml"),
+                             {testsections::section("T", {0.0, 0.0, 0.0}, {{-3.0, 131.0}, {3.0, 129.0}})});
+            QVERIFY(w->loadXMLFile(work.path("t1.txml")));
+        } else if (change == QLatin1String("open same maxima")) {
+            writeTypicalFile(work.path("t3.txml"), makeSections(4, 150.0, 3));
+            QVERIFY(w->loadXMLFile(work.path("t3.txml")));
+        } else if (change == QLatin1String("binary")) {
+            xsfixture::Header header;
+            header.sectionType = 0;
+            const QByteArray section =
+                xsfixture::typicalSection("T", 0, 0, 0, {{131.0, -3.0, 0.0}, {129.0, 3.0, 0.0}});
+            QVERIFY(testfiles::writeBytes(work.path("t1.xst"), header.bytes() + xsfixture::int16(1) + section));
+            w->loadBinaryFile(work.path("t1.xst"));
+            QCOMPARE(w->NumTSection, 1);
+        } else if (change == QLatin1String("import")) {
+            const QString path = work.path("survey.txt");
+            QVERIFY(testfiles::writeBytes(path, "1000.0,-3.0,131.0\n1000.0,3.0,129.0\n"));
+            scriptImport(seam, path, QMessageBox::Yes, true);
+            w->importtextfileAction->trigger();
+            QCOMPARE(w->NumTSection, 1);
+        } else if (change == QLatin1String("new")) {
+            w->tabs->setCurrentIndex(0);
+            w->newfileAction->trigger();
+        } else if (change == QLatin1String("typed")) {
+            w->ttable->item(6 + 4, 0)->setText("160.2");
+        } else if (change == QLatin1String("typed below the top")) {
+            w->ttable->item(6 + 4, 0)->setText("151.5");
+        } else if (change == QLatin1String("removed")) {
+            w->tabs->setCurrentIndex(0);
+            seam.answerBox(QMessageBox::Yes);
+            w->removeSectionAction->trigger();
+            QCOMPARE(w->NumTSection, 3);
+        } else {
+            QFAIL("no such change");
+        }
+    }
+
     // Whether every ground point of every section the viewer got lies on the section's
     // grid: at or below its top grid line and above its bottom line.
     static QString pointsOnTheirGrid(const SectionViewerDialog &viewer)
@@ -647,31 +692,7 @@ private slots:
             topGrids << section->paperPos()[2];
         QCOMPARE(topGrids, (QList<double>{151, 152, 152, 152}));
 
-        // A typical sheet of one section reaching up to 131.
-        if (change == QLatin1String("open")) {
-            writeTypicalFile(work.path("t1.txml"),
-                             {testsections::section("T", {0.0, 0.0, 0.0}, {{-3.0, 131.0}, {3.0, 129.0}})});
-            QVERIFY(w->loadXMLFile(work.path("t1.txml")));
-        } else if (change == QLatin1String("binary")) {
-            xsfixture::Header header;
-            header.sectionType = 0;
-            const QByteArray section =
-                xsfixture::typicalSection("T", 0, 0, 0, {{131.0, -3.0, 0.0}, {129.0, 3.0, 0.0}});
-            QVERIFY(testfiles::writeBytes(work.path("t1.xst"), header.bytes() + xsfixture::int16(1) + section));
-            w->loadBinaryFile(work.path("t1.xst"));
-            QCOMPARE(w->NumTSection, 1);
-        } else if (change == QLatin1String("import")) {
-            const QString path = work.path("survey.txt");
-            QVERIFY(testfiles::writeBytes(path, "1000.0,-3.0,131.0\n1000.0,3.0,129.0\n"));
-            scriptImport(seam, path, QMessageBox::Yes, true);
-            w->importtextfileAction->trigger();
-            QCOMPARE(w->NumTSection, 1);
-        } else if (change == QLatin1String("new")) {
-            w->tabs->setCurrentIndex(0);
-            w->newfileAction->trigger();
-        } else {
-            w->ttable->item(6 + 4, 0)->setText("160.2");
-        }
+        changeTypicalSheet(w, work, seam, change);
         w->tabs->setCurrentIndex(1);
 
         QStringList shown;
@@ -691,6 +712,62 @@ private slots:
         for (const CrossSectionPtr &section : readBack(work.path("g.gxml"), records).sections)
             topGrids << section->paperPos()[2];
         QCOMPARE(topGrids, saved);
+    }
+
+    // A ground file whose top grids are the automatic ones, opened before or after its
+    // typical file, is changed by a change of the typical sheet exactly when the file
+    // it would save now differs; values of its own never move.
+    void typicalChangeMarksTheGroundSheetWhenItsFileWouldDiffer_data()
+    {
+        QTest::addColumn<bool>("typicalFirst");
+        QTest::addColumn<bool>("ownValues");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("changed");
+        const QList<std::pair<const char *, bool>> changes{
+            {"open", true},  {"binary", true},  {"import", true},           {"new", true},
+            {"typed", true}, {"removed", true}, {"typed below the top", false}, {"open same maxima", false}};
+        for (const bool typicalFirst : {true, false}) {
+            const QString order = QLatin1String(typicalFirst ? "typical first, " : "ground first, ");
+            for (const auto &[change, changed] : changes)
+                QTest::newRow(qPrintable(order + QLatin1String(change)))
+                    << typicalFirst << false << QString::fromLatin1(change) << changed;
+            QTest::newRow(qPrintable(order + QStringLiteral("own values, open")))
+                << typicalFirst << true << QStringLiteral("open") << false;
+        }
+    }
+
+    void typicalChangeMarksTheGroundSheetWhenItsFileWouldDiffer()
+    {
+        QFETCH(bool, typicalFirst);
+        QFETCH(bool, ownValues);
+        QFETCH(QString, change);
+        QFETCH(bool, changed);
+        WorkFolder work;
+        const QString typical = work.path("t4.txml");
+        const QString path = work.path("g.gxml");
+        writeTypicalFile(typical, makeSections(4, 150.0));
+        // Over the typical sections the automatic values are 151, 152, 152, 152.
+        const QList<double> stored = ownValues ? QList<double>(4, 300.0) : QList<double>{151, 152, 152, 152};
+        CrossSectionList ground = makeSections(4, 120.0);
+        for (int k = 0; k < 4; ++k)
+            ground[k]->setPaperPos({10.0 * k, 20.0, stored[k]});
+        writeGroundFile(path, ground);
+        Window w;
+        for (const QString &file : typicalFirst ? QStringList{typical, path} : QStringList{path, typical})
+            QVERIFY(w->loadXMLFile(file));
+        QVERIFY(!w->fGDirty);
+
+        ScriptedDialogs seam;
+        changeTypicalSheet(w, work, seam, change);
+        QCOMPARE(w->fGDirty, changed);
+        w->tabs->setCurrentIndex(1);
+        w->savefileAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        RecordTable records;
+        QList<double> saved;
+        for (const CrossSectionPtr &section : readBack(path, records).sections)
+            saved << section->paperPos()[2];
+        QCOMPARE(saved != stored, changed);
     }
 
     // A section added to an opened sheet has a row in the settings, with the automatic

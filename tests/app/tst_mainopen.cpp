@@ -1,6 +1,7 @@
 #include "appfixture.h"
 #include "modalsteps.h"
 #include "scripteddialogs.h"
+#include "sectionfixture.h"
 #include "testfiles.h"
 #include "xsfilebuilder.h"
 
@@ -766,6 +767,70 @@ private slots:
         QCOMPARE(w->NumGSection, 6);
         QCOMPARE(w->papersize->saveState(), paper);
         QVERIFY(!w->fTDirty);
+    }
+
+    // A ground file of three sections: one whose points give 122 and that holds 122 of
+    // its own, one without points holding 150, and one holding the 152 its typical
+    // section gives. Opened before or after its typical file (three sections reaching
+    // up to 151.2), it is saved the same, and opening the typical file after it
+    // changes nothing to save.
+    void openingOrderDoesNotDecideTheTopGrids_data()
+    {
+        QTest::addColumn<bool>("binaryTypical");
+        QTest::newRow("typical file") << false;
+        QTest::newRow("old binary typical file") << true;
+    }
+
+    void openingOrderDoesNotDecideTheTopGrids()
+    {
+        QFETCH(bool, binaryTypical);
+        WorkFolder work;
+        const QString typical = work.path(binaryTypical ? "t.xst" : "t.txml");
+        if (binaryTypical) {
+            Header header;
+            header.sectionType = 0;
+            QByteArray body = header.bytes() + int16(3);
+            for (int k = 0; k < 3; ++k)
+                body += typicalSection("T" + QByteArray::number(k), 0, 0, 0, {{151.2, -3.0, 0.0}, {149.0, 3.0, 0.0}});
+            QVERIFY(testfiles::writeBytes(typical, body));
+        } else {
+            CrossSectionList sections;
+            for (int k = 0; k < 3; ++k)
+                sections << testsections::section("T", {0.0, 0.0, 0.0}, {{-3.0, 151.2}, {3.0, 149.0}});
+            writeTypicalFile(typical, sections);
+        }
+        const CrossSectionList ground = {
+            testsections::section("0+000", {10.0, 20.0, 122.0}, {{-5.0, 121.5}, {5.0, 119.0}}),
+            testsections::section("0+025", {20.0, 20.0, 150.0}, {}),
+            testsections::section("0+050", {30.0, 20.0, 152.0}, {{-5.0, 121.5}, {5.0, 119.0}})};
+
+        QList<QByteArray> saved;
+        for (const bool typicalFirst : {true, false}) {
+            const QString path = work.path(typicalFirst ? "typical-first.gxml" : "ground-first.gxml");
+            writeGroundFile(path, ground);
+            Window w;
+            ScriptedDialogs seam;
+            for (const QString &file : typicalFirst ? QStringList{typical, path} : QStringList{path, typical}) {
+                seam.answerFile(file);
+                w->openfileAction->trigger();
+                QVERIFY(!w->fGDirty);
+            }
+            QCOMPARE(seam.pendingAnswers(), 0);
+            QCOMPARE(w->FileGName, path);
+            w->tabs->setCurrentIndex(1);
+            w->savefileAction->trigger();
+            QVERIFY(seam.boxes().isEmpty());
+            RecordTable records;
+            QList<double> topGrids;
+            for (const CrossSectionPtr &section : readBack(path, records).sections)
+                topGrids << section->paperPos().value(2);
+            QCOMPARE(topGrids, (QList<double>{122, 150, 152}));
+            // Everything but the moment of the save.
+            QList<QByteArray> lines = testfiles::readBytes(path).split('\n');
+            lines.removeIf([](const QByteArray &line) { return line.contains("<DateCreated>"); });
+            saved << lines.join('\n');
+        }
+        QCOMPARE(saved.at(0), saved.at(1));
     }
 };
 

@@ -770,9 +770,11 @@ private slots:
         QCOMPARE(seam.pendingAnswers(), 0);
     }
 
-    // A value the program computed is not the user's after a reopen: it follows the
-    // points, as it did before the save; only a typed one stays.
-    void computedTopGridsFollowAfterReopen()
+    // Reopened while no typical sheet is loaded, the values read keep their numbers; a
+    // typical sheet with points decides them by the points they were read with: a value
+    // the program computed follows the points again, a typed one stays. A stored 0.0 of
+    // a section without points is automatic at once.
+    void computedTopGridsAreDecidedByTheTypicalSheetAfterReopen()
     {
         WorkFolder work;
         const QString path = work.path("g.gxml");
@@ -799,6 +801,12 @@ private slots:
             w->gtable->item(6 * k + 4, 0)->setText("150.3");
         typePoint(*w->gtable, 1, 0, "-5", "99.2");
         typePoint(*w->gtable, 1, 1, "5", "98.4");
+        w->savefileAction->trigger();
+        QCOMPARE(savedTopGrids(path), (QList<double>{101, 100, 250, 0, 0, 0}));
+        QVERIFY(!w->fGDirty);
+
+        typePoint(*w->ttable, 0, 0, "-3", "50");
+        QVERIFY(w->fGDirty);
         w->savefileAction->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);
         QCOMPARE(savedTopGrids(path), (QList<double>{151, 100, 250, 0, 0, 0}));

@@ -35,8 +35,10 @@ private slots:
     void sectionsWithoutTopGridTakeTheAutomaticOne_data();
     void sectionsWithoutTopGridTakeTheAutomaticOne();
     void automaticValuesFollowTheSectionsTypedOnesStay();
-    void storedValueIsOwnOnlyWhenThePointsWouldNotGiveIt_data();
-    void storedValueIsOwnOnlyWhenThePointsWouldNotGiveIt();
+    void storedValueIsOwnOnlyWhenNotTheAutomaticOne_data();
+    void storedValueIsOwnOnlyWhenNotTheAutomaticOne();
+    void readValueStaysUndecidedUntilATypicalSheet_data();
+    void readValueStaysUndecidedUntilATypicalSheet();
     void automaticValuesFollowTheCurrentTypicalSheet();
     void automaticButtonFillsTheRowsOfCollectedSections();
     void hydrographicAutomaticStandsOverTheLowestValue();
@@ -429,40 +431,100 @@ void TestSetTopElevGrid::automaticValuesFollowTheSectionsTypedOnesStay()
 }
 
 // A file holds every top grid elevation, the computed ones too. Read back, a value is
-// the section's own only when the section has points and they would not give it; the
-// others follow the points when the section is raised to 160.4.
-void TestSetTopElevGrid::storedValueIsOwnOnlyWhenThePointsWouldNotGiveIt_data()
+// automatic only when it is the one its points and a typical sheet give; read before
+// any typical sheet with points, it keeps its number and is decided when one comes.
+// The automatic ones follow the points when the section is raised to 160.4.
+void TestSetTopElevGrid::storedValueIsOwnOnlyWhenNotTheAutomaticOne_data()
 {
     QTest::addColumn<bool>("withPoints"); // up to 100.4
     QTest::addColumn<double>("stored");
-    QTest::addColumn<double>("typicalTop"); // 0: no typical section
+    QTest::addColumn<double>("typicalBefore"); // 0: none
+    QTest::addColumn<double>("typicalAfter");  // 0: none
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("collected");
-    QTest::newRow("computed from the points") << true << 101.0 << 0.0 << "101" << 161.0;
-    QTest::newRow("computed from the typical section") << true << 150.0 << 149.6 << "150" << 161.0;
-    QTest::newRow("a metre above the computed one") << true << 102.0 << 0.0 << " 102.0" << 102.0;
-    QTest::newRow("below the points") << true << 95.5 << 0.0 << "  95.5" << 95.5;
-    QTest::newRow("no points, zero") << false << 0.0 << 0.0 << "0" << 161.0;
-    QTest::newRow("no points, any value") << false << 250.0 << 0.0 << "0" << 161.0;
+    QTest::newRow("computed from the points") << true << 101.0 << 90.0 << 0.0 << "101" << 161.0;
+    QTest::newRow("computed, no typical sheet yet") << true << 101.0 << 0.0 << 0.0 << " 101.0" << 101.0;
+    QTest::newRow("computed, typical sheet opened after") << true << 101.0 << 0.0 << 90.0 << "101" << 161.0;
+    QTest::newRow("typical sheet without points") << true << 101.0 << 0.0 << -1.0 << " 101.0" << 101.0;
+    QTest::newRow("computed from the typical section") << true << 150.0 << 149.6 << 0.0 << "150" << 161.0;
+    QTest::newRow("computed from the typical section opened after")
+        << true << 150.0 << 0.0 << 149.6 << "150" << 161.0;
+    QTest::newRow("the points' value under a higher typical section")
+        << true << 101.0 << 149.6 << 0.0 << " 101.0" << 101.0;
+    QTest::newRow("the points' value, higher typical section opened after")
+        << true << 101.0 << 0.0 << 149.6 << " 101.0" << 101.0;
+    QTest::newRow("a metre above the computed one") << true << 102.0 << 90.0 << 0.0 << " 102.0" << 102.0;
+    QTest::newRow("below the points") << true << 95.5 << 90.0 << 0.0 << "  95.5" << 95.5;
+    QTest::newRow("no points, zero") << false << 0.0 << 0.0 << 0.0 << "0" << 161.0;
+    QTest::newRow("no points, any value") << false << 150.0 << 0.0 << 0.0 << " 150.0" << 150.0;
+    QTest::newRow("no points, the typical section's value") << false << 150.0 << 149.6 << 0.0 << " 150.0" << 150.0;
 }
 
-void TestSetTopElevGrid::storedValueIsOwnOnlyWhenThePointsWouldNotGiveIt()
+void TestSetTopElevGrid::storedValueIsOwnOnlyWhenNotTheAutomaticOne()
 {
     QFETCH(bool, withPoints);
     QFETCH(double, stored);
-    QFETCH(double, typicalTop);
+    QFETCH(double, typicalBefore);
+    QFETCH(double, typicalAfter);
     QFETCH(QString, shown);
     QFETCH(double, collected);
+    // -1: a typical sheet of sections without points.
+    const auto typical = [](double top) {
+        return top < 0.0 ? CrossSectionList{testsections::section("T", {0.0, 0.0, 0.0}, {})}
+                         : sections(1, 0.0, top);
+    };
     SettingsFixture f;
-    if (typicalTop != 0.0)
-        f.dialog->setTypicalValues(sections(1, 0.0, typicalTop));
+    if (typicalBefore != 0.0)
+        f.dialog->setTypicalValues(typical(typicalBefore));
     const CrossSectionList read = withPoints ? sections(1, stored, 100.4)
                                              : CrossSectionList{testsections::section("A", {10.0, 20.0, stored}, {})};
     f.dialog->setValues(f.options, read);
+    if (typicalAfter != 0.0)
+        f.dialog->setTypicalValues(typical(typicalAfter));
     QCOMPARE(text(*f.dialog->gridTable(), 0, 3), shown);
     CrossSectionList raised = sections(1, 0.0, 160.4);
     f.dialog->getValues(raised);
     QCOMPARE(raised[0]->paperPos()[2], collected);
+}
+
+// A value read before any typical sheet stays undecided while its cell leaves the table
+// with its section and comes back, or the dialog is cancelled after "Automatic"; the
+// typical sheet then decides it by the points it was read with.
+void TestSetTopElevGrid::readValueStaysUndecidedUntilATypicalSheet_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("section removed and back") << "take";
+    QTest::newRow("automatic, then cancel") << "cancel";
+}
+
+void TestSetTopElevGrid::readValueStaysUndecidedUntilATypicalSheet()
+{
+    QFETCH(QString, step);
+    SettingsFixture f;
+    SetTopElevGridWidget &t = *f.dialog->gridTable();
+    f.dialog->setValues(f.options, sections(2, 101.0, 100.4));
+    if (step == QLatin1String("take")) {
+        SetTopElevGridWidget::TopGridCells cells = t.takeTopGrids(0, 1);
+        QCOMPARE(text(t, 0, 3), QStringLiteral("<none>"));
+        t.putTopGrids(0, 1, cells);
+    } else {
+        ScriptedDialogs seam;
+        seam.answerBox(QMessageBox::Yes);
+        f.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.dialog.get()));
+        QTest::mouseClick(f.child<QPushButton>("btnauto"), Qt::LeftButton);
+        QCOMPARE(text(t, 0, 3), QStringLiteral("101"));
+        f.dialog->reject();
+    }
+    QCOMPARE(text(t, 0, 3), QStringLiteral(" 101.0"));
+    CrossSectionList raised = sections(2, 0.0, 160.4);
+    f.dialog->getValues(raised);
+    QCOMPARE(topGrids(raised), (QList<double>{101, 101}));
+    // Row 0 reached up to 100.4 when read, row 1 to 101.4: only row 0's value was the
+    // automatic one, and it now follows the raised points.
+    f.dialog->setTypicalValues(sections(2, 0.0, 90.0));
+    f.dialog->getValues(raised);
+    QCOMPARE(topGrids(raised), (QList<double>{161, 101}));
 }
 
 // A shorter typical sheet leaves no maximum in the rows beyond it, and the automatic
