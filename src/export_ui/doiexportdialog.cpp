@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/numtext.h"
+#include "export_ui/replacequestion.h"
 #include "ui/dialogseam.h"
 
 #include <QDoubleSpinBox>
@@ -218,19 +219,8 @@ void DOIExportDialog::browse_output_file()
 
 bool DOIExportDialog::confirmReplace(const QString &fname)
 {
-    const QFileInfo info(fname);
-    // A folder is not replaced: the writer refuses it and the failure box follows.
-    if (!info.exists() || info.isDir() || fname == m_confirmedName)
-        return true;
-    MessageBoxRequest request;
-    request.kind = MessageKind::Warning;
-    request.parent = this;
-    request.title = kFileDialogTitle;
-    request.text = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fname);
-    request.buttons = QMessageBox::Yes | QMessageBox::No;
-    request.defaultButton = QMessageBox::No;
-    request.textFormat = Qt::PlainText;
-    return dialogs().messageBox(request) == QMessageBox::Yes;
+    // The save dialog has asked about the name it gave, if the file was there.
+    return fname == m_confirmedName || mayReplaceFile(this, kFileDialogTitle, fname);
 }
 
 bool DOIExportDialog::validate_inputs()

@@ -4,6 +4,7 @@
 #include "base/numtext.h"
 #include "common/gui/screenratio.h"
 #include "export/sheetplacement.h"
+#include "export_ui/replacequestion.h"
 #include "ui/dialogseam.h"
 #include "ui/ratioicons.h"
 #include "ui/typedpath.h"
@@ -148,29 +149,12 @@ void SaveToDXFDialog::saveTypedFileName()
             return;
         }
         const QString fname = typedPath(typed);
-        if (!confirmReplace(fname))
+        if (!mayReplaceFile(this, kFileDialogTitle, fname))
             return;
         writeChosenFile(fname);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
     }
-}
-
-bool SaveToDXFDialog::confirmReplace(const QString &fname)
-{
-    const QFileInfo info(fname);
-    // A folder is not replaced: the write refuses it with its own message.
-    if (!info.exists() || info.isDir())
-        return true;
-    MessageBoxRequest request;
-    request.kind = MessageKind::Warning;
-    request.parent = this;
-    request.title = kFileDialogTitle;
-    request.text = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fname);
-    request.buttons = QMessageBox::Yes | QMessageBox::No;
-    request.defaultButton = QMessageBox::No;
-    request.textFormat = Qt::PlainText;
-    return dialogs().messageBox(request) == QMessageBox::Yes;
 }
 
 bool SaveToDXFDialog::confirmSectionsOutsideLayout()

@@ -87,8 +87,6 @@ private:
     // Asks whether to write when some sections will be drawn outside the paper or over
     // another section; true when none is or the user said Yes.
     bool confirmSectionsOutsideLayout();
-    // Asks before a typed name replaces an existing file, as the file dialog does.
-    bool confirmReplace(const QString &fname);
     // Builds the drawing and writes it; every outcome ends in a message box.
     void saveToDXF(const QString &fname);
 

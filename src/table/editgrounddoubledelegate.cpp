@@ -18,10 +18,6 @@ QWidget *EditGroundDoubleDelegate::createEditor(QWidget *parent, const QStyleOpt
 
 void EditGroundDoubleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    if (const auto *number = qobject_cast<const TheEditor *>(editor)) {
-        if (const std::optional<QString> text = number->numberText())
-            model->setData(index, *text, Qt::EditRole);
-        return;
-    }
-    QStyledItemDelegate::setModelData(editor, model, index);
+    if (!TheEditor::writeNumber(editor, model, index))
+        QStyledItemDelegate::setModelData(editor, model, index);
 }

@@ -2,6 +2,7 @@
 
 #include "table/tablecells.h"
 
+#include <QAbstractItemModel>
 #include <QDoubleValidator>
 #include <QLocale>
 
@@ -71,4 +72,14 @@ std::optional<QString> TheEditor::numberText() const
 void TheEditor::focusOutEvent(QFocusEvent *)
 {
     emit editingFinished();
+}
+
+bool TheEditor::writeNumber(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index)
+{
+    const auto *number = qobject_cast<const TheEditor *>(editor);
+    if (!number)
+        return false;
+    if (const std::optional<QString> text = number->numberText())
+        model->setData(index, *text, Qt::EditRole);
+    return true;
 }

@@ -4,7 +4,9 @@
 
 #include <optional>
 
+class QAbstractItemModel;
 class QFocusEvent;
+class QModelIndex;
 
 // The numeric cell editor: a line edit that takes only a decimal number within
 // [dmin, dmax] with at most `decimal` digits after the point. The text stays as typed,
@@ -19,6 +21,10 @@ public:
 
     // The text as the cell holds it; nullopt while the text is no acceptable number.
     std::optional<QString> numberText() const;
+    // What a delegate's setModelData does with one of these editors: writes its number
+    // text, or nothing while the text is no acceptable number. False, with nothing
+    // written, for any other editor.
+    static bool writeNumber(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index);
 
 protected:
     // Reports the end of editing whatever the text; the delegate decides what is kept.

@@ -111,6 +111,26 @@ inline void clickOk(QDialog &dialog)
     clickButton(dialog, QDialogButtonBox::Ok);
 }
 
+// Steps the rows and the columns of Section Layout with one key each, then OK.
+inline int stepRowsAndColumnsThenOk(QDialog &dialog, Qt::Key key)
+{
+    if (!show(dialog))
+        return -1;
+    step(dialog, "cmbnumrows", key);
+    step(dialog, "cmbnumcols", key);
+    clickOk(dialog);
+    return dialog.result();
+}
+
+// A ground sheet of six sections on A3 without a position of their own, opened.
+inline void openUnplacedSix(Window &w, const WorkFolder &work)
+{
+    CrossSectionList sections = makeSections(6, 100.0);
+    for (const CrossSectionPtr &section : sections)
+        section->paperPos() = PaperPosition{0.0, 0.0, 103.0};
+    QVERIFY(openGroundFile(w, work.path("unplaced.gxml"), sections));
+}
+
 // A ground sheet of 12 sections at A1, 1:1000, each at a place of its own.
 inline void loadTwelve(Window &w, const WorkFolder &work)
 {

@@ -237,14 +237,7 @@ private slots:
         loadTwelve(w, work);
         const QStringList before = positionTexts(w->gtable, 12);
         ScriptedDialogs seam;
-        seam.answerDialog([](QDialog &dialog) {
-            if (!show(dialog))
-                return -1;
-            step(dialog, "cmbnumrows", Qt::Key_Down);
-            step(dialog, "cmbnumcols", Qt::Key_Down);
-            clickOk(dialog);
-            return dialog.result();
-        });
+        seam.answerDialog([](QDialog &dialog) { return stepRowsAndColumnsThenOk(dialog, Qt::Key_Down); });
         seam.answerBox(QMessageBox::Yes);
         w->pagelayoutAction->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);

@@ -143,14 +143,7 @@ private slots:
         loadTwelve(w, work);
         ScriptedDialogs seam;
         // 2 x 3 to 3 x 4 on A1, OK, Yes: the sections move to the 3 x 4 places.
-        seam.answerDialog([](QDialog &dialog) {
-            if (!show(dialog))
-                return -1;
-            step(dialog, "cmbnumrows", Qt::Key_Down);
-            step(dialog, "cmbnumcols", Qt::Key_Down);
-            clickOk(dialog);
-            return dialog.result();
-        });
+        seam.answerDialog([](QDialog &dialog) { return stepRowsAndColumnsThenOk(dialog, Qt::Key_Down); });
         seam.answerBox(QMessageBox::Yes);
         w->pagelayoutAction->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);
@@ -167,14 +160,7 @@ private slots:
         // Page Setup offers to move the sections too: No keeps them for the layout's OK.
         seam.answerBox(QMessageBox::No);
         w->pagesetupAction->trigger();
-        seam.answerDialog([](QDialog &dialog) {
-            if (!show(dialog))
-                return -1;
-            step(dialog, "cmbnumrows", Qt::Key_Up);
-            step(dialog, "cmbnumcols", Qt::Key_Up);
-            clickOk(dialog);
-            return dialog.result();
-        });
+        seam.answerDialog([](QDialog &dialog) { return stepRowsAndColumnsThenOk(dialog, Qt::Key_Up); });
         seam.answerBox(move ? QMessageBox::Yes : QMessageBox::No);
         w->pagelayoutAction->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);
@@ -278,10 +264,7 @@ private slots:
     {
         WorkFolder work;
         Window w;
-        CrossSectionList sections = makeSections(6, 100.0);
-        for (const CrossSectionPtr &section : sections)
-            section->paperPos() = PaperPosition{0.0, 0.0, 103.0};
-        QVERIFY(openGroundFile(w, work.path("unplaced.gxml"), sections));
+        openUnplacedSix(w, work);
         w->tabs->setCurrentIndex(1);
         QVERIFY(!w->fGDirty);
         const QStringList before = positionTexts(w->gtable, 6);
@@ -306,10 +289,7 @@ private slots:
     {
         WorkFolder work;
         Window w;
-        CrossSectionList sections = makeSections(6, 100.0);
-        for (const CrossSectionPtr &section : sections)
-            section->paperPos() = PaperPosition{0.0, 0.0, 103.0};
-        QVERIFY(openGroundFile(w, work.path("unplaced.gxml"), sections));
+        openUnplacedSix(w, work);
         // 1:1000, so that six sections fit on A3.
         w->sectopts->setValue(QStringLiteral("HozScale"), 1000.0);
         w->sectset->setValues(*w->sectopts, CrossSectionList());

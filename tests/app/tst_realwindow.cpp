@@ -178,6 +178,32 @@ private slots:
         QCOMPARE(w.ended, std::optional<int>(0));
     }
 
+    // At the keyboard: a sheet of sections without a position of their own, Ctrl+R,
+    // Escape, Ctrl+D, Escape, Alt+X: looking changed nothing, so the program ends
+    // without a question.
+    void lookingLeavesNothingToSave()
+    {
+        WorkFolder work;
+        Window w;
+        CrossSectionList sections = makeSections(6);
+        for (const CrossSectionPtr &section : sections)
+            section->paperPos() = PaperPosition{0.0, 0.0, 103.0};
+        QVERIFY(openGroundFile(w, work.path("unplaced.gxml"), sections));
+        QVERIFY(activate(w));
+        for (const Qt::Key key : {Qt::Key_R, Qt::Key_D}) {
+            ModalSteps modal({ModalSteps::pressEscape()});
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+            QCOMPARE(modal.seen().size(), 1);
+            QVERIFY2(!modal.seen().first().contains(QStringLiteral("unexpected")), qPrintable(modal.seen().first()));
+            QVERIFY(activate(w));
+        }
+        QVERIFY(!w->fGDirty);
+        ModalSteps modal;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(modal.seen(), QStringList());
+        QCOMPARE(w.ended, std::optional<int>(0));
+    }
+
     // At the keyboard: what Save As wrote under a bare name gets the ground extension and
     // opens again; Ctrl+O asks about a change typed in the sheet before the file
     // replaces it (Escape keeps the change, Enter saves it first).
