@@ -148,7 +148,11 @@ void SaveToDXFDialog::saveTypedFileName()
             saveFileDialog();
             return;
         }
-        const QString fname = typedPath(typed);
+        // A bare name gets the drawing's extension, as the save dialogs give it; a
+        // folder stays as named and the write refuses it.
+        QString fname = typedPath(typed);
+        if (!QFileInfo(fname).isDir())
+            fname = withDefaultSuffix(fname, QStringLiteral("dxf"));
         if (!mayReplaceFile(this, kFileDialogTitle, fname))
             return;
         writeChosenFile(fname);

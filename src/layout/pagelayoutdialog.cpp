@@ -510,6 +510,8 @@ void PageLayoutDialog::writeInfoLabels()
 
 void PageLayoutDialog::showEvent(QShowEvent *)
 {
+    // Each showing starts from the layout as it stands: nothing to apply yet.
+    applybtn->setEnabled(false);
     guarded([this] {
         selectIndex(cmbtitleblock, options().integer(QStringLiteral("SelectedTBlock")) - 2);
         txttotalnumsec->setText(numtext::repr(m_numsections));

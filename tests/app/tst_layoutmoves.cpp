@@ -257,8 +257,11 @@ private slots:
             seam.answerDialog([&counts](QDialog &dialog) {
                 if (!show(dialog))
                     return -1;
+                // A new showing has nothing to apply, whatever the last one changed.
+                const bool applyOffered = dialog.findChild<QPushButton *>("applybtn")->isEnabled();
                 counts = {dialog.findChild<QComboBox *>("cmbnumrows")->currentText(),
-                          dialog.findChild<QComboBox *>("cmbnumcols")->currentText()};
+                          dialog.findChild<QComboBox *>("cmbnumcols")->currentText() +
+                              (applyOffered ? QStringLiteral(" (Apply on)") : QString())};
                 clickButton(dialog, QDialogButtonBox::Cancel);
                 return dialog.result();
             });

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "exportfixture.h"
+#include "replacequestioncheck.h"
 #include "scripteddialogs.h"
 #include "sectionfixture.h"
 
@@ -243,14 +244,9 @@ private slots:
         QCOMPARE(seam.pendingAnswers(), 0);
         const QList<MessageBoxRequest> boxes = seam.boxes();
         QCOMPARE(boxes.size(), replace ? 2 : 1);
-        const MessageBoxRequest &question = boxes.first();
-        QCOMPARE(question.kind, MessageKind::Warning);
-        QCOMPARE(question.title, QStringLiteral("Save DOI Excel File"));
-        QCOMPARE(question.text, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path));
-        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(question.defaultButton, QMessageBox::No);
-        QCOMPARE(question.textFormat, Qt::PlainText);
-        QCOMPARE(question.parent.data(), &dialog);
+        verifyReplaceQuestion(boxes.first(), QStringLiteral("Save DOI Excel File"), path, &dialog);
+        if (QTest::currentTestFailed())
+            return;
         if (replace) {
             QCOMPARE(boxes.last().title, QStringLiteral("Export Successful"));
             QCOMPARE(dialog.result(), int(QDialog::Accepted));

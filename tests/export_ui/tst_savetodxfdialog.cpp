@@ -4,6 +4,7 @@
 #include "common/gui/screenratio.h"
 #include "dxfgroupreader.h"
 #include "exportfixture.h"
+#include "replacequestioncheck.h"
 #include "scripteddialogs.h"
 #include "windowchecks.h"
 
@@ -457,7 +458,8 @@ private slots:
         QTest::newRow("full path, Return") << int(Qt::Key_Return) << "full.dxf" << "full.dxf";
         QTest::newRow("full path, keypad Enter") << int(Qt::Key_Enter) << "keypad.dxf" << "keypad.dxf";
         QTest::newRow("name alone, in the current folder") << int(Qt::Key_Return) << "@plain.dxf" << "plain.dxf";
-        QTest::newRow("blanks around, no extension") << int(Qt::Key_Return) << " @sheet " << "sheet";
+        QTest::newRow("blanks around, no extension") << int(Qt::Key_Return) << " @sheet " << "sheet.dxf";
+        QTest::newRow("another extension kept") << int(Qt::Key_Return) << "@sheet.txt" << "sheet.txt";
     }
 
     void enterWritesTheTypedName()
@@ -555,13 +557,9 @@ private slots:
         QCOMPARE(seam.pendingAnswers(), 0);
         const QList<MessageBoxRequest> boxes = seam.boxes();
         QCOMPARE(boxes.size(), replaced ? 2 : 1);
-        const MessageBoxRequest &question = boxes.first();
-        QCOMPARE(question.kind, MessageKind::Warning);
-        QCOMPARE(question.title, QStringLiteral("Save to Autocad DXF file"));
-        QCOMPARE(question.text, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path));
-        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(question.defaultButton, QMessageBox::No);
-        QCOMPARE(question.parent.data(), &dialog);
+        verifyReplaceQuestion(boxes.first(), QStringLiteral("Save to Autocad DXF file"), path, &dialog);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.txtfilename->text(), path);
         if (replaced) {
