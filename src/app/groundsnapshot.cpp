@@ -77,11 +77,18 @@ bool GroundSnapshot::operator==(const GroundSnapshot &other) const
         if (!sameRecord(m_records.at(i), other.m_records.at(i)))
             return false;
     }
-    if (m_topGrids.size() != other.m_topGrids.size())
+    if (!sameTopGrids(m_topGrids, other.m_topGrids))
         return false;
-    for (qsizetype i = 0; i < m_topGrids.size(); ++i) {
-        if (!sameStoredValue(m_topGrids.at(i), other.m_topGrids.at(i)))
+    return m_captions == other.m_captions && m_positions == other.m_positions;
+}
+
+bool GroundSnapshot::sameTopGrids(const QList<double> &a, const QList<double> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!sameStoredValue(a.at(i), b.at(i)))
             return false;
     }
-    return m_captions == other.m_captions && m_positions == other.m_positions;
+    return true;
 }

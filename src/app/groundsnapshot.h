@@ -28,6 +28,10 @@ public:
     bool operator==(const GroundSnapshot &other) const;
     bool operator!=(const GroundSnapshot &other) const { return !(*this == other); }
 
+    // Top grid elevations compared as the file writes them: 0.0 and -0.0 differ, two
+    // NaNs are the same.
+    static bool sameTopGrids(const QList<double> &a, const QList<double> &b);
+
 private:
     QList<QVariantList> m_records;
     CaptionPairs m_captions;

@@ -52,7 +52,6 @@
 #include <QUndoStack>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -130,16 +129,6 @@ QString columnList(const QList<int> &columns)
     }
     return (columns.size() == 1 ? QStringLiteral("column ") : QStringLiteral("columns ")) +
            parts.join(QStringLiteral(", "));
-}
-
-// Top grid elevations as the file writes them: 0.0 and -0.0 differ, a NaN kept is none.
-bool sameTopGrids(const QList<double> &a, const QList<double> &b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](double x, double y) {
-        if (std::isnan(x) || std::isnan(y))
-            return std::isnan(x) && std::isnan(y);
-        return x == y && std::signbit(x) == std::signbit(y);
-    });
 }
 
 } // namespace
@@ -532,13 +521,11 @@ int MainApp::runGroundDocumentDialog(QDialog &dialog, const std::function<void()
     if (!collect(keep))
         return QDialog::Rejected;
     const GroundSnapshot before = groundSnapshot(sections);
-    m_layoutRecordsBefore.clear();
-    for (const RecordType *record : layoutRecords())
-        m_layoutRecordsBefore.append(*record);
+    m_layoutBefore = LayoutRecords{*sectopts, *papersize};
     const int result = runDialog(dialog);
     if (result == QDialog::Accepted && collect(keep) && offer != MoveOffer::Never)
         offerToMoveSections(dialog.windowTitle(), offer);
-    m_layoutRecordsBefore.clear();
+    m_layoutBefore.reset();
     fGDirty = wasDirty || groundSnapshot(sections) != before;
     return result;
 }
@@ -1053,7 +1040,7 @@ void MainApp::handTypicalToSettings(const CrossSectionList &typical)
     const QList<double> before = grid.topGridValues(NumGSection);
     sectset->setTypicalValues(typical);
     // A sheet without a file has no saved values to differ from.
-    if (!FileGName.isEmpty() && !sameTopGrids(grid.topGridValues(NumGSection), before))
+    if (!FileGName.isEmpty() && !GroundSnapshot::sameTopGrids(grid.topGridValues(NumGSection), before))
         fGDirty = true;
 }
 
@@ -1392,11 +1379,6 @@ void MainApp::updateSectionLayoutCoorsEvent(int rows, int cols, const QList<QLis
     pushLayoutStep(QStringLiteral("Copy section positions"), rows, cols, orgcls);
 }
 
-QList<RecordType *> MainApp::layoutRecords() const
-{
-    return {sectopts, papersize};
-}
-
 std::optional<SectionLayout> MainApp::layoutFor(const RecordType &options, const RecordType &paper) const
 {
     // The title block as its dialog holds it; the document's own copy stays.
@@ -1413,9 +1395,9 @@ void MainApp::offerToMoveSections(const QString &dialogTitle, MoveOffer offer)
     QList<QPointF> positions;
     if (!collect([this, offer, &layout, &placesMoved, &positions] {
             layout = layoutFor(*sectopts, *papersize);
-            if (offer == MoveOffer::WhenPlacesMove && m_layoutRecordsBefore.size() == 2) {
+            if (offer == MoveOffer::WhenPlacesMove && m_layoutBefore) {
                 const std::optional<SectionLayout> before =
-                    layoutFor(m_layoutRecordsBefore.at(0), m_layoutRecordsBefore.at(1));
+                    layoutFor(m_layoutBefore->options, m_layoutBefore->paper);
                 placesMoved = false;
                 for (int k = 0; k < NumGSection && !placesMoved; ++k)
                     placesMoved = (layout ? layout->placeOf(k) : std::nullopt) !=
@@ -1445,10 +1427,9 @@ void MainApp::pushLayoutStep(const QString &name, int rows, int cols, const QLis
     ttable->paperPosCommand(rows, cols, orgcls, step.get());
     if (step->childCount() == 0)
         return;
-    const QList<RecordType *> records = layoutRecords();
     QList<CommandRecordStates::State> states;
-    for (qsizetype i = 0; i < records.size() && i < m_layoutRecordsBefore.size(); ++i)
-        states.append({records.at(i), m_layoutRecordsBefore.at(i), *records.at(i)});
+    if (m_layoutBefore)
+        states = {{sectopts, m_layoutBefore->options, *sectopts}, {papersize, m_layoutBefore->paper, *papersize}};
     new CommandRecordStates(
         states,
         [this] {
@@ -1457,9 +1438,9 @@ void MainApp::pushLayoutStep(const QString &name, int rows, int cols, const QLis
             fGDirty = true;
         },
         step.get());
-    m_layoutRecordsBefore.clear();
-    for (const RecordType *record : records)
-        m_layoutRecordsBefore.append(*record);
+    // A later copy in the same dialog starts from here.
+    if (m_layoutBefore)
+        m_layoutBefore = LayoutRecords{*sectopts, *papersize};
     undoStack->push(step.release());
 }
 

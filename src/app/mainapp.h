@@ -4,6 +4,7 @@
 #include "model/crosssection.h"
 #include "common/sectionorigins.h"
 #include "model/groundtypicalintersection.h"
+#include "model/recordtype.h"
 #include "titleblock/titleblockfields.h"
 #include "ui/dialogseam.h"
 
@@ -31,7 +32,6 @@ class QToolBar;
 class QUndoStack;
 class readWriteIniFile;
 class RecordTable;
-class RecordType;
 class SaveToDXFDialog;
 class SectionSettingsDialog;
 class SectionTabWidget;
@@ -243,18 +243,16 @@ private:
     bool confirmSections(const QString &title, const QString &intro, const QList<QPair<Sheet, QStringList>> &sections,
                          const QString &closing);
 
-    // The records that decide the layout's places: the section options and the paper.
-    QList<RecordType *> layoutRecords() const;
     // After OK in a dialog that changes the layout's places (Section Layout, Page Setup,
     // Section settings): when a section with a position of its own stands away from its
     // place, asks to move the sections there; Yes makes the move and the dialog's
     // change one undo step named after the dialog. WhenPlacesMove asks only when the
-    // places differ from those of m_layoutRecordsBefore.
+    // places differ from those of m_layoutBefore.
     void offerToMoveSections(const QString &dialogTitle, MoveOffer offer);
     // The page layout of the ground sections for these section options and paper.
     std::optional<SectionLayout> layoutFor(const RecordType &options, const RecordType &paper) const;
     // Pushes the copy of the layout's places into both tables together with the change
-    // of the layout records since m_layoutRecordsBefore, as one undo step; no step when
+    // of the layout records since m_layoutBefore, as one undo step; no step when
     // no position changes.
     void pushLayoutStep(const QString &name, int rows, int cols, const QList<QList<QPointF>> &orgcls);
 
@@ -280,7 +278,13 @@ private:
 
     EndProgram m_endProgram;
     // The layout records as the last layout step or the running dialog found them.
-    QList<RecordType> m_layoutRecordsBefore;
+    // The records that decide the layout's places (section options and paper).
+    struct LayoutRecords
+    {
+        RecordType options;
+        RecordType paper;
+    };
+    std::optional<LayoutRecords> m_layoutBefore;
     // While a step replaces the typical sheet, the changes its cells report reach the
     // settings once, when it is done.
     bool m_replacingTypical = false;
