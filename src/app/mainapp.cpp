@@ -2,6 +2,7 @@
 
 #include "app/appconstants.h"
 #include "app/commandrecordstates.h"
+#include "app/drawingquestions.h"
 #include "app/groundsnapshot.h"
 #include "app/loadchecks.h"
 #include "app/platform.h"
@@ -104,31 +105,6 @@ QString aboutText()
                           "<a href=\"https://zlib.net/manual.html\">zlib</a> for the workbook archive.<br />"
                           "4) Its own DXF writer for the AutoCAD R2000 drawings.<br />") +
            QStringLiteral("<p>Visit <a href=\"https://quillet.app\">quillet.app</a>.</p>");
-}
-
-// "Section # 3 \"0+050\"": a section's label with its name, when it has one.
-QString sectionLabel(const QString &label, const QString &name)
-{
-    return name.isEmpty() ? label : label + QStringLiteral(" \"") + name + QLatin1Char('"');
-}
-
-// "columns 4-6, 9": runs of neighbouring columns (from 0) as ranges numbered from 1, so
-// a long row of stray values stays one line.
-QString columnList(const QList<int> &columns)
-{
-    QStringList parts;
-    for (qsizetype i = 0; i < columns.size();) {
-        qsizetype end = i;
-        while (end + 1 < columns.size() && columns.at(end + 1) == columns.at(end) + 1)
-            ++end;
-        QString part = decimal(columns.at(i) + 1);
-        if (end > i)
-            part += QLatin1Char('-') + decimal(columns.at(end) + 1);
-        parts.append(part);
-        i = end + 1;
-    }
-    return (columns.size() == 1 ? QStringLiteral("column ") : QStringLiteral("columns ")) +
-           parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -237,6 +213,7 @@ void MainApp::initUI(double ratio)
     sectionviewer->setObjectName(QStringLiteral("sectionviewer"));
     savetodxf = std::make_unique<SaveToDXFDialog>(this);
     savetodxf->setObjectName(QStringLiteral("savetodxf"));
+    savetodxf->setWriteQuestion(&drawingquestions::confirmFit);
     sectset = std::make_unique<SectionSettingsDialog>(*sectopts, gsections, ratio);
     sectset->setObjectName(QStringLiteral("sectset"));
     sectset->initVariables();
@@ -1050,85 +1027,31 @@ void MainApp::typicalSheetChanged()
         handTypicalToSettings();
 }
 
+QString MainApp::sheetName(Sheet sheet) const
+{
+    return tabs->tabText(sheet == Sheet::Ground ? 1 : 0).trimmed();
+}
+
 bool MainApp::confirmUnreadValues(std::initializer_list<Sheet> sheets)
 {
-    QList<QPair<Sheet, QStringList>> perSheet;
+    QList<drawingquestions::SheetEntries> perSheet;
     for (const Sheet sheet : sheets) {
         const bool ground = sheet == Sheet::Ground;
-        QStringList entries;
-        for (const InputTableWidget::UnreadColumns &section :
-             (ground ? gtable : ttable)->unreadValues(ground ? NumGSection : NumTSection))
-            entries.append(sectionLabel(section.label, section.name) + QStringLiteral(": ") +
-                           columnList(section.columns));
-        perSheet.append({sheet, entries});
+        perSheet.append({sheetName(sheet), drawingquestions::unreadEntries((ground ? gtable : ttable)
+                                                                               ->unreadValues(ground ? NumGSection
+                                                                                                     : NumTSection))});
     }
-    return confirmSections(QStringLiteral("Values left out"),
-                           QStringLiteral("The points of a section end at its first column with a blank offset or "
-                                          "elevation. These values stand there or beyond and will be left out:"),
-                           perSheet,
-                           QStringLiteral("Press Cancel to go back and fill the blanks, OK to go on without them."));
+    return drawingquestions::confirmUnreadValues(this, perSheet);
 }
 
-bool MainApp::confirmOffsetsInOrder()
+bool MainApp::confirmBeforeDrawing()
 {
-    QList<QPair<Sheet, QStringList>> perSheet;
-    for (const Sheet sheet : {Sheet::Ground, Sheet::Typical}) {
-        const CrossSectionList &sections = sheet == Sheet::Ground ? gsections : tsections;
-        QStringList entries;
-        for (qsizetype k = 0; k < sections.size(); ++k) {
-            if (!sections.at(k))
-                continue;
-            const SectionPoints &points = sections.at(k)->sectionPoints();
-            const std::optional<qsizetype> back = firstPointRunningBack(points);
-            if (!back)
-                continue;
-            entries.append(sectionLabel(QStringLiteral("Section # ") + decimal(int(k) + 1),
-                                        sections.at(k)->sectionName().trimmed()) +
-                           QStringLiteral(": point ") + decimal(int(*back) + 1) + QStringLiteral(", offset ") +
-                           numtext::repr(points.at(*back).value(0)) + QStringLiteral(" after ") +
-                           numtext::repr(points.at(*back - 1).value(0)));
-        }
-        perSheet.append({sheet, entries});
-    }
-    return confirmSections(QStringLiteral("Offsets out of order"),
-                           QStringLiteral("The offsets of these sections decrease: their lines run back across the "
-                                          "section, and cut and fill are computed on them as they stand:"),
-                           perSheet,
-                           QStringLiteral("Press Cancel to go back and put the points in order, OK to draw them "
-                                          "anyway."));
-}
-
-bool MainApp::confirmSections(const QString &title, const QString &intro,
-                              const QList<QPair<Sheet, QStringList>> &sections, const QString &closing)
-{
-    // A box taller than the screen hides its buttons: the first sections stand for all.
-    constexpr int shownSections = 12;
-    QStringList lines;
-    int count = 0;
-    for (const auto &[sheet, entries] : sections) {
-        if (entries.isEmpty())
-            continue;
-        if (count < shownSections)
-            lines.append(tabs->tabText(sheet == Sheet::Ground ? 1 : 0).trimmed() + QLatin1Char(':'));
-        for (const QString &entry : entries) {
-            if (count++ < shownSections)
-                lines.append(QStringLiteral("    ") + entry);
-        }
-    }
-    if (count == 0)
-        return true;
-    if (const int more = count - shownSections; more > 0)
-        lines.append(QStringLiteral("    and ") + decimal(more) +
-                     (more == 1 ? QStringLiteral(" more section") : QStringLiteral(" more sections")));
-    MessageBoxRequest request;
-    request.kind = MessageKind::Question;
-    request.parent = this;
-    request.title = title;
-    request.text = intro + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + closing;
-    request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    request.defaultButton = QMessageBox::Cancel;
-    request.textFormat = Qt::PlainText;
-    return dialogs().messageBox(request) == QMessageBox::Ok;
+    using namespace drawingquestions;
+    return drawingquestions::confirmBeforeDrawing(
+        this,
+        {{sheetName(Sheet::Ground), offsetEntries(offsetsRunningBack(gsections))},
+         {sheetName(Sheet::Typical), offsetEntries(offsetsRunningBack(tsections))}},
+        {sheetName(Sheet::Ground), lineEntries(linesAboveTopGrid(*sectopts, gsections, tsections, NumTSection))});
 }
 
 bool MainApp::collect(const std::function<void()> &collection)
@@ -1464,7 +1387,7 @@ void MainApp::sectionViewer()
 {
     bool useIntervals = false;
     if (!confirmUnreadValues({Sheet::Ground, Sheet::Typical}) || !collectForDrawing(&useIntervals) ||
-        !confirmOffsetsInOrder())
+        !confirmBeforeDrawing())
         return;
     sectionviewer->set_numgsections(NumGSection);
     sectionviewer->set_numtsections(NumTSection);
@@ -1482,7 +1405,7 @@ void MainApp::saveToDXF()
 {
     bool useIntervals = false;
     if (!confirmUnreadValues({Sheet::Ground, Sheet::Typical}) || !collectForDrawing(&useIntervals) ||
-        !confirmOffsetsInOrder())
+        !confirmBeforeDrawing())
         return;
     savetodxf->set_numgsections(NumGSection);
     savetodxf->set_numtsections(NumTSection);
@@ -1501,7 +1424,10 @@ void MainApp::saveToDXF()
 void MainApp::on_export_doi()
 {
     // The workbook takes the ground sheet as the table holds it now, not as last saved.
-    if (!confirmUnreadValues({Sheet::Ground}) || !collect([this] { getGroundVars(); }))
+    if (!confirmUnreadValues({Sheet::Ground}) || !collect([this] { getGroundVars(); }) ||
+        !drawingquestions::confirmBeforeWorkbook(
+            this, {sheetName(Sheet::Ground),
+                   drawingquestions::offsetEntries(drawingquestions::offsetsRunningBack(gsections))}))
         return;
     DOIExportDialog dialog(this, gsections);
     dialog.setObjectName(QStringLiteral("doiexport"));

@@ -224,9 +224,11 @@ private:
     // The typical sheet was edited: the settings follow at once, unless a step that
     // replaces the whole sheet hands it over when it is done.
     void typicalSheetChanged();
-    // Before a save or an export: lists the sections whose typed values their points will
-    // not read (after a blank offset or elevation) and asks whether to go on; true when
-    // there are none or the user goes on.
+    // The name of a sheet as its tab shows it.
+    QString sheetName(Sheet sheet) const;
+    // Before a save or an export: names the sections whose typed values their points
+    // will not read (after a blank offset or elevation) and asks whether to go on; true
+    // when there are none or the user goes on.
     bool confirmUnreadValues(std::initializer_list<Sheet> sheets);
     // Runs a collection; a failure is shown and gives false.
     bool collect(const std::function<void()> &collection);
@@ -234,14 +236,10 @@ private:
     // Collects both sheets and computes what the viewer and the DXF export draw; tells
     // whether the interval sections are in use (and then computes them).
     bool collectForDrawing(bool *useIntervals);
-    // Before the viewer and the DXF export: names the sections whose offsets run back
-    // (a point left of the one before it) and asks whether to draw them anyway; true
-    // when there are none or the user goes on.
-    bool confirmOffsetsInOrder();
-    // One question about values of the sheets' sections: the intro, the sections named
-    // under their sheets (the first ones stand for all), the closing line; OK or Cancel.
-    bool confirmSections(const QString &title, const QString &intro, const QList<QPair<Sheet, QStringList>> &sections,
-                         const QString &closing);
+    // Before the viewer and the DXF export, on the collected sections: names those whose
+    // offsets run back and those whose lines rise above their top grid, and asks whether
+    // to draw them anyway; true when there are none or the user goes on.
+    bool confirmBeforeDrawing();
 
     // After OK in a dialog that changes the layout's places (Section Layout, Page Setup,
     // Section settings): when a section with a position of its own stands away from its

@@ -6,29 +6,12 @@
 #include "model/paperitem.h"
 #include "model/recordtype.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
-#include <vector>
 
 namespace sheetplacement {
 
 namespace {
-
-// Frames that only touch, or meet within rounding of the arithmetic, do not overlap.
-constexpr double kTolerance = 1e-6;
-
-bool insidePaper(const QRectF &frame, const QSizeF &paper)
-{
-    return frame.left() >= -kTolerance && frame.top() >= -kTolerance
-           && frame.right() <= paper.width() + kTolerance && frame.bottom() <= paper.height() + kTolerance;
-}
-
-bool overlap(const QRectF &a, const QRectF &b)
-{
-    return a.left() < b.right() - kTolerance && b.left() < a.right() - kTolerance
-           && a.top() < b.bottom() - kTolerance && b.top() < a.bottom() - kTolerance;
-}
 
 double paperItem(const RecordType &papersize, int position)
 {
@@ -36,11 +19,6 @@ double paperItem(const RecordType &papersize, int position)
         return *number;
     throw InvalidValueError(QStringLiteral("The paper size item %1 is not a number: %2")
                                 .arg(numtext::repr(position), numtext::str(papersize.valueAt(position))));
-}
-
-QString count(qsizetype n)
-{
-    return numtext::repr(std::int64_t(n));
 }
 
 } // namespace
@@ -125,57 +103,6 @@ CrossSectionList placedSections(const CrossSectionList &sections, const std::opt
                                                      section->sectionPoints()));
     }
     return placed;
-}
-
-QString SheetFit::question() const
-{
-    const QString advice = QStringLiteral(": the drawing will not show the sheet as it is laid out "
-                                          "(Section Layout places the sections).\nWrite the file anyway?");
-    const QString outsideText = outside == 1 ? QStringLiteral("lies outside the sheet")
-                                             : QStringLiteral("lie outside the sheet");
-    const QString overText = overlapping == 1 ? QStringLiteral("is drawn over another section")
-                                              : QStringLiteral("are drawn over another section");
-    const QString head = QStringLiteral("%1 of the %2 sections ").arg(count(outside > 0 ? outside : overlapping),
-                                                                       count(drawn));
-    if (outside > 0 && overlapping > 0)
-        return head + outsideText + QStringLiteral(" and %1 ").arg(count(overlapping)) + overText + advice;
-    return head + (outside > 0 ? outsideText : overText) + advice;
-}
-
-SheetFit checkFit(const DxfSheetInputs &inputs)
-{
-    if (!inputs.papersize)
-        throw InvalidValueError(QStringLiteral("No paper size was given for the drawing"));
-    if (!inputs.sectopts)
-        throw InvalidValueError(QStringLiteral("No section options were given for the drawing"));
-    SheetFit fit;
-    // The drawing draws the first numgsections of the ground sections it is given.
-    fit.drawn = std::min<qsizetype>(inputs.gsections.size(), std::max(inputs.numgsections, 0));
-    if (fit.drawn == 0)
-        return fit;
-    const QSizeF paper = paperOf(*inputs.papersize);
-    const SheetLayout sheet = layOut(*inputs.sectopts, paper, inputs.mapdict, inputs.projinfo, int(fit.drawn));
-
-    QList<std::optional<QRectF>> frames;
-    frames.reserve(fit.drawn);
-    for (qsizetype k = 0; k < fit.drawn; ++k) {
-        const CrossSectionPtr &section = inputs.gsections.at(k);
-        const QPointF centre = section ? drawnPosition(*section, k, sheet.sections) * 10.0 : QPointF();
-        frames.append(sheet.input.sectionFrame(centre));
-    }
-    std::vector<bool> over(std::size_t(frames.size()), false);
-    for (qsizetype i = 0; i < frames.size(); ++i) {
-        if (!frames.at(i))
-            continue;
-        if (!insidePaper(*frames.at(i), paper))
-            ++fit.outside;
-        for (qsizetype j = i + 1; j < frames.size(); ++j) {
-            if (frames.at(j) && overlap(*frames.at(i), *frames.at(j)))
-                over[std::size_t(i)] = over[std::size_t(j)] = true;
-        }
-    }
-    fit.overlapping = std::count(over.cbegin(), over.cend(), true);
-    return fit;
 }
 
 QSizeF paperOf(const RecordType &papersize)

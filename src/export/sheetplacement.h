@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/sectionorigins.h"
-#include "export/dxfsheetexport.h"
 #include "model/crosssection.h"
 #include "titleblock/compiletitleblock.h"
 #include "titleblock/titleblockfields.h"
@@ -56,23 +55,6 @@ bool sectionsAwayFrom(const QList<QPointF> &positions, const SectionLayout &layo
 // The sections as they are drawn: those without a position of their own are copies
 // that carry their place in the layout; the others are the sections themselves.
 CrossSectionList placedSections(const CrossSectionList &sections, const std::optional<SectionLayout> &layout);
-
-// What a drawing of the sheet will show wrongly: the drawn sections whose frame
-// leaves the paper, and those whose frame covers part of another's.
-struct SheetFit
-{
-    qsizetype drawn = 0;
-    qsizetype outside = 0;
-    qsizetype overlapping = 0;
-
-    bool fits() const { return outside == 0 && overlapping == 0; }
-    // The question asked before a drawing that does not fit is written.
-    QString question() const;
-};
-
-// Checks the sections of a sheet export where they will be drawn. Throws what the
-// title-block compiler throws, and InvalidValueError for a missing paper or options.
-SheetFit checkFit(const DxfSheetInputs &inputs);
 
 // The printable paper of a paper record (mm); throws InvalidValueError for an item
 // that is not a number.

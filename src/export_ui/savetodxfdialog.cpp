@@ -3,7 +3,6 @@
 #include "base/errors.h"
 #include "base/numtext.h"
 #include "common/gui/screenratio.h"
-#include "export/sheetplacement.h"
 #include "export_ui/replacequestion.h"
 #include "ui/dialogseam.h"
 #include "ui/ratioicons.h"
@@ -161,31 +160,9 @@ void SaveToDXFDialog::saveTypedFileName()
     }
 }
 
-bool SaveToDXFDialog::confirmSectionsOutsideLayout()
-{
-    sheetplacement::SheetFit fit;
-    try {
-        fit = sheetplacement::checkFit(m_inputs);
-    } catch (const std::exception &) {
-        // Inputs the drawing cannot use: the write itself says what is wrong.
-        return true;
-    }
-    if (fit.fits())
-        return true;
-    MessageBoxRequest request;
-    request.kind = MessageKind::Warning;
-    request.parent = this;
-    request.title = kTitle;
-    request.text = fit.question();
-    request.buttons = QMessageBox::Yes | QMessageBox::No;
-    request.defaultButton = QMessageBox::No;
-    request.textFormat = Qt::PlainText;
-    return dialogs().messageBox(request) == QMessageBox::Yes;
-}
-
 void SaveToDXFDialog::writeChosenFile(const QString &fname)
 {
-    if (!confirmSectionsOutsideLayout())
+    if (m_writeQuestion && !m_writeQuestion(this, kTitle, m_inputs))
         return;
     std::printf("file name =  %s\n", fname.toUtf8().constData());
     std::fflush(stdout);

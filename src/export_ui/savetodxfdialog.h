@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QDialogButtonBox;
@@ -19,9 +20,9 @@ class RecordType;
 // Writes the ground-section sheet to a DXF drawing. The main window sets the ten
 // inputs and runs the dialog; every file chosen with the browse button, or typed into
 // the name field and confirmed with Enter, is written at once from those inputs, and a
-// message box tells how it went. A drawing whose sections would leave the paper or
-// cover one another is asked about first. The dialog is a top-level window and stays open after
-// each write.
+// message box tells how it went. Before each write the question the main window gives
+// (whether the sheet fits) may stop it. The dialog is a top-level window and stays open
+// after each write.
 class SaveToDXFDialog : public QDialog
 {
     Q_OBJECT
@@ -65,6 +66,11 @@ public:
 
     void InitUI();
 
+    // Asked before each write with the dialog, its title and the inputs; false writes
+    // nothing. Without one every write goes ahead.
+    using WriteQuestion = std::function<bool(QWidget *dialog, const QString &title, const DxfSheetInputs &inputs)>;
+    void setWriteQuestion(WriteQuestion question) { m_writeQuestion = std::move(question); }
+
     // The title-block compiler of the most recent write (null before the first).
     const std::shared_ptr<ProcessTBScript> &processtbs() const { return m_processtbs; }
 
@@ -81,15 +87,12 @@ private slots:
     void rejectClicked();
 
 private:
-    // Shows the chosen path and writes it, once the user agreed to any sections drawn
-    // off the paper or over one another.
+    // Shows the chosen path and writes it, once the write question let it.
     void writeChosenFile(const QString &fname);
-    // Asks whether to write when some sections will be drawn outside the paper or over
-    // another section; true when none is or the user said Yes.
-    bool confirmSectionsOutsideLayout();
     // Builds the drawing and writes it; every outcome ends in a message box.
     void saveToDXF(const QString &fname);
 
     DxfSheetInputs m_inputs;
+    WriteQuestion m_writeQuestion;
     std::shared_ptr<ProcessTBScript> m_processtbs;
 };

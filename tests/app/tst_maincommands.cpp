@@ -389,6 +389,8 @@ private slots:
         WorkFolder work;
         Window w;
         loadSheets(w, work);
+        // Top grids over the lines, so that nothing is asked before drawing.
+        w->sectset->gridTable()->setAutoTopGridEelv();
         w->sectset->findChild<QCheckBox *>("chkuseint")->setChecked(true);
         w->gtable->item(0, 0)->setText("edited");
         ScriptedDialogs seam;
@@ -461,6 +463,7 @@ private slots:
         WorkFolder work;
         Window w;
         loadSheets(w, work);
+        w->sectset->gridTable()->setAutoTopGridEelv();
         // Section 4, column 7: an offset beside the blank after the five points.
         (groundStray ? w->gtable : w->ttable)->item(18 + 3, 6)->setText(QStringLiteral("40"));
         QAction *command = action == "savetodxfAction"       ? w->savetodxfAction

@@ -62,7 +62,8 @@ private slots:
         const QList<MessageBoxRequest> boxes = seam.boxes();
         const MessageBoxRequest &question = boxes.at(boxes.size() - 2);
         QVERIFY2(question.text.startsWith(
-                     QStringLiteral("19 of the 31 sections lie outside the sheet and 19 are drawn over another section")),
+                     QStringLiteral("19 of the 31 sections lie outside the sheet, 19 are drawn over another section "
+                                    "and 19 cover the title block")),
                  qPrintable(question.text));
 
         const sheetplacement::SheetLayout layout = layoutOf(w);
@@ -87,7 +88,8 @@ private slots:
     }
 
     // Sections typed into a new sheet have no position: they are drawn in their cells,
-    // and a position the user typed stays where it was typed. All fit: no question.
+    // and a position the user typed stays where it was typed (clear of the title block,
+    // 40 mm high). All fit: no question.
     void typedSectionsWithoutPositionAreDrawnInTheirCells()
     {
         WorkFolder work;
@@ -104,7 +106,7 @@ private slots:
             }
         }
         w->gtable->item(6 * 5 + 1, 0)->setText(QStringLiteral("75"));
-        w->gtable->item(6 * 5 + 2, 0)->setText(QStringLiteral("8"));
+        w->gtable->item(6 * 5 + 2, 0)->setText(QStringLiteral("9"));
         ScriptedDialogs seam;
         const QString dxf = work.path("typed.dxf");
         exportDxf(w, seam, dxf, std::nullopt);
@@ -121,7 +123,7 @@ private slots:
             QCOMPARE(drawnsections::cellOf(lines[k].center(), layout.input), QPoint(k / 2, k % 2));
             QCOMPARE(positionTexts(w->gtable, 6).mid(2 * k, 2), QStringList({"", ""}));
         }
-        QCOMPARE(positionTexts(w->gtable, 6).mid(10, 2), QStringList({"75", "8"}));
+        QCOMPARE(positionTexts(w->gtable, 6).mid(10, 2), QStringList({"75", "9"}));
         QVERIFY(std::abs(lines[5].center().x() - 750.0) < 20.0);
     }
 
@@ -338,7 +340,11 @@ private slots:
         QFETCH(QString, named);
         WorkFolder work;
         Window w;
-        QVERIFY(openGroundFile(w, work.path("g.gxml"), makeSections(3, 100.0, 4)));
+        CrossSectionList sections = makeSections(3, 100.0, 4);
+        // Top grids over the lines: the offsets are the only thing to ask about.
+        for (const CrossSectionPtr &section : sections)
+            section->paperPos()[2] = 103.0;
+        QVERIFY(openGroundFile(w, work.path("g.gxml"), sections));
         w->tabs->setCurrentIndex(1);
         for (int p = 0; p < offsets.size(); ++p)
             w->gtable->item(6 + 3, p)->setText(offsets[p]);

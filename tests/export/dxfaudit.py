@@ -33,4 +33,15 @@ def box(points):
 # Where each section's ground line lies: [xmin, ymin, xmax, ymax] in paper mm.
 result["groundboxes"] = [box(e.get_points("xy")) for e in msp
                          if e.dxftype() == "LWPOLYLINE" and e.dxf.layer == "GroundLine"]
+
+
+def points(e):
+    if e.dxftype() == "LINE":
+        return [(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)]
+    return list(e.get_points("xy"))
+
+
+# Every line and polyline: [type, layer, vertex count, xmin, ymin, xmax, ymax].
+result["shapes"] = [[e.dxftype(), e.dxf.layer, len(points(e))] + box(points(e)) for e in msp
+                    if e.dxftype() in ("LINE", "LWPOLYLINE") and points(e)]
 print(json.dumps(result, ensure_ascii=True))

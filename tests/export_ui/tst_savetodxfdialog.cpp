@@ -16,17 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
-#include <functional>
 
 using exportfixture::SheetFixture;
 using windowchecks::iconIs;
@@ -97,40 +94,6 @@ void setInputs(SaveToDXFDialog &dialog, SheetFixture &sheet, const CrossSectionL
     dialog.set_projinfo(&sheet.info);
     dialog.set_gtints({});
 }
-
-// Answers the program's real message boxes: each time a box is the active modal
-// window, `answer` gets it once. A box that never becomes active is answered after
-// a few seconds anyway, so a fault fails the test instead of hanging it.
-class RealBoxKeys
-{
-public:
-    explicit RealBoxKeys(std::function<void(QMessageBox &)> answer) : m_answer(std::move(answer))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(20);
-    }
-    void stop() { m_timer.stop(); }
-
-private:
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box == m_answered) {
-            m_waited = 0;
-            return;
-        }
-        if (!box->isActiveWindow() && ++m_waited < 250)
-            return;
-        m_answered = box;
-        m_waited = 0;
-        m_answer(*box);
-    }
-
-    std::function<void(QMessageBox &)> m_answer;
-    QTimer m_timer;
-    QPointer<QMessageBox> m_answered;
-    int m_waited = 0;
-};
 
 QPushButton *browseButton(SaveToDXFDialog &dialog)
 {
@@ -617,31 +580,38 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
-    // Sections the page layout's grid has no place for are asked about before either
-    // write path writes: Yes writes them all, No writes nothing and keeps the file.
-    void asksAboutSectionsOutsideTheLayout_data()
+    // The question the main window gives is asked before either write path writes,
+    // with the dialog, its title and the inputs set: false writes nothing and keeps
+    // the file, true writes.
+    void writeQuestionComesFirst_data()
     {
         QTest::addColumn<bool>("typed");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("browse, Yes") << false << int(QMessageBox::Yes);
-        QTest::newRow("browse, No") << false << int(QMessageBox::No);
-        QTest::newRow("typed name, Yes") << true << int(QMessageBox::Yes);
-        QTest::newRow("typed name, No") << true << int(QMessageBox::No);
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("browse, go on") << false << true;
+        QTest::newRow("browse, stop") << false << false;
+        QTest::newRow("typed name, go on") << true << true;
+        QTest::newRow("typed name, stop") << true << false;
     }
 
-    void asksAboutSectionsOutsideTheLayout()
+    void writeQuestionComesFirst()
     {
         QFETCH(bool, typed);
-        QFETCH(int, answer);
-        const bool yes = answer == QMessageBox::Yes;
+        QFETCH(bool, answer);
         SheetFixture sheet;
         SaveToDXFDialog dialog;
-        // Eight sections in a row 20 cm apart.
         setInputs(dialog, sheet, groundSections(8));
         dialog.show();
-        const QString path = m_dir.filePath(QStringLiteral("outside%1%2.dxf").arg(typed).arg(answer));
+        const QString path = m_dir.filePath(QStringLiteral("question%1%2.dxf").arg(typed).arg(answer));
         const QByteArray old("0\nEOF\n");
         QVERIFY(exportfixture::writeBytes(path, old));
+        QList<QPair<QWidget *, QString>> asked;
+        qsizetype sectionsAsked = -1;
+        dialog.setWriteQuestion([&](QWidget *parent, const QString &title, const DxfSheetInputs &inputs) {
+            asked.append({parent, title});
+            sectionsAsked = inputs.gsections.size();
+            // Nothing is written before the answer.
+            return exportfixture::readBytes(path) == old && answer;
+        });
 
         ScriptedDialogs seam;
         if (typed) {
@@ -651,8 +621,7 @@ private slots:
             seam.answerFile(path);
             dialog.txtfilename->setText(QStringLiteral("earlier.dxf"));
         }
-        seam.answerBox(QMessageBox::StandardButton(answer));
-        if (yes)
+        if (answer)
             seam.answerBox(QMessageBox::Ok);
         windowchecks::StdoutCapture out;
         if (typed)
@@ -660,63 +629,20 @@ private slots:
         else
             QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
         QCOMPARE(seam.pendingAnswers(), 0);
-
-        const QList<MessageBoxRequest> boxes = seam.boxes();
-        QCOMPARE(boxes.size(), (typed ? 2 : 1) + (yes ? 1 : 0));
-        const MessageBoxRequest &question = boxes.at(typed ? 1 : 0);
-        QCOMPARE(question.kind, MessageKind::Warning);
-        QCOMPARE(question.title, QStringLiteral("Save to Autocad DXF"));
-        // Sections 3 to 7 stand right of the 817 mm paper.
-        QCOMPARE(question.text, QStringLiteral("5 of the 8 sections lie outside the sheet: the drawing will not show "
-                                               "the sheet as it is laid out (Section Layout places the sections).\n"
-                                               "Write the file anyway?"));
-        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(question.defaultButton, QMessageBox::No);
-        QCOMPARE(question.textFormat, Qt::PlainText);
-        QCOMPARE(question.parent.data(), &dialog);
+        QCOMPARE(asked, (QList<QPair<QWidget *, QString>>{{&dialog, QStringLiteral("Save to Autocad DXF")}}));
+        QCOMPARE(sectionsAsked, 8);
         QVERIFY(dialog.isVisible());
-        if (yes) {
-            QCOMPARE(boxes.last().text, QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(path));
+        if (answer) {
+            QCOMPARE(seam.boxes().last().text,
+                     QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(path));
             QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(path)).entities()), 8);
             QCOMPARE(dialog.txtfilename->text(), path);
         } else {
+            QCOMPARE(seam.boxes().size(), typed ? 1 : 0);
             QCOMPARE(exportfixture::readBytes(path), old);
             QCOMPARE(out.text(), QString());
             QCOMPARE(dialog.txtfilename->text(), typed ? path : QStringLiteral("earlier.dxf"));
         }
-    }
-
-    // Sections off the paper and on top of one another are counted, in the singular
-    // for one; a sheet whose sections all fit is written without the question.
-    void outsideCountWording()
-    {
-        SheetFixture sheet;
-        SaveToDXFDialog dialog;
-        CrossSectionList ground = groundSections(3);
-        ground[1] = SheetFixture::groundSection(QStringLiteral("over"), 30.0, 30.0);
-        ground[2] = SheetFixture::groundSection(QStringLiteral("off"), 90.0, 30.0);
-        setInputs(dialog, sheet, ground);
-        ScriptedDialogs seam;
-        seam.answerFile(m_dir.filePath(QStringLiteral("one outside.dxf")));
-        seam.answerBox(QMessageBox::No);
-        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
-        QCOMPARE(seam.boxes().size(), 1);
-        QVERIFY2(seam.boxes().first().text.startsWith(
-                     QStringLiteral("1 of the 3 sections lies outside the sheet and 2 are drawn over another section")),
-                 qPrintable(seam.boxes().first().text));
-        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("one outside.dxf"))));
-
-        setInputs(dialog, sheet, groundSections(3));
-        seam.clear();
-        seam.answerFile(m_dir.filePath(QStringLiteral("all placed.dxf")));
-        seam.answerBox(QMessageBox::Ok);
-        QTest::mouseClick(browseButton(dialog), Qt::LeftButton);
-        QCOMPARE(seam.pendingAnswers(), 0);
-        QCOMPARE(seam.boxes().size(), 1);
-        QCOMPARE(seam.boxes().first().kind, MessageKind::Information);
-        QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(m_dir.filePath(QStringLiteral("all placed.dxf"))))
-                                 .entities()),
-                 3);
     }
 
     // Shown again after Close, the dialog takes typing in its name field: Enter writes.
@@ -747,66 +673,6 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(seam.pendingAnswers(), 0);
         QVERIFY(QFile::exists(path));
-        QVERIFY(dialog.isVisible());
-    }
-
-    // The real question box on the keyboard: Enter takes its default No, Escape answers
-    // No, and Shift+Tab to Yes then Space writes. Run on a real X server too.
-    void realQuestionOnTheKeyboard_data()
-    {
-        QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << false;
-        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << false;
-        QTest::newRow("Shift+Tab to Yes, Space") << QList<int>{Qt::Key_Backtab, Qt::Key_Space} << true;
-    }
-
-    void realQuestionOnTheKeyboard()
-    {
-        QFETCH(QList<int>, keys);
-        QFETCH(bool, written);
-        SheetFixture sheet;
-        SaveToDXFDialog dialog;
-        setInputs(dialog, sheet, groundSections(7));
-        dialog.show();
-        dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        const QString path = m_dir.filePath(QStringLiteral("real question %1.dxf").arg(keys.size()));
-
-        // Each box opens modally and is answered from the event loop once it is the
-        // active window; the question gets the row's keys, the closing box Enter.
-        QStringList texts;
-        QStringList focused;
-        bool defaultNo = false;
-        RealBoxKeys boxes([&](QMessageBox &box) {
-            texts.append(box.text());
-            if (texts.size() == 1) {
-                defaultNo = box.defaultButton() == box.button(QMessageBox::No);
-                for (int key : keys) {
-                    if (key == Qt::Key_Space)
-                        focused.append(qobject_cast<QPushButton *>(QApplication::focusWidget())
-                                           ? static_cast<QPushButton *>(QApplication::focusWidget())->text()
-                                           : QString());
-                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box, Qt::Key(key));
-                }
-            } else {
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &box, Qt::Key_Return);
-            }
-        });
-        QTest::keyClicks(dialog.txtfilename, path);
-        QTest::keyClick(dialog.txtfilename, Qt::Key_Return);
-        boxes.stop();
-
-        QVERIFY(defaultNo);
-        QCOMPARE(texts.size(), written ? 2 : 1);
-        QVERIFY2(texts.first().startsWith(QStringLiteral("4 of the 7 sections lie outside the sheet")),
-                 qPrintable(texts.first()));
-        QCOMPARE(QFile::exists(path), written);
-        if (written) {
-            QCOMPARE(focused, QStringList{QStringLiteral("&Yes")});
-            QCOMPARE(texts.last(), QStringLiteral("Save to Autocad DXF file to file %1 successfully.").arg(path));
-            QCOMPARE(borderCount(DxfGroupReader(exportfixture::readBytes(path)).entities()), 7);
-        }
         QVERIFY(dialog.isVisible());
     }
 
