@@ -837,6 +837,7 @@ MainApp::LoadOutcome MainApp::loadBinary(const QString &fname, const MayReplace 
     setCurrentFile(fname);
     RecordTable &shared = RecordTable::instance();
     if (type == 1) {
+        const QScopedValueRollback<bool> replacing(m_replacingGround, true);
         gtable->setRowCount(0);
         tabs->setCurrentIndex(1);
         maptexts = read.maptexts;
@@ -861,7 +862,6 @@ MainApp::LoadOutcome MainApp::loadBinary(const QString &fname, const MayReplace 
         setSheetTitle(fname);
         NumGSection = count;
         fillSheet(Sheet::Ground, count);
-        forgetGroundChanges();
         // Filling the table and the dialogs reports changes: the sheet is as read.
         fGDirty = false;
     } else {
@@ -903,6 +903,7 @@ MainApp::LoadOutcome MainApp::loadXML(const QString &fname, const MayReplace &ma
     setCurrentFile(fname);
     RecordTable &shared = RecordTable::instance();
     if (type == 1) {
+        const QScopedValueRollback<bool> replacing(m_replacingGround, true);
         gtable->setRowCount(0);
         FileGName = fname;
         tabs->setCurrentIndex(1);
@@ -925,7 +926,6 @@ MainApp::LoadOutcome MainApp::loadXML(const QString &fname, const MayReplace &ma
         NumGSection = count;
         setSheetTitle(fname);
         fillSheet(Sheet::Ground, count);
-        forgetGroundChanges();
         fGDirty = false;
     } else {
         const QScopedValueRollback<bool> replacing(m_replacingTypical, true);
@@ -1269,6 +1269,7 @@ void MainApp::newFile()
         const SaveAnswer answer = offerToSave(Sheet::Ground);
         if (answer == SaveAnswer::Cancelled || answer == SaveAnswer::NotSaved)
             return;
+        const QScopedValueRollback<bool> replacing(m_replacingGround, true);
         initPaperSize();
         initSectionSettings();
         initProjectInfo();
@@ -1283,7 +1284,6 @@ void MainApp::newFile()
             gtable->removeRows(numsectionEdit, NumGSection - NumDefaultSection);
         NumGSection = NumDefaultSection;
         gtable->formatRowsAndColumns(computeRatio());
-        forgetGroundChanges();
         FileGName.clear();
         undoStack->clear();
         setWindowTitle(appTitle());
@@ -1570,6 +1570,7 @@ void MainApp::importTextFile()
         QApplication::processEvents();
         WaitCursor wait;
         const QScopedValueRollback<bool> replacing(m_replacingTypical, !ground);
+        const QScopedValueRollback<bool> replacingGround(m_replacingGround, ground);
         InputTableWidget *table = ground ? gtable : ttable;
         CrossSectionList &list = ground ? gsections : tsections;
         list = *sections;
@@ -1578,7 +1579,6 @@ void MainApp::importTextFile()
         table->addRows(numsectionEdit, n);
         table->setAllSections(list);
         if (ground) {
-            forgetGroundChanges();
             // Imported sections have no top grid elevation of their own.
             sectset->clearGroundValues();
             sectset->updateGroundRows(list);
@@ -1649,7 +1649,7 @@ void MainApp::typicalTableDataChanged(QTableWidgetItem *)
 void MainApp::groundTableDataChanged(QTableWidgetItem *item)
 {
     fGDirty = true;
-    if (!item)
+    if (!item || m_replacingGround)
         return;
     m_groundChangedSections.insert(item->row() / tablecells::BlockRows);
     queueSheetChanges();
@@ -1672,7 +1672,8 @@ void MainApp::handOverSheetChanges()
 {
     if (!sectset)
         return;
-    const QSet<int> grounds = std::exchange(m_groundChangedSections, {});
+    // The cells of a sheet being replaced change as read, not by the user.
+    const QSet<int> grounds = m_replacingGround ? QSet<int>() : std::exchange(m_groundChangedSections, {});
     SetTopElevGridWidget &grid = *sectset->gridTable();
     for (const int k : grounds) {
         if (k >= NumGSection)
@@ -1685,9 +1686,4 @@ void MainApp::handOverSheetChanges()
     }
     if (std::exchange(m_typicalChanged, false) && !m_replacingTypical)
         handTypicalToSettings();
-}
-
-void MainApp::forgetGroundChanges()
-{
-    m_groundChangedSections.clear();
 }

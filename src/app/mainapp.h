@@ -234,9 +234,6 @@ private:
     // changed (their top grids read from a file are decided by the change).
     void handOverSheetChanges();
     void queueSheetChanges();
-    // The ground sheet was replaced whole (opened, imported, new): its cells changed
-    // as read, not by the user.
-    void forgetGroundChanges();
     // Before a save or an export: lists the sections whose typed values their points will
     // not read (after a blank offset or elevation) and asks whether to go on; true when
     // there are none or the user goes on.
@@ -302,6 +299,8 @@ private:
     // While a step replaces the typical sheet, the changes its cells report reach the
     // settings once, when it is done.
     bool m_replacingTypical = false;
+    // The same for the ground sheet: its cells change as read, not by the user.
+    bool m_replacingGround = false;
     // Edits not yet handed to the settings: the typical sheet, and the ground sections
     // (by index) whose cells changed.
     bool m_typicalChanged = false;
