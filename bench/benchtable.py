@@ -59,6 +59,10 @@ ROWS = [
          name="BM_DxfSheetBuildSaveFree", sizes=(800, 3200), max_growth=4.4),
     peer_row("geometry: crossings, areas, interval points", "common/bench_common_geometry",
              ["BM_Crossings", "BM_CutFillAreas", "BM_IntervalPoints"], "geometry.py", 50.0),
+    dict(kind="pair", title="paste 2 x 400 cells, typical sheet against ground sheet", program="app/bench_app",
+         names=("BM_PasteBlock/0", "BM_PasteBlock/1"), max_ratio=1.5),
+    dict(kind="pair", title="undo of the paste 2 x 400, typical sheet against ground sheet",
+         program="app/bench_app", names=("BM_UndoPasteBlock/0", "BM_UndoPasteBlock/1"), max_ratio=1.5),
     dict(kind="app", title="first open + view, 200 x 100, fresh MainApp, one core", program="app/bench_app",
          names=["BM_FirstOpenAndView"], max_cold_ms=1000.0, max_peak_bytes=300e6),
 ]
@@ -224,7 +228,23 @@ def measure_app(row, build, inputs, rounds, warm, budget, env):
                                                           row["max_peak_bytes"] / MIB), checks]
 
 
-MEASURE = dict(peer=measure_peer, memory=measure_memory, growth=measure_growth, app=measure_app)
+def measure_pair(row, build, inputs, rounds, warm, budget, env):
+    """The same work on two inputs, in alternating fresh processes: the first's warm
+    median against the second's."""
+    first, second = row["names"]
+    samples = {first: Samples(), second: Samples()}
+    for _ in range(rounds):
+        for name in (first, second):
+            samples[name].add(ours_once(build, row["program"], [name], 1 + warm, env)[0])
+    _, peak = ours_once(build, row["program"], [first], 1, env)
+    ratio = samples[first].warm_median() / samples[second].warm_median()
+    return ["%s / %s" % (ms(samples[first].cold_median()), ms(samples[second].cold_median())),
+            "%s / %s" % (ms(samples[first].warm_median()), ms(samples[second].warm_median())), "-",
+            "%.2fx (first / second)" % ratio, mib(peak), "-", "first <= %gx second" % row["max_ratio"],
+            [("ratio", ratio <= row["max_ratio"])]]
+
+
+MEASURE = dict(peer=measure_peer, pair=measure_pair, memory=measure_memory, growth=measure_growth, app=measure_app)
 HEADER = ["path", "ours cold", "ours warm", "peer warm", "ratio (peer/ours warm)", "ours peak MiB",
           "peer peak MiB", "target", "met"]
 

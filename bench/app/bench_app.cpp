@@ -2,17 +2,22 @@
 #include "benchmemory.h"
 #include "windowbenchmain.h"
 #include "app/mainapp.h"
+#include "app/sectiontabwidget.h"
 #include "common/icons/images_rc.h"
 #include "common/gui/screenratio.h"
 #include "files/filereadwritexml.h"
 #include "model/recorddefaults.h"
 #include "model/recordtable.h"
 #include "ui/dialogseam.h"
+#include "table/inputtablewidget.h"
 #include "viewer/sectionviewerdialog.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QStringList>
+#include <QUndoStack>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -145,11 +150,91 @@ void BM_FirstOpenAndView(benchmark::State &state)
     QDir::setCurrent(previous);
 }
 
+// A block of 2 rows x 400 columns, offsets and elevations as a spreadsheet copies them.
+QString pastedBlock()
+{
+    QStringList offsets;
+    QStringList elevations;
+    for (int p = 0; p < 400; ++p) {
+        offsets << QString::number(-200 + p);
+        elevations << QString::number(100.0 + 0.25 * (p % 8), 'f', 2);
+    }
+    return offsets.join(QLatin1Char('\t')) + QLatin1Char('\n') + elevations.join(QLatin1Char('\t')) + QLatin1Char('\n');
+}
+
+enum class PastePart { Paste, Undo };
+
+// Pastes the block over the points of the first section of one sheet (0 typical,
+// 1 ground) and undoes it, timing one of the two; each step hands its cells to the
+// settings, as in the window.
+void pasteAndUndo(benchmark::State &state, PastePart timed)
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    ShowingSeam seam;
+    setDialogSeam(&seam);
+    {
+        MainApp window;
+        window.setEndProgram([](int) {});
+        const bool ground = state.range(0) == 1;
+        window.tabs->setCurrentIndex(ground ? 1 : 0);
+        InputTableWidget *table = ground ? window.gtable : window.ttable;
+        table->clip()->setText(pastedBlock());
+        const QTableWidgetSelectionRange block(3, 0, 4, 399);
+        const auto untimed = [&state](auto &&work) {
+            state.PauseTiming();
+            work();
+            state.ResumeTiming();
+        };
+        for (auto _ : state) {
+            untimed([table, &block] {
+                table->clearSelection();
+                table->setRangeSelected(block, true);
+            });
+            const auto paste = [&window] {
+                window.pasteEditCommand();
+                QApplication::processEvents();
+            };
+            const auto undo = [&window] {
+                window.undoStack->undo();
+                QApplication::processEvents();
+            };
+            if (timed == PastePart::Paste) {
+                paste();
+                untimed(undo);
+            } else {
+                untimed(paste);
+                undo();
+            }
+        }
+        if (window.undoStack->count() != 1 || !table->item(3, 399) || !table->item(3, 399)->text().isEmpty())
+            state.SkipWithError("the paste was not one step undone");
+        window.fGDirty = false;
+        window.fTDirty = false;
+    }
+    setDialogSeam(nullptr);
+    QDir::setCurrent(previous);
+}
+
+void BM_PasteBlock(benchmark::State &state)
+{
+    pasteAndUndo(state, PastePart::Paste);
+}
+
+void BM_UndoPasteBlock(benchmark::State &state)
+{
+    pasteAndUndo(state, PastePart::Undo);
+}
+
 } // namespace
 
 // First, so that a run of the whole program times a first open too.
 BENCHMARK(BM_FirstOpenAndView)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenAndViewLargeSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Argument 0 the typical sheet, 1 the ground sheet.
+BENCHMARK(BM_PasteBlock)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Iterations(5);
+BENCHMARK(BM_UndoPasteBlock)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Iterations(5);
 
 int main(int argc, char **argv)
 {

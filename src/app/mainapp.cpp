@@ -31,6 +31,7 @@
 #include "settings/settopelevgridwidget.h"
 #include "table/editgrounddoubledelegate.h"
 #include "table/inputtablewidget.h"
+#include "table/tablecells.h"
 #include "ui/ratioicons.h"
 #include "ui/waitcursor.h"
 #include "viewer/sectionviewerdialog.h"
@@ -49,10 +50,12 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -492,7 +495,7 @@ int MainApp::runDialog(QDialog &dialog)
 }
 
 int MainApp::runGroundDocumentDialog(QDialog &dialog, const std::function<void()> &keep,
-                                     const CrossSectionList &sections, MoveOffer offer)
+                                     const CrossSectionList &sections, MoveOffer offer, ChangeStep step)
 {
     const bool wasDirty = fGDirty;
     if (!collect(keep))
@@ -500,8 +503,13 @@ int MainApp::runGroundDocumentDialog(QDialog &dialog, const std::function<void()
     const GroundSnapshot before = groundSnapshot(sections);
     m_layoutBefore = LayoutRecords{*sectopts, *papersize};
     const int result = runDialog(dialog);
-    if (result == QDialog::Accepted && collect(keep) && offer != MoveOffer::Never)
-        offerToMoveSections(dialog.windowTitle(), offer);
+    if (result == QDialog::Accepted && collect(keep) && offer != MoveOffer::Never) {
+        const std::optional<SectionLayout> moveTo = offerToMoveSections(dialog.windowTitle(), offer);
+        if (moveTo)
+            pushLayoutStep(dialog.windowTitle(), moveTo->rows, moveTo->cols, moveTo->orgcls, step);
+        else
+            pushLayoutStep(dialog.windowTitle(), 0, 0, {}, step);
+    }
     m_layoutBefore.reset();
     fGDirty = wasDirty || groundSnapshot(sections) != before;
     return result;
@@ -550,6 +558,8 @@ void MainApp::numsectionChanged(const QString &text)
 
 void MainApp::changeUndoCount(int index)
 {
+    // A step is done: its cells reach the settings once, whatever its size.
+    handOverSheetChanges();
     if (undoStack->count() == 0) {
         undoEditAction->setEnabled(false);
         redoEditAction->setEnabled(false);
@@ -576,8 +586,10 @@ void MainApp::changeUndoCount(int index)
         const QString shown = decimal(tabs->currentIndex() == 0 ? NumTSection : NumGSection);
         if (numsectionEdit->text() != shown)
             numsectionEdit->setText(shown);
-        if (NumTSection != typicalBefore)
+        if (NumTSection != typicalBefore) {
             typicalSheetChanged();
+            handOverSheetChanges();
+        }
     }
 }
 
@@ -802,6 +814,7 @@ MainApp::LoadOutcome MainApp::loadBinary(const QString &fname, const MayReplace 
     setCurrentFile(fname);
     RecordTable &shared = RecordTable::instance();
     if (type == 1) {
+        const QScopedValueRollback<bool> replacing(m_replacingGround, true);
         gtable->setRowCount(0);
         tabs->setCurrentIndex(1);
         maptexts = read.maptexts;
@@ -867,6 +880,7 @@ MainApp::LoadOutcome MainApp::loadXML(const QString &fname, const MayReplace &ma
     setCurrentFile(fname);
     RecordTable &shared = RecordTable::instance();
     if (type == 1) {
+        const QScopedValueRollback<bool> replacing(m_replacingGround, true);
         gtable->setRowCount(0);
         FileGName = fname;
         tabs->setCurrentIndex(1);
@@ -1013,6 +1027,8 @@ void MainApp::handTypicalToSettings()
 
 void MainApp::handTypicalToSettings(const CrossSectionList &typical)
 {
+    // The settings hold this sheet now: a change queued before it is handed over.
+    m_typicalChanged = false;
     const SetTopElevGridWidget &grid = *sectset->gridTable();
     const QList<double> before = grid.topGridValues(NumGSection);
     sectset->setTypicalValues(typical);
@@ -1023,8 +1039,10 @@ void MainApp::handTypicalToSettings(const CrossSectionList &typical)
 
 void MainApp::typicalSheetChanged()
 {
-    if (sectset && !m_replacingTypical)
-        handTypicalToSettings();
+    if (!sectset || m_replacingTypical)
+        return;
+    m_typicalChanged = true;
+    queueSheetChanges();
 }
 
 QString MainApp::sheetName(Sheet sheet) const
@@ -1174,6 +1192,7 @@ void MainApp::newFile()
         const SaveAnswer answer = offerToSave(Sheet::Ground);
         if (answer == SaveAnswer::Cancelled || answer == SaveAnswer::NotSaved)
             return;
+        const QScopedValueRollback<bool> replacing(m_replacingGround, true);
         initPaperSize();
         initSectionSettings();
         initProjectInfo();
@@ -1272,7 +1291,8 @@ void MainApp::setTitleBlock()
 void MainApp::pageSetup()
 {
     runGroundDocumentDialog(
-        *pagesetup, [this] { papersize = &pagesetup->getValues(); }, {}, MoveOffer::WhenPlacesMove);
+        *pagesetup, [this] { papersize = &pagesetup->getValues(); }, {}, MoveOffer::WhenPlacesMove,
+        ChangeStep::Always);
 }
 
 void MainApp::pageLayout()
@@ -1294,12 +1314,12 @@ void MainApp::pageLayout()
             if (RecordType *options = pagelayout->get_sectopts())
                 sectopts = options;
         },
-        {}, MoveOffer::WhenAway);
+        {}, MoveOffer::WhenAway, ChangeStep::Always);
 }
 
 void MainApp::updateSectionLayoutCoorsEvent(int rows, int cols, const QList<QList<QPointF>> &orgcls)
 {
-    pushLayoutStep(QStringLiteral("Copy section positions"), rows, cols, orgcls);
+    pushLayoutStep(QStringLiteral("Copy section positions"), rows, cols, orgcls, ChangeStep::OnlyWithMove);
 }
 
 std::optional<SectionLayout> MainApp::layoutFor(const RecordType &options, const RecordType &paper) const
@@ -1311,7 +1331,7 @@ std::optional<SectionLayout> MainApp::layoutFor(const RecordType &options, const
         .sections;
 }
 
-void MainApp::offerToMoveSections(const QString &dialogTitle, MoveOffer offer)
+std::optional<SectionLayout> MainApp::offerToMoveSections(const QString &dialogTitle, MoveOffer offer)
 {
     std::optional<SectionLayout> layout;
     bool placesMoved = true;
@@ -1329,32 +1349,40 @@ void MainApp::offerToMoveSections(const QString &dialogTitle, MoveOffer offer)
             for (const CrossSectionPtr &section : gtable->getAllSections(NumGSection))
                 positions.append(QPointF(section->paperPos().value(0), section->paperPos().value(1)));
         }))
-        return;
+        return std::nullopt;
     if (!placesMoved || !layout || !sheetplacement::sectionsAwayFrom(positions, *layout))
-        return;
+        return std::nullopt;
     const QMessageBox::StandardButton answer =
         dialogs().question(this, dialogTitle,
                            QStringLiteral("The sections do not stand at the places of this layout.\n"
                                           "Move them to the new places?"),
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes)
-        pushLayoutStep(dialogTitle, layout->rows, layout->cols, layout->orgcls);
+    if (answer != QMessageBox::Yes)
+        return std::nullopt;
+    return layout;
 }
 
-void MainApp::pushLayoutStep(const QString &name, int rows, int cols, const QList<QList<QPointF>> &orgcls)
+void MainApp::pushLayoutStep(const QString &name, int rows, int cols, const QList<QList<QPointF>> &orgcls,
+                             ChangeStep changeStep)
 {
     // One step for both sheets and the layout that placed them, so Ctrl+Z gives back
     // the positions the user had together with the layout they stood in.
     auto step = std::make_unique<QUndoCommand>(name);
-    gtable->paperPosCommand(rows, cols, orgcls, step.get());
-    ttable->paperPosCommand(rows, cols, orgcls, step.get());
-    if (step->childCount() == 0)
-        return;
-    QList<CommandRecordStates::State> states;
+    if (!orgcls.isEmpty()) {
+        gtable->paperPosCommand(rows, cols, orgcls, step.get());
+        ttable->paperPosCommand(rows, cols, orgcls, step.get());
+    }
+    const bool moved = step->childCount() > 0;
+    // Only the fields the dialog changed: a setting changed later elsewhere stays
+    // through the step's undo and redo.
+    QList<CommandRecordStates::FieldChange> changes;
     if (m_layoutBefore)
-        states = {{sectopts, m_layoutBefore->options, *sectopts}, {papersize, m_layoutBefore->paper, *papersize}};
+        changes = CommandRecordStates::changes(sectopts, m_layoutBefore->options, *sectopts) +
+                  CommandRecordStates::changes(papersize, m_layoutBefore->paper, *papersize);
+    if (!moved && (changeStep == ChangeStep::OnlyWithMove || changes.isEmpty()))
+        return;
     new CommandRecordStates(
-        states,
+        changes,
         [this] {
             pagesetup->setValues(*papersize);
             sectset->setValues(*sectopts, CrossSectionList());
@@ -1468,6 +1496,7 @@ void MainApp::importTextFile()
         QApplication::processEvents();
         WaitCursor wait;
         const QScopedValueRollback<bool> replacing(m_replacingTypical, !ground);
+        const QScopedValueRollback<bool> replacingGround(m_replacingGround, ground);
         InputTableWidget *table = ground ? gtable : ttable;
         CrossSectionList &list = ground ? gsections : tsections;
         list = *sections;
@@ -1543,7 +1572,44 @@ void MainApp::typicalTableDataChanged(QTableWidgetItem *)
     typicalSheetChanged();
 }
 
-void MainApp::groundTableDataChanged(QTableWidgetItem *)
+void MainApp::groundTableDataChanged(QTableWidgetItem *item)
 {
     fGDirty = true;
+    if (!item || m_replacingGround)
+        return;
+    m_groundChangedSections.insert(item->row() / tablecells::BlockRows);
+    queueSheetChanges();
+}
+
+void MainApp::queueSheetChanges()
+{
+    // A step hands its changes over when the undo stack reports it; a change made
+    // outside any step is handed over once control returns to the event loop.
+    if (m_sheetChangesQueued)
+        return;
+    m_sheetChangesQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_sheetChangesQueued = false;
+        handOverSheetChanges();
+    });
+}
+
+void MainApp::handOverSheetChanges()
+{
+    if (!sectset)
+        return;
+    // The cells of a sheet being replaced change as read, not by the user.
+    const QSet<int> grounds = m_replacingGround ? QSet<int>() : std::exchange(m_groundChangedSections, {});
+    SetTopElevGridWidget &grid = *sectset->gridTable();
+    for (const int k : grounds) {
+        if (k >= NumGSection)
+            continue;
+        try {
+            grid.groundChanged(k, *gtable->getSection(k));
+        } catch (const QuilletError &) {
+            // A section that cannot be read is reported when it is collected.
+        }
+    }
+    if (std::exchange(m_typicalChanged, false) && !m_replacingTypical)
+        handTypicalToSettings();
 }

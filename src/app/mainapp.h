@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -191,9 +192,13 @@ private:
     // flag otherwise, whatever the controls reported on the way. sections are the
     // ground sections whose top grid elevations keep writes, if it writes any.
     // offer says when an OK offers to move the sections (see offerToMoveSections).
+    // step says whether a confirmed change of the layout records is an undo step of its
+    // own (Always) or only together with a move of the sections (OnlyWithMove).
     enum class MoveOffer { Never, WhenPlacesMove, WhenAway };
+    enum class ChangeStep { OnlyWithMove, Always };
     int runGroundDocumentDialog(QDialog &dialog, const std::function<void()> &keep,
-                                const CrossSectionList &sections = {}, MoveOffer offer = MoveOffer::Never);
+                                const CrossSectionList &sections = {}, MoveOffer offer = MoveOffer::Never,
+                                ChangeStep step = ChangeStep::OnlyWithMove);
     GroundSnapshot groundSnapshot(const CrossSectionList &sections) const;
     // The reader of a file to open, from what the file holds; Foreign for a file that
     // holds neither XML nor an old binary sheet.
@@ -221,9 +226,14 @@ private:
     // Gives the settings these typical sections. The ground sheet has changed when a
     // top grid elevation its file would hold moved with them.
     void handTypicalToSettings(const CrossSectionList &typical);
-    // The typical sheet was edited: the settings follow at once, unless a step that
-    // replaces the whole sheet hands it over when it is done.
+    // The typical sheet was edited: the settings follow once the step is done, unless
+    // a step that replaces the whole sheet hands it over itself.
     void typicalSheetChanged();
+    // Hands the edits of the step just done to the settings, once per step however
+    // many cells it wrote: the typical sheet, and the ground sections whose cells
+    // changed (their top grids read from a file are decided by the change).
+    void handOverSheetChanges();
+    void queueSheetChanges();
     // The name of a sheet as its tab shows it.
     QString sheetName(Sheet sheet) const;
     // Before a save or an export: names the sections whose typed values their points
@@ -243,16 +253,17 @@ private:
 
     // After OK in a dialog that changes the layout's places (Section Layout, Page Setup,
     // Section settings): when a section with a position of its own stands away from its
-    // place, asks to move the sections there; Yes makes the move and the dialog's
-    // change one undo step named after the dialog. WhenPlacesMove asks only when the
-    // places differ from those of m_layoutBefore.
-    void offerToMoveSections(const QString &dialogTitle, MoveOffer offer);
+    // place, asks to move the sections there; gives the layout to move them to on Yes.
+    // WhenPlacesMove asks only when the places differ from those of m_layoutBefore.
+    std::optional<SectionLayout> offerToMoveSections(const QString &dialogTitle, MoveOffer offer);
     // The page layout of the ground sections for these section options and paper.
     std::optional<SectionLayout> layoutFor(const RecordType &options, const RecordType &paper) const;
-    // Pushes the copy of the layout's places into both tables together with the change
-    // of the layout records since m_layoutBefore, as one undo step; no step when
-    // no position changes.
-    void pushLayoutStep(const QString &name, int rows, int cols, const QList<QList<QPointF>> &orgcls);
+    // Pushes the copy of the layout's places (none for empty orgcls) into both tables
+    // together with the fields of the layout records changed since m_layoutBefore, as
+    // one undo step. No step when nothing changes, nor when no position changes and
+    // changeStep is OnlyWithMove.
+    void pushLayoutStep(const QString &name, int rows, int cols, const QList<QList<QPointF>> &orgcls,
+                        ChangeStep changeStep);
 
     // Offers to save the sheet before it is dropped (New, Open) or the program ends (close).
     // NotSaved: Yes was answered and the sheet is still unsaved (dialog cancelled, write failed).
@@ -286,5 +297,12 @@ private:
     // While a step replaces the typical sheet, the changes its cells report reach the
     // settings once, when it is done.
     bool m_replacingTypical = false;
+    // The same for the ground sheet: its cells change as read, not by the user.
+    bool m_replacingGround = false;
+    // Edits not yet handed to the settings: the typical sheet, and the ground sections
+    // (by index) whose cells changed.
+    bool m_typicalChanged = false;
+    QSet<int> m_groundChangedSections;
+    bool m_sheetChangesQueued = false;
     std::unique_ptr<RecordTable> m_configRecords;
 };

@@ -162,6 +162,17 @@ void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
         decide(row);
 }
 
+void SetTopElevGridWidget::groundChanged(int row, const CrossSection &section)
+{
+    const std::optional<TopGrid> grid = topGrid(row);
+    if (!grid || grid->origin != Origin::Read)
+        return;
+    double groundMax = 0.0;
+    numtext::tryParseFloat(maxElevationText(section).trimmed(), &groundMax);
+    if (groundMax != grid->groundMax || section.minElevation() != grid->groundMin)
+        decide(row);
+}
+
 void SetTopElevGridWidget::decide(int row)
 {
     std::optional<TopGrid> grid = topGrid(row);

@@ -66,6 +66,10 @@ public:
     // the rows beyond them. A sheet with points decides the values read before it; the
     // automatic cells follow the new maxima.
     void setTypicalValues(const CrossSectionList &sections);
+    // The points of the ground section of this row changed: a value read and still
+    // undecided is decided now, against the points it was read with, when the new
+    // points give other extremes.
+    void groundChanged(int row, const CrossSection &section);
     // Removes the ground data (name, ground maximum, top grid) of every row; the rows
     // and the typical maxima stay.
     void clearGroundValues();

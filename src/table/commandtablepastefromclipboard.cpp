@@ -1,5 +1,6 @@
 #include "table/commandtablepastefromclipboard.h"
 
+#include "base/numtext.h"
 #include "table/inputtablewidget.h"
 #include "table/tablecells.h"
 #include "ui/dialogseam.h"
@@ -27,6 +28,12 @@ QString quoted(const QString &field)
     if (shown.size() > Longest)
         shown = shown.left(Longest - 3) + QStringLiteral("...");
     return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+// A field and the cell it lands in, as the questions name them.
+QString named(const QString &field, int row, int col)
+{
+    return quoted(field) + QStringLiteral(" (") + InputTableWidget::cellPlace(row, col) + QLatin1Char(')');
 }
 
 } // namespace
@@ -60,7 +67,13 @@ bool CommandTablePasteFromClipboard::confirm()
         return false;
     }
 
-    if (!acceptNonNumbers())
+    const QList<NumberField> fields = numberFields();
+    QStringList texts;
+    texts.reserve(fields.size());
+    for (const NumberField &field : fields)
+        texts.append(field.text);
+    const BlockReading reading = readBlock(texts);
+    if (!decideCommas(fields, reading) || !acceptNonNumbers(fields, reading))
         return false;
 
     bool targetEmpty = true;
@@ -85,12 +98,11 @@ bool CommandTablePasteFromClipboard::confirm()
     return true;
 }
 
-bool CommandTablePasteFromClipboard::acceptNonNumbers() const
+QList<CommandTablePasteFromClipboard::NumberField> CommandTablePasteFromClipboard::numberFields() const
 {
     InputTableWidget *table = m_tableWidget;
     const QTableWidgetSelectionRange *area = range();
-    int count = 0;
-    QString first;
+    QList<NumberField> fields;
     int r = area->topRow();
     for (const QStringList &line : m_lines) {
         int c = area->leftColumn();
@@ -98,28 +110,86 @@ bool CommandTablePasteFromClipboard::acceptNonNumbers() const
             if (c >= table->columnCount() || r >= table->rowCount())
                 break;
             // An empty field empties its cell, as meant; a locked cell drops its field.
-            if (isEditable(table->item(r, c)) && !isNameCell(r, c) && !isBlank(field) && !plainNumberText(field)) {
-                if (count++ == 0)
-                    first = quoted(field) + QStringLiteral(" (") + InputTableWidget::cellPlace(r, c) + QLatin1Char(')');
-            }
+            if (isEditable(table->item(r, c)) && !isNameCell(r, c) && !isBlank(field))
+                fields.append({field, r, c});
             ++c;
         }
         ++r;
     }
-    if (count == 0)
+    return fields;
+}
+
+bool CommandTablePasteFromClipboard::decideCommas(const QList<NumberField> &fields, const BlockReading &reading)
+{
+    if (reading.use != CommaUse::Either) {
+        m_meaning = reading.meaning(CommaMeaning::None);
         return true;
-    const QString text = count == 1
-                             ? QStringLiteral("1 pasted field is not a number and leaves its cell empty: %1.")
-                                   .arg(first)
-                             : QStringLiteral("%1 pasted fields are not numbers and leave their cells empty; the "
-                                              "first is %2.")
-                                   .arg(count)
-                                   .arg(first);
+    }
+    const NumberField &first = fields.at(reading.firstEither);
+    const QString asThousands = numberText(first.text, CommaMeaning::Thousands).value_or(QString()).trimmed();
+    const QString asDecimal = numberText(first.text, CommaMeaning::Decimal).value_or(QString()).trimmed();
+    const QString shown = quoted(first.text);
     MessageBoxRequest box;
     box.kind = MessageKind::Question;
-    box.parent = table;
+    box.parent = m_tableWidget.data();
     box.title = Title;
-    box.text = text + QStringLiteral("\nDo you want to paste anyway?");
+    box.text = QStringLiteral("The commas of the pasted numbers can be read two ways; the first such number is "
+                              "%1.\nDo the commas separate thousands?\n"
+                              "Yes: %2 is pasted as %3.\n"
+                              "No: the comma is the decimal point, %2 is pasted as %4.\n"
+                              "Cancel: nothing is pasted.")
+                   .arg(named(first.text, first.row, first.col), shown, asThousands, asDecimal);
+    box.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    box.defaultButton = QMessageBox::Cancel;
+    box.textFormat = Qt::PlainText;
+    switch (dialogs().messageBox(box)) {
+    case QMessageBox::Yes: m_meaning = CommaMeaning::Thousands; return true;
+    case QMessageBox::No: m_meaning = CommaMeaning::Decimal; return true;
+    default: return false;
+    }
+}
+
+bool CommandTablePasteFromClipboard::acceptNonNumbers(const QList<NumberField> &fields,
+                                                      const BlockReading &reading) const
+{
+    int commas = 0;
+    int count = 0;
+    QString first;
+    for (const NumberField &field : fields) {
+        if (numberText(field.text, m_meaning))
+            continue;
+        // In a block that uses the comma both ways, a field that reads only by its own
+        // commas is read neither way.
+        if (reading.use == CommaUse::Both && commaUse(field.text) != CommaUse::None) {
+            ++commas;
+            continue;
+        }
+        if (count++ == 0)
+            first = named(field.text, field.row, field.col);
+    }
+    if (commas == 0 && count == 0)
+        return true;
+    QStringList said;
+    if (commas > 0) {
+        const NumberField &thousands = fields.at(reading.firstThousands);
+        const NumberField &decimal = fields.at(reading.firstDecimal);
+        said.append(QStringLiteral("The pasted numbers use the comma two ways: %1 separates thousands, %2 has a "
+                                   "decimal comma. Read neither way, the %3 pasted fields with commas leave their "
+                                   "cells empty.")
+                        .arg(named(thousands.text, thousands.row, thousands.col),
+                             named(decimal.text, decimal.row, decimal.col), numtext::repr(commas)));
+    }
+    if (count == 1)
+        said.append(QStringLiteral("1 pasted field is not a number and leaves its cell empty: %1.").arg(first));
+    else if (count > 1)
+        said.append(QStringLiteral("%1 pasted fields are not numbers and leave their cells empty; the first is %2.")
+                        .arg(count)
+                        .arg(first));
+    MessageBoxRequest box;
+    box.kind = MessageKind::Question;
+    box.parent = m_tableWidget.data();
+    box.title = Title;
+    box.text = said.join(QLatin1Char('\n')) + QStringLiteral("\nDo you want to paste anyway?");
     box.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     box.defaultButton = QMessageBox::Cancel;
     box.textFormat = Qt::PlainText;
@@ -165,7 +235,7 @@ void CommandTablePasteFromClipboard::pasteToCells(const QList<QStringList> &line
                 if (isNameCell(r, c))
                     cell->setText(field);
                 else
-                    cell->setText(plainNumberText(field).value_or(QString()));
+                    cell->setText(numberText(field, m_meaning).value_or(QString()));
                 cell->setTextAlignment(Right);
             }
             ++c;

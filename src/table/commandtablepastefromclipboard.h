@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/tablecellcommand.h"
+#include "table/tablecells.h"
 
 // Pastes the clipboard's tab-separated text from the top-left cell of the selection
 // range. The clipboard is read, and the user asked, once before the command is pushed;
@@ -9,9 +10,10 @@ class CommandTablePasteFromClipboard : public TableCellCommand
 {
 public:
     using TableCellCommand::TableCellCommand;
-    // Reads the clipboard; warns when the data would run off the sheet and asks before
-    // writing fields that are no numbers into number cells, a block larger than the range
-    // or over cells that hold data. False when the paste is refused or declined: then the
+    // Reads the clipboard; warns when the data would run off the sheet, asks how to read
+    // commas that could mean either thousands or a decimal point, and asks before writing
+    // fields that are no numbers into number cells, a block larger than the range or
+    // over cells that hold data. False when the paste is refused or declined: then the
     // command must not be pushed.
     bool confirm();
     void redo() override;
@@ -25,9 +27,21 @@ public:
     static QList<QStringList> splitClipboardText(const QString &text);
 
 private:
-    // Names the fields that are no numbers and would land in number cells (left empty
-    // there) and asks whether to paste all the same; true when there are none.
-    bool acceptNonNumbers() const;
+    // A field that lands in a number cell, where it is read as a number.
+    struct NumberField {
+        QString text;
+        int row = 0;
+        int col = 0;
+    };
+    // The non-blank fields that land in number cells, line by line.
+    QList<NumberField> numberFields() const;
+    // Decides m_meaning for the block; asks when its commas could mean either. False
+    // when the user goes back.
+    bool decideCommas(const QList<NumberField> &fields, const tablecells::BlockReading &reading);
+    // Names the fields that are no numbers as m_meaning reads them and would land in
+    // number cells (left empty there), and asks whether to paste all the same; true
+    // when there are none.
+    bool acceptNonNumbers(const QList<NumberField> &fields, const tablecells::BlockReading &reading) const;
     // Column 0 of a name row: it takes any text.
     static bool isNameCell(int row, int col);
     void pasteToCells(const QList<QStringList> &lines);
@@ -36,4 +50,6 @@ private:
     int m_numdatacols = 0;
     // The block confirm read from the clipboard.
     QList<QStringList> m_lines;
+    // How the commas of every number field of the block are read.
+    tablecells::CommaMeaning m_meaning = tablecells::CommaMeaning::None;
 };

@@ -21,3 +21,9 @@ void EditColumnDoubleDelegate::setModelData(QWidget *editor, QAbstractItemModel 
     if (!TheEditor::writeNumber(editor, model, index))
         QStyledItemDelegate::setModelData(editor, model, index);
 }
+
+bool EditColumnDoubleDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    TheEditor::explainRefusal(object, event);
+    return QStyledItemDelegate::eventFilter(object, event);
+}

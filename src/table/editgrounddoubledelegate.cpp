@@ -21,3 +21,9 @@ void EditGroundDoubleDelegate::setModelData(QWidget *editor, QAbstractItemModel 
     if (!TheEditor::writeNumber(editor, model, index))
         QStyledItemDelegate::setModelData(editor, model, index);
 }
+
+bool EditGroundDoubleDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    TheEditor::explainRefusal(object, event);
+    return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -20,6 +20,10 @@ public:
     double dmax() const { return m_dmax; }
     int decimal() const { return m_decimal; }
 
+protected:
+    // Lets a numeric editor say why a commit key is refused before the base filter eats it.
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 private:
     const double m_dmin;
     const double m_dmax;

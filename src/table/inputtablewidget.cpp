@@ -476,18 +476,19 @@ void InputTableWidget::setItemGridPoints(int row, int col, double offset, double
 CrossSectionList InputTableWidget::getAllSections(int numsec) const
 {
     CrossSectionList sections;
-    const int blocks = rowCount() / BlockRows;
-    for (int i = 0; i < numsec; ++i) {
-        if (i >= blocks)
-            throw SectionReadError(i, -1, QString(),
-                                   QStringLiteral("%1 is not in the table: it holds %2 sections.")
-                                       .arg(blockLabel(i), numtext::repr(blocks)));
-        const QString name = getSectionName(i);
-        PaperPosition pos = getPaperPos(i);
-        SectionPoints points = getSectionPoints(i);
-        sections.append(std::make_shared<CrossSection>(i, name, pos, points));
-    }
+    for (int i = 0; i < numsec; ++i)
+        sections.append(getSection(i));
     return sections;
+}
+
+CrossSectionPtr InputTableWidget::getSection(int num) const
+{
+    const int blocks = rowCount() / BlockRows;
+    if (num >= blocks)
+        throw SectionReadError(num, -1, QString(),
+                               QStringLiteral("%1 is not in the table: it holds %2 sections.")
+                                   .arg(blockLabel(num), numtext::repr(blocks)));
+    return std::make_shared<CrossSection>(num, getSectionName(num), getPaperPos(num), getSectionPoints(num));
 }
 
 namespace {

@@ -66,6 +66,8 @@ public:
     // SectionReadError for a point that is no number, a block the table lacks or a
     // name or paper cell without an item.
     CrossSectionList getAllSections(int numsec) const;
+    // Section num (from 0) as getAllSections reads it; throws as it does.
+    CrossSectionPtr getSection(int num) const;
     // The columns of one section block whose values getAllSections does not read: the
     // points end at the first column with a blank offset or elevation, so a value there
     // or beyond is shown but never stored.

@@ -160,12 +160,12 @@ const QRegularExpression &groupingInProgress()
 
 } // namespace
 
-std::optional<QString> plainNumberText(QStringView text)
+std::optional<QString> numberText(QStringView text, CommaMeaning meaning)
 {
     if (readFiniteNumber(text))
         return text.toString();
     const QStringView trimmed = text.trimmed();
-    if (!trimmed.contains(QLatin1Char(',')))
+    if (meaning == CommaMeaning::None || !trimmed.contains(QLatin1Char(',')))
         return std::nullopt;
     qsizetype exponentAt = trimmed.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
     if (exponentAt < 0)
@@ -178,11 +178,12 @@ std::optional<QString> plainNumberText(QStringView text)
         mantissa = mantissa.mid(1);
     }
     const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
-    const QStringView whole = point < 0 ? mantissa : mantissa.left(point);
-    if (point < 0 && mantissa.count(QLatin1Char(',')) == 1) {
+    if (meaning == CommaMeaning::Decimal) {
+        if (point >= 0 || mantissa.count(QLatin1Char(',')) != 1)
+            return std::nullopt;
         plain += mantissa.toString().replace(QLatin1Char(','), QLatin1Char('.'));
     } else {
-        // Thousands: the commas stand only in the whole part, between groups of three.
+        const QStringView whole = point < 0 ? mantissa : mantissa.left(point);
         if (!groupedWhole().match(whole).hasMatch())
             return std::nullopt;
         plain += whole.toString().remove(QLatin1Char(','));
@@ -193,6 +194,62 @@ std::optional<QString> plainNumberText(QStringView text)
     if (!readFiniteNumber(plain))
         return std::nullopt;
     return plain;
+}
+
+CommaUse commaUse(QStringView text)
+{
+    if (readFiniteNumber(text))
+        return CommaUse::None;
+    const bool thousands = numberText(text, CommaMeaning::Thousands).has_value();
+    const bool decimal = numberText(text, CommaMeaning::Decimal).has_value();
+    if (thousands && decimal)
+        return CommaUse::Either;
+    if (thousands)
+        return CommaUse::Thousands;
+    return decimal ? CommaUse::Decimal : CommaUse::None;
+}
+
+CommaMeaning BlockReading::meaning(CommaMeaning either) const
+{
+    switch (use) {
+    case CommaUse::Thousands: return CommaMeaning::Thousands;
+    case CommaUse::Decimal: return CommaMeaning::Decimal;
+    case CommaUse::Either: return either;
+    case CommaUse::None:
+    case CommaUse::Both: break;
+    }
+    return CommaMeaning::None;
+}
+
+BlockReading readBlock(const QStringList &texts)
+{
+    BlockReading reading;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        qsizetype *first = nullptr;
+        switch (commaUse(texts.at(i))) {
+        case CommaUse::Thousands: first = &reading.firstThousands; break;
+        case CommaUse::Decimal: first = &reading.firstDecimal; break;
+        case CommaUse::Either: first = &reading.firstEither; break;
+        case CommaUse::None:
+        case CommaUse::Both: break;
+        }
+        if (first && *first < 0)
+            *first = i;
+    }
+    if (reading.firstThousands >= 0 && reading.firstDecimal >= 0)
+        reading.use = CommaUse::Both;
+    else if (reading.firstThousands >= 0)
+        reading.use = CommaUse::Thousands;
+    else if (reading.firstDecimal >= 0)
+        reading.use = CommaUse::Decimal;
+    else if (reading.firstEither >= 0)
+        reading.use = CommaUse::Either;
+    return reading;
+}
+
+std::optional<QString> plainNumberText(QStringView text)
+{
+    return numberText(text, commaUse(text) == CommaUse::Thousands ? CommaMeaning::Thousands : CommaMeaning::Decimal);
 }
 
 bool mayBecomeGroupedNumber(QStringView text)

@@ -61,11 +61,45 @@ QString withoutTrailingSpace(const QString &text);
 // and not-a-number are no values a section can hold, so they do not count.
 bool readFiniteNumber(QStringView text, double *value = nullptr);
 
-// A number as the user types or pastes it, in the form the cells hold. A text that
-// already reads as a number stays as it stands. Otherwise commas decide: a comma alone
-// is the decimal point ("2,75" gives "2.75"); commas before a point, or several commas,
-// separate groups of three digits ("1,250.75" gives "1250.75", "1,250,000" gives
-// "1250000"). Any other shape, a comma after the point among them, is no number.
+// What the commas of a number text, or of a block of pasted texts, show.
+enum class CommaUse {
+    None,      // no comma that reads as a number either way
+    Thousands, // only between groups of three digits: a point after the commas, or
+               // several commas ("1,250.75", "1,250,000")
+    Decimal,   // only as the decimal point ("2,75", "1,5")
+    Either,    // either way: one comma, three digits after it, no point ("1,250")
+    Both,      // a block only: some texts show thousands, others a decimal comma
+};
+// How the commas of a text are read once decided; None: a text with a comma is no number.
+enum class CommaMeaning { None, Thousands, Decimal };
+
+// The text as the cells hold it when its commas mean what `meaning` says. A text that
+// already reads as a number stays as it stands; commas as thousands stand only in the
+// whole part, between groups of three; a decimal comma stands alone, without a point.
+std::optional<QString> numberText(QStringView text, CommaMeaning meaning);
+// What the commas of one text show (never Both).
+CommaUse commaUse(QStringView text);
+
+// The comma rule of a block: decided over all its texts, so that a column pasted from a
+// spreadsheet is read one way. Thousands and Decimal texts decide; a block with both
+// reads its commas neither way; a block whose only commas are Either needs the user's
+// choice.
+struct BlockReading {
+    CommaUse use = CommaUse::None;
+    // The first text of each kind, as an index into the block; -1 when there is none.
+    qsizetype firstThousands = -1;
+    qsizetype firstDecimal = -1;
+    qsizetype firstEither = -1;
+
+    // How every text of the block is read; `either` decides an Either block.
+    CommaMeaning meaning(CommaMeaning either) const;
+};
+BlockReading readBlock(const QStringList &texts);
+
+// A number as the user types it, in the form the cells hold: the text read alone, a
+// comma that may be either read as the decimal point ("1,250" gives "1.250", "2,75"
+// "2.75", "1,250.75" "1250.75"). Any other shape, a comma after the point among them,
+// is no number.
 std::optional<QString> plainNumberText(QStringView text);
 // Whether the text, which holds no point, is a whole number whose digits after the last
 // comma may still grow into a group of three ("1,25", "1,250", "12,500,"): a text

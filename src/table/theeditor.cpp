@@ -1,10 +1,17 @@
 #include "table/theeditor.h"
 
+#include "base/numtext.h"
 #include "table/tablecells.h"
 
 #include <QAbstractItemModel>
 #include <QDoubleValidator>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolTip>
+
+#include <cmath>
 
 namespace {
 
@@ -53,13 +60,100 @@ private:
     State judge(QString text, int pos) const { return QDoubleValidator::validate(text, pos); }
 };
 
+// A limit as the explanation gives it: a whole limit without ".0".
+QString limitText(double limit)
+{
+    if (std::trunc(limit) == limit && std::abs(limit) < 1e15)
+        return numtext::integer(std::int64_t(limit));
+    return numtext::repr(limit);
+}
+
+// The status bar the user watches: that of the main window the editor sits in. A
+// window without one gets none.
+QStatusBar *statusBarOf(const QWidget *widget)
+{
+    const auto *main = qobject_cast<const QMainWindow *>(widget->window());
+    return main ? main->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+constexpr int StatusShownMs = 15000;
+
 } // namespace
 
 TheEditor::TheEditor(double dmin, double dmax, int decimal, QWidget *parent)
-    : QLineEdit(parent)
+    : QLineEdit(parent), m_dmin(dmin), m_dmax(dmax), m_decimal(decimal)
 {
     setAutoFillBackground(true);
     setValidator(new TypedNumberValidator(dmin, dmax, decimal, this));
+    // A corrected text makes the explanation stale.
+    connect(this, &QLineEdit::textEdited, this, &TheEditor::withdrawRefusal);
+}
+
+TheEditor::~TheEditor()
+{
+    withdrawRefusal();
+}
+
+QString TheEditor::refusal() const
+{
+    if (hasAcceptableInput())
+        return {};
+    const QString typed = text().trimmed();
+    QString why;
+    double value = 0.0;
+    const std::optional<QString> plain = tablecells::plainNumberText(typed);
+    if (typed.isEmpty())
+        why = QStringLiteral("The cell needs a number.");
+    else if (!plain || !tablecells::readFiniteNumber(*plain, &value))
+        why = QStringLiteral("\"%1\" is not a complete number.").arg(typed);
+    else if (value < m_dmin || value > m_dmax)
+        why = QStringLiteral("\"%1\" is outside the limits of this cell.").arg(typed);
+    else
+        why = QStringLiteral("\"%1\" has more decimals than this cell keeps.").arg(typed);
+    const QString decimals = m_decimal == 1 ? QStringLiteral("1 decimal")
+                                            : numtext::repr(m_decimal) + QStringLiteral(" decimals");
+    return why + QStringLiteral(" It takes a number from %1 to %2 with at most %3; Escape keeps the old value.")
+                     .arg(limitText(m_dmin), limitText(m_dmax), decimals);
+}
+
+void TheEditor::explainRefusal(QObject *editor, const QEvent *event)
+{
+    auto *number = qobject_cast<TheEditor *>(editor);
+    if (!number || event->type() != QEvent::KeyPress)
+        return;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Enter && key != Qt::Key_Return && key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        return;
+    const QString reason = number->refusal();
+    if (!reason.isEmpty())
+        number->showRefusal(reason);
+}
+
+void TheEditor::showRefusal(const QString &reason)
+{
+    m_shown = reason;
+    setToolTip(reason);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this);
+    if (QStatusBar *bar = statusBarOf(this))
+        bar->showMessage(reason, StatusShownMs);
+}
+
+void TheEditor::withdrawRefusal()
+{
+    if (m_shown.isEmpty())
+        return;
+    if (QToolTip::isVisible() && QToolTip::text() == m_shown)
+        QToolTip::hideText();
+    if (QStatusBar *bar = statusBarOf(this); bar && bar->currentMessage() == m_shown)
+        bar->clearMessage();
+    setToolTip(QString());
+    m_shown.clear();
+}
+
+void TheEditor::hideEvent(QHideEvent *event)
+{
+    withdrawRefusal();
+    QLineEdit::hideEvent(event);
 }
 
 std::optional<QString> TheEditor::numberText() const

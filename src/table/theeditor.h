@@ -5,19 +5,24 @@
 #include <optional>
 
 class QAbstractItemModel;
+class QEvent;
 class QFocusEvent;
+class QHideEvent;
 class QModelIndex;
 
 // The numeric cell editor: a line edit that takes only a decimal number within
 // [dmin, dmax] with at most `decimal` digits after the point. The text stays as typed,
 // commas included, and is read on commit by the rule of tablecells::plainNumberText,
 // so "2,75" and "1,250.75" reach the cell as "2.75" and "1250.75"; the limits hold
-// for the number read.
+// for the number read. A commit key (Enter, Tab) on a text the cell will not take
+// leaves the editor open and says why, with the limits, in a tip at the editor and in
+// the status bar of a main window that has one.
 class TheEditor : public QLineEdit
 {
     Q_OBJECT
 public:
     TheEditor(double dmin, double dmax, int decimal, QWidget *parent = nullptr);
+    ~TheEditor() override;
 
     // The text as the cell holds it; nullopt while the text is no acceptable number.
     std::optional<QString> numberText() const;
@@ -26,7 +31,26 @@ public:
     // written, for any other editor.
     static bool writeNumber(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index);
 
+    // Why the cell will not take the text, with the limits; empty when it will.
+    QString refusal() const;
+    // What a delegate's event filter does first with an event for its editor: on a
+    // commit key that the delegate will refuse, one of these editors says why. The
+    // delegate eats that key, so the editor itself never sees it.
+    static void explainRefusal(QObject *editor, const QEvent *event);
+
 protected:
     // Reports the end of editing whatever the text; the delegate decides what is kept.
     void focusOutEvent(QFocusEvent *event) override;
+    // A closed editor takes its explanation with it.
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void showRefusal(const QString &reason);
+    void withdrawRefusal();
+
+    const double m_dmin;
+    const double m_dmax;
+    const int m_decimal;
+    // The explanation shown, while it may still be on screen.
+    QString m_shown;
 };

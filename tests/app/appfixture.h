@@ -9,7 +9,10 @@
 #include "model/recordtable.h"
 #include "table/inputtablewidget.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +146,25 @@ inline bool activate(Window &w)
 {
     w.app->activateWindow();
     return QTest::qWaitForWindowActive(w.app.get());
+}
+
+// Types into a cell through its editor as the user does, ending with Enter.
+inline void typeInCell(QTableWidget &table, int row, int column, const QString &text)
+{
+    // The editor of an earlier edit is deleted later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    table.setCurrentCell(row, column);
+    table.editItem(table.item(row, column));
+    auto *editor = table.viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The editor hands its text over and closes on the next turn of the event loop,
+    // as it does between two key presses.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(table.viewport()->findChildren<QLineEdit *>().isEmpty());
 }
 
 } // namespace appfixture

@@ -182,7 +182,14 @@ private slots:
         QVERIFY(w->fGDirty);
         if (*answer == QMessageBox::No) {
             QCOMPARE(positionTexts(w->gtable, 12), onA3);
-            QCOMPARE(w->undoStack->count(), 0);
+            // The paper changed all the same: a step of its own, which gives it back.
+            QCOMPARE(w->undoStack->count(), 1);
+            QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : ") + dialogName);
+            w->undoEditAction->trigger();
+            QCOMPARE(recordDifference(*w->papersize, paperBefore), QString());
+            QCOMPARE(recordDifference(*w->sectopts, optionsBefore), QString());
+            QVERIFY(w->pagesetup->findChild<QRadioButton *>("radA3")->isChecked());
+            QCOMPARE(positionTexts(w->gtable, 12), onA3);
             return;
         }
 
@@ -276,6 +283,193 @@ private slots:
         QCOMPARE(positionTexts(w->gtable, 12), moved);
         QCOMPARE(shownCounts(), qMakePair(QStringLiteral("3"), QStringLiteral("4")));
         QCOMPARE(seam.pendingAnswers(), 0);
+    }
+    // A layout step (Section Layout 2 x 3 -> 3 x 4 with the move, or Page Setup A3 -> A1),
+    // then a setting changed in Section settings, which makes no step: Ctrl+Z gives back
+    // the rows, columns, paper and positions and keeps the setting; Ctrl+Shift+Z the
+    // step's values again, still with the setting. Records and controls are compared.
+    void laterSettingSurvivesTheStepsUndoAndRedo_data()
+    {
+        QTest::addColumn<QString>("stepDialog");
+        QTest::addColumn<QString>("setting");
+        for (const char *stepDialog : {"Section Layout", "Page Setup"}) {
+            for (const char *setting : {"dotted grid lines", "horizontal scale 1:500", "elevation decimals",
+                                        "prefix text"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, then %2").arg(stepDialog, setting)))
+                    << QString::fromLatin1(stepDialog) << QString::fromLatin1(setting);
+        }
+    }
+
+    void laterSettingSurvivesTheStepsUndoAndRedo()
+    {
+        QFETCH(QString, stepDialog);
+        QFETCH(QString, setting);
+        WorkFolder work;
+        Window w;
+        const bool layout = stepDialog == QLatin1String("Section Layout");
+        if (layout)
+            loadTwelve(w, work);
+        else
+            loadPlacedOnA3(w, work);
+        const QStringList positionsBefore = positionTexts(w->gtable, 12);
+        const RecordType optionsBefore = *w->sectopts;
+        const RecordType paperBefore = *w->papersize;
+
+        ScriptedDialogs seam;
+        if (layout) {
+            seam.answerDialog([](QDialog &dialog) { return stepRowsAndColumnsThenOk(dialog, Qt::Key_Down); });
+            seam.answerBox(QMessageBox::Yes);
+            w->pagelayoutAction->trigger();
+        } else {
+            seam.answerDialog([](QDialog &dialog) {
+                if (!show(dialog))
+                    return -1;
+                change(dialog, QStringLiteral("Page Setup"));
+                clickOk(dialog);
+                return dialog.result();
+            });
+            seam.answerBox(QMessageBox::Yes);
+            w->pagesetupAction->trigger();
+        }
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : ") + stepDialog);
+        const QStringList positionsAfter = positionTexts(w->gtable, 12);
+        QVERIFY(positionsAfter != positionsBefore);
+        const RecordType optionsAfterStep = *w->sectopts;
+        const RecordType paperAfterStep = *w->papersize;
+
+        // Section settings, changed through its controls, OK: no step.
+        seam.answerDialog([setting](QDialog &dialog) {
+            if (!show(dialog))
+                return -1;
+            if (setting == QLatin1String("dotted grid lines")) {
+                dialog.findChild<QRadioButton *>("radDotted")->click();
+            } else if (setting == QLatin1String("horizontal scale 1:500")) {
+                change(dialog, QStringLiteral("Section settings"));
+            } else if (setting == QLatin1String("elevation decimals")) {
+                auto *box = dialog.findChild<QComboBox *>("cmbndelev");
+                box->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(box, Qt::Key_Home);
+            } else {
+                dialog.findChild<QRadioButton *>("radprefix")->click();
+                auto *edit = dialog.findChild<QLineEdit *>("editprefix");
+                edit->setFocus(Qt::TabFocusReason);
+                edit->selectAll();
+                QTest::keyClicks(edit, QStringLiteral("KM "));
+            }
+            clickOk(dialog);
+            return dialog.result();
+        });
+        w->setxsectionAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.boxes().size(), 1);
+        QCOMPARE(w->undoStack->count(), 1);
+        const RecordType optionsWithSetting = *w->sectopts;
+        QVERIFY(!recordDifference(optionsWithSetting, optionsAfterStep).isEmpty());
+        const auto controls = [&w] {
+            QDialog &dialog = *w->sectset;
+            return QStringList{
+                dialog.findChild<QRadioButton *>("radDotted")->isChecked() ? "dotted" : "continuous",
+                // The scale as a number: a refill writes the record's 500.0 for the typed 500.
+                numtext::repr(numtext::parseFloat(dialog.findChild<QLineEdit *>("edithscale")->text())),
+                dialog.findChild<QComboBox *>("cmbndelev")->currentText(),
+                dialog.findChild<QRadioButton *>("radprefix")->isChecked() ? "prefix" : "no prefix",
+                dialog.findChild<QLineEdit *>("editprefix")->text(),
+            };
+        };
+        const QStringList controlsWithSetting = controls();
+
+        // What the step changed comes back alone: the options the user set since stay.
+        const auto withStepFields = [](RecordType options, const RecordType &from) {
+            for (const char *field : {"NumSectionRows", "NumSectionColumns"})
+                options.setValue(QLatin1String(field), from.value(QLatin1String(field)));
+            return options;
+        };
+        w->undoEditAction->trigger();
+        QCOMPARE(positionTexts(w->gtable, 12), positionsBefore);
+        QCOMPARE(recordDifference(*w->sectopts, withStepFields(optionsWithSetting, optionsBefore)), QString());
+        QCOMPARE(recordDifference(*w->papersize, paperBefore), QString());
+        QCOMPARE(controls(), controlsWithSetting);
+
+        w->redoEditAction->trigger();
+        QCOMPARE(positionTexts(w->gtable, 12), positionsAfter);
+        QCOMPARE(recordDifference(*w->sectopts, withStepFields(optionsWithSetting, optionsAfterStep)), QString());
+        QCOMPARE(recordDifference(*w->papersize, paperAfterStep), QString());
+        QCOMPARE(controls(), controlsWithSetting);
+    }
+
+    // Sections without a position of their own have nothing to move: a confirmed change
+    // of the paper or of the rows and columns is a step of its own all the same, named
+    // after its dialog. Ctrl+Z right after it gives back that change and nothing else
+    // (the cell typed before it stays); an OK without a change makes no step.
+    void confirmedLayoutChangeIsItsOwnStep_data()
+    {
+        QTest::addColumn<QString>("dialogName");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("Page Setup A3 -> A1") << QStringLiteral("Page Setup") << true;
+        QTest::newRow("Page Setup unchanged") << QStringLiteral("Page Setup") << false;
+        QTest::newRow("Section Layout 2 x 3 -> 3 x 4") << QStringLiteral("Section Layout") << true;
+        QTest::newRow("Section Layout unchanged") << QStringLiteral("Section Layout") << false;
+    }
+
+    void confirmedLayoutChangeIsItsOwnStep()
+    {
+        QFETCH(QString, dialogName);
+        QFETCH(bool, changed);
+        WorkFolder work;
+        Window w;
+        openUnplacedSix(w, work);
+        w->tabs->setCurrentIndex(1);
+        // 1:1000, so that six sections fit on A3; the records as the dialogs write them.
+        w->sectopts->setValue(QStringLiteral("HozScale"), 1000.0);
+        w->sectset->setValues(*w->sectopts, CrossSectionList());
+        w->pagesetup->getValues();
+        CrossSectionList collected = w->gtable->getAllSections(w->NumGSection);
+        w->sectset->getValues(collected);
+        typeInCell(*w->gtable, 0, 0, QStringLiteral("0+007"));
+        QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : Edit cell"));
+        const RecordType optionsBefore = *w->sectopts;
+        const RecordType paperBefore = *w->papersize;
+        const QStringList positionsBefore = positionTexts(w->gtable, 6);
+
+        ScriptedDialogs seam;
+        const bool pageSetup = dialogName == QLatin1String("Page Setup");
+        seam.answerDialog([pageSetup, changed](QDialog &dialog) {
+            if (!show(dialog))
+                return -1;
+            if (changed && pageSetup)
+                change(dialog, QStringLiteral("Page Setup"));
+            else if (changed)
+                return stepRowsAndColumnsThenOk(dialog, Qt::Key_Down);
+            clickOk(dialog);
+            return dialog.result();
+        });
+        (pageSetup ? w->pagesetupAction : w->pagelayoutAction)->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        // Nothing stands away from its place: no question.
+        QCOMPARE(seam.boxes().size(), 0);
+        QCOMPARE(positionTexts(w->gtable, 6), positionsBefore);
+        if (!changed) {
+            QCOMPARE(w->undoStack->count(), 1);
+            QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : Edit cell"));
+            return;
+        }
+        QCOMPARE(w->undoStack->count(), 2);
+        QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : ") + dialogName);
+        const RecordType optionsAfter = *w->sectopts;
+        const RecordType paperAfter = *w->papersize;
+        QVERIFY(!(recordDifference(optionsAfter, optionsBefore) + recordDifference(paperAfter, paperBefore)).isEmpty());
+
+        w->undoEditAction->trigger();
+        QCOMPARE(recordDifference(*w->sectopts, optionsBefore), QString());
+        QCOMPARE(recordDifference(*w->papersize, paperBefore), QString());
+        QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("0+007"));
+        QCOMPARE(w->pagesetup->findChild<QRadioButton *>("radA3")->isChecked(), true);
+        QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : Edit cell"));
+        w->redoEditAction->trigger();
+        QCOMPARE(recordDifference(*w->sectopts, optionsAfter), QString());
+        QCOMPARE(recordDifference(*w->papersize, paperAfter), QString());
+        QCOMPARE(w->pagesetup->findChild<QRadioButton *>("radA1")->isChecked(), pageSetup);
     }
 };
 

@@ -80,9 +80,11 @@ private:
             w->tabs->setCurrentIndex(0);
             w->newfileAction->trigger();
         } else if (change == QLatin1String("typed")) {
-            w->ttable->item(6 + 4, 0)->setText("160.2");
+            w->tabs->setCurrentIndex(0);
+            typeInCell(*w->ttable, 6 + 4, 0, QStringLiteral("160.2"));
         } else if (change == QLatin1String("typed below the top")) {
-            w->ttable->item(6 + 4, 0)->setText("151.5");
+            w->tabs->setCurrentIndex(0);
+            typeInCell(*w->ttable, 6 + 4, 0, QStringLiteral("151.5"));
         } else if (change == QLatin1String("removed")) {
             w->tabs->setCurrentIndex(0);
             seam.answerBox(QMessageBox::Yes);
@@ -109,25 +111,6 @@ private:
             }
         }
         return {};
-    }
-
-    // Types into a cell through its editor as the user does, ending with Enter.
-    static void typeInCell(QTableWidget &table, int row, int column, const QString &text)
-    {
-        // The editor of an earlier edit is deleted later.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        table.setCurrentCell(row, column);
-        table.editItem(table.item(row, column));
-        auto *editor = table.viewport()->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The editor hands its text over and closes on the next turn of the event loop,
-        // as it does between two key presses.
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(table.viewport()->findChildren<QLineEdit *>().isEmpty());
     }
 
     // Brings the named page of a dialog's tab widget to the front, as a click on its tab does.

@@ -316,10 +316,12 @@ private slots:
                 QCOMPARE(drawnsections::cellOf(lines[k].center(), layout.input), QPoint(k / 2, k % 2));
             }
         }
-        // No question was asked about moving: the sections had no places to leave.
+        // No question was asked about moving: the sections had no places to leave. The
+        // change to A1 is a step of its own all the same (A3 was the paper already).
         for (const MessageBoxRequest &box : seam.boxes())
             QVERIFY(!box.text.contains(QStringLiteral("Move them")));
-        QCOMPARE(w->undoStack->count(), 0);
+        QCOMPARE(w->undoStack->count(), 1);
+        QCOMPARE(w->undoStack->text(0), QStringLiteral("Page Setup"));
     }
 
     // Offsets typed out of order are named before the viewer and the DXF dialog; Cancel

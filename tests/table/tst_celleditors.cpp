@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -69,6 +72,9 @@ private slots:
     void typedIntoSectionCell();
     void refusedNumberNeverReachesTheCell_data();
     void refusedNumberNeverReachesTheCell();
+    void refusedValueSaysWhy_data();
+    void refusedValueSaysWhy();
+    void correctedValueAfterARefusal();
     void escapeKeepsTheCell();
     void topGridColumnTakesOneDecimal();
     void focusOutReportsEndOfEditingWhateverTheText();
@@ -195,6 +201,133 @@ void TestCellEditors::refusedNumberNeverReachesTheCell()
     QCoreApplication::processEvents();
     QVERIFY(!editorOpen(*table, 3, 1));
     QCOMPARE(table->item(3, 1)->text(), QStringLiteral("7.000"));
+}
+
+namespace {
+
+// A section sheet (or, with topGrid, a top grid sheet) as the program shows it: in a
+// main window with a status bar.
+struct SheetInWindow
+{
+    explicit SheetInWindow(bool topGrid = false)
+    {
+        if (topGrid)
+            delegate = std::make_unique<EditColumnDoubleDelegate>(3, -10000, 10000, 1);
+        else
+            delegate = std::make_unique<EditGroundDoubleDelegate>(-100000, 100000, 3);
+        auto *sheet = new QTableWidget(12, 4);
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < 4; ++c)
+                sheet->setItem(r, c, new QTableWidgetItem(QStringLiteral("7.000")));
+        sheet->setItemDelegate(delegate.get());
+        window.setCentralWidget(sheet);
+        window.statusBar();
+        window.resize(600, 500);
+        window.show();
+        window.activateWindow();
+        table = sheet;
+    }
+
+    std::unique_ptr<QAbstractItemDelegate> delegate;
+    QMainWindow window;
+    QTableWidget *table = nullptr;
+};
+
+QString tipShown()
+{
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+const QString SectionLimits =
+    QStringLiteral(" It takes a number from -100000 to 100000 with at most 3 decimals; Escape keeps the old value.");
+
+} // namespace
+
+void TestCellEditors::refusedValueSaysWhy_data()
+{
+    QTest::addColumn<bool>("topGrid");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("said");
+    const int enter = Qt::Key_Enter;
+    QTest::newRow("elevation above the limits")
+        << false << 4 << "123456789.5" << enter
+        << QStringLiteral("\"123456789.5\" is outside the limits of this cell.") + SectionLimits;
+    QTest::newRow("offset below the limits, Return")
+        << false << 3 << "-100000.5" << int(Qt::Key_Return)
+        << QStringLiteral("\"-100000.5\" is outside the limits of this cell.") + SectionLimits;
+    QTest::newRow("thousands above the limits, Tab")
+        << false << 10 << "1,250,000" << int(Qt::Key_Tab)
+        << QStringLiteral("\"1,250,000\" is outside the limits of this cell.") + SectionLimits;
+    QTest::newRow("a lone sign") << false << 4 << "-" << enter
+                                 << QStringLiteral("\"-\" is not a complete number.") + SectionLimits;
+    QTest::newRow("emptied") << false << 1 << "" << enter << QStringLiteral("The cell needs a number.") + SectionLimits;
+    QTest::newRow("top grid: a comma that was no group of three")
+        << true << 2 << "1,25" << enter
+        << QStringLiteral("\"1,25\" has more decimals than this cell keeps. It takes a number from -10000 to 10000 "
+                          "with at most 1 decimal; Escape keeps the old value.");
+}
+
+void TestCellEditors::refusedValueSaysWhy()
+{
+    QFETCH(bool, topGrid);
+    QFETCH(int, row);
+    QFETCH(QString, keys);
+    QFETCH(int, key);
+    QFETCH(QString, said);
+    SheetInWindow sheet(topGrid);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    QTableWidget &table = *sheet.table;
+    const int col = 3;
+    QLineEdit *editor = openEditor(table, row, col);
+    QVERIFY(editor);
+    if (keys.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, keys);
+    QCOMPARE(editor->text(), keys);
+    QCOMPARE(tipShown(), QString());
+    QTest::keyClick(editor, Qt::Key(key));
+    QCoreApplication::processEvents();
+    // The editor stays open for a correction and says why where the user looks.
+    QVERIFY(editorOpen(table, row, col));
+    QCOMPARE(editor->text(), keys);
+    QCOMPARE(tipShown(), said);
+    QCOMPARE(editor->toolTip(), said);
+    QCOMPARE(sheet.window.statusBar()->currentMessage(), said);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QVERIFY(!editorOpen(table, row, col));
+    QCOMPARE(table.item(row, col)->text(), QStringLiteral("7.000"));
+    // The explanation leaves with the editor.
+    QTRY_COMPARE(tipShown(), QString());
+    QCOMPARE(sheet.window.statusBar()->currentMessage(), QString());
+}
+
+void TestCellEditors::correctedValueAfterARefusal()
+{
+    SheetInWindow sheet;
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    QTableWidget &table = *sheet.table;
+    QLineEdit *editor = openEditor(table, 4, 1);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "123456789.5");
+    QTest::keyClick(editor, Qt::Key_Enter);
+    QCoreApplication::processEvents();
+    QVERIFY(editorOpen(table, 4, 1));
+    QVERIFY(!tipShown().isEmpty());
+    // Mending the text takes the stale explanation away; Enter then writes the value.
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(editor, Qt::Key_Backspace);
+    QCOMPARE(editor->text(), QStringLiteral("12345"));
+    QTRY_COMPARE(tipShown(), QString());
+    QCOMPARE(editor->toolTip(), QString());
+    QCOMPARE(sheet.window.statusBar()->currentMessage(), QString());
+    QTest::keyClick(editor, Qt::Key_Enter);
+    QCoreApplication::processEvents();
+    QVERIFY(!editorOpen(table, 4, 1));
+    QCOMPARE(table.item(4, 1)->text(), QStringLiteral("12345"));
 }
 
 void TestCellEditors::escapeKeepsTheCell()

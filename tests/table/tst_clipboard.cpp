@@ -2,6 +2,7 @@
 
 #include "scripteddialogs.h"
 
+#include <QPushButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -40,6 +41,9 @@ private slots:
     void pasteOverASectionBlock();
     void pasteReadsNumbersAsTyped_data();
     void pasteReadsNumbersAsTyped();
+    void pasteReadsABlockByOneRule_data();
+    void pasteReadsABlockByOneRule();
+    void pasteCommaQuestionEndsOnEscape();
     void pasteNamesFieldsThatAreNotNumbers_data();
     void pasteNamesFieldsThatAreNotNumbers();
     void pasteRedoWritesWhatWasPasted();
@@ -245,6 +249,124 @@ void TestClipboard::pasteReadsNumbersAsTyped()
     QCOMPARE(f.texts(4, 2, 2), QStringList({"", ""}));
 }
 
+namespace {
+
+// The question asked when every comma of a block could mean either.
+QString eitherQuestion(const QString &field, const QString &place, const QString &thousands, const QString &decimal)
+{
+    return QStringLiteral("The commas of the pasted numbers can be read two ways; the first such number is \"%1\" "
+                          "(%2).\nDo the commas separate thousands?\nYes: \"%1\" is pasted as %3.\nNo: the comma "
+                          "is the decimal point, \"%1\" is pasted as %4.\nCancel: nothing is pasted.")
+        .arg(field, place, thousands, decimal);
+}
+
+const QString OffsetCol1 = QStringLiteral("Section # 1, Offset from CL.(m.) column 1");
+const QString ElevationCol1 = QStringLiteral("Section # 1, Elevation(m.) column 1");
+
+} // namespace
+
+void TestClipboard::pasteReadsABlockByOneRule_data()
+{
+    // The block is pasted at (3, 0): its first line into offsets, its second into
+    // elevations; cells lists (3, 0), (3, 1), (4, 0), (4, 1).
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("cells");
+    const int none = QMessageBox::NoButton;
+    const QString either = eitherQuestion("1,250", OffsetCol1, "1250", "1.250");
+    const auto bothWays = [](int fields) {
+        return QStringLiteral("The pasted numbers use the comma two ways: \"1,000.5\" (%1) separates thousands, "
+                              "\"1,5\" (%2) has a decimal comma. Read neither way, the %3 pasted fields with commas "
+                              "leave their cells empty.")
+            .arg(OffsetCol1, ElevationCol1, QString::number(fields));
+    };
+    const QString both = bothWays(2);
+    const QString ask = QStringLiteral("\nDo you want to paste anyway?");
+    QTest::newRow("a point after a comma: thousands for all")
+        << "1,000.5\n1,000" << none << QStringList{} << QStringList{"1000.5", "", "1000", ""};
+    QTest::newRow("several groups of three: thousands for all")
+        << "1,250,000\t-2,500\n3,750" << none << QStringList{} << QStringList{"1250000", "-2500", "3750", ""};
+    QTest::newRow("a decimal comma for all") << "1,5\n2,75" << none << QStringList{}
+                                              << QStringList{"1.5", "", "2.75", ""};
+    QTest::newRow("a decimal comma decides a group of three")
+        << "1,250\n2,75" << none << QStringList{} << QStringList{"1.250", "", "2.75", ""};
+    QTest::newRow("both shown, pasted without the commas")
+        << "1,000.5\t7\n1,5\t2,500" << int(QMessageBox::Ok) << QStringList{bothWays(3) + ask}
+        << QStringList{"", "7", "", ""};
+    QTest::newRow("both shown, and a word")
+        << "1,000.5\tabc\n1,5" << int(QMessageBox::Ok)
+        << QStringList{both + QStringLiteral("\n1 pasted field is not a number and leaves its cell empty: "
+                                            "\"abc\" (Section # 1, Offset from CL.(m.) column 2).") + ask}
+        << QStringList{"", "", "", ""};
+    QTest::newRow("both shown, cancelled") << "1,000.5\n1,5" << int(QMessageBox::Cancel)
+                                           << QStringList{both + ask} << QStringList{"", "", "", ""};
+    QTest::newRow("either: thousands") << "1,250\n2,500" << int(QMessageBox::Yes) << QStringList{either}
+                                       << QStringList{"1250", "", "2500", ""};
+    QTest::newRow("either: decimal comma") << "1,250\n2,500" << int(QMessageBox::No) << QStringList{either}
+                                           << QStringList{"1.250", "", "2.500", ""};
+    QTest::newRow("either: go back") << "1,250\n2,500" << int(QMessageBox::Cancel) << QStringList{either}
+                                     << QStringList{"", "", "", ""};
+    QTest::newRow("either after plain numbers, signed")
+        << "12.5\t-1,250\n3" << int(QMessageBox::Yes)
+        << QStringList{eitherQuestion("-1,250", "Section # 1, Offset from CL.(m.) column 2", "-1250", "-1.250")}
+        << QStringList{"12.5", "-1250", "3", ""};
+    QTest::newRow("plain numbers") << "1000.5\t2.5e3\n1000" << none << QStringList{}
+                                   << QStringList{"1000.5", "2.5e3", "1000", ""};
+}
+
+void TestClipboard::pasteReadsABlockByOneRule()
+{
+    QFETCH(QString, clip);
+    QFETCH(int, answer);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, cells);
+    ScriptedDialogs dialogs;
+    if (answer != QMessageBox::NoButton)
+        dialogs.answerBox(QMessageBox::StandardButton(answer));
+    TableFixture f;
+    f.select(3, 0, 3, 0);
+    clipboard()->setText(clip);
+    f.table->pasteFromClipboard();
+    QCOMPARE(boxTexts(dialogs), asked);
+    for (const MessageBoxRequest &box : dialogs.boxes()) {
+        const bool either = box.buttons.testFlag(QMessageBox::Yes);
+        QCOMPARE(box.kind, MessageKind::Question);
+        QCOMPARE(box.title, QStringLiteral("Warning"));
+        QCOMPARE(box.buttons, either ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                                     : QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.defaultButton, QMessageBox::Cancel);
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.parent.data(), f.table.get());
+    }
+    QCOMPARE(f.texts(3, 0, 2) + f.texts(4, 0, 2), cells);
+    const bool pasted = answer != QMessageBox::Cancel;
+    QCOMPARE(f.stack.count(), pasted ? 1 : 0);
+    f.stack.undo();
+    QCOMPARE(f.texts(3, 0, 2) + f.texts(4, 0, 2), QStringList({"", "", "", ""}));
+    f.stack.redo();
+    QCOMPARE(f.texts(3, 0, 2) + f.texts(4, 0, 2), pasted ? cells : QStringList({"", "", "", ""}));
+}
+
+void TestClipboard::pasteCommaQuestionEndsOnEscape()
+{
+    ScriptedDialogs dialogs;
+    dialogs.answerBox(QMessageBox::Cancel);
+    TableFixture f;
+    f.select(3, 0, 3, 0);
+    clipboard()->setText("1,250");
+    f.table->pasteFromClipboard();
+    QCOMPARE(dialogs.boxes().size(), 1);
+    // The real box of that question: Cancel is its default, and Escape answers it.
+    const auto box = buildMessageBox(dialogs.boxes().at(0));
+    QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::Cancel));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QTest::keyClick(box.get(), Qt::Key_Escape);
+    QCOMPARE(box->standardButton(box->clickedButton()), QMessageBox::Cancel);
+    QCOMPARE(f.text(3, 0), QString());
+}
+
 void TestClipboard::pasteNamesFieldsThatAreNotNumbers_data()
 {
     QTest::addColumn<QString>("clip");
@@ -253,14 +375,14 @@ void TestClipboard::pasteNamesFieldsThatAreNotNumbers_data()
     QTest::addColumn<QStringList>("offsets");
     QTest::addColumn<QStringList>("elevations");
     // From (0, 0): a name, two empty lines over the paper cells, then points.
-    const QString clip = QStringLiteral("KM 1\n\n\n1,5\tabc\t2,75\n1,250.75\t\t1.250,5");
+    const QString clip = QStringLiteral("KM 1\n\n\n1,5\tabc\t2,75\n12,5\t\t1.250,5");
     const QString two = QStringLiteral("2 pasted fields are not numbers and leave their cells empty; the first is "
                                        "\"abc\" (Section # 1, Offset from CL.(m.) column 2).\n"
                                        "Do you want to paste anyway?");
     QTest::newRow("two, cancelled") << clip << int(QMessageBox::Cancel) << two << QStringList{"", "", ""}
                                     << QStringList{"", "", ""};
     QTest::newRow("two, pasted") << clip << int(QMessageBox::Ok) << two << QStringList{"1.5", "", "2.75"}
-                                 << QStringList{"1250.75", "", ""};
+                                 << QStringList{"12.5", "", ""};
     QTest::newRow("one, a long line shortened")
         << QStringLiteral("\n\n\n1\n2\t") + QString(60, QLatin1Char('w')) << int(QMessageBox::Ok)
         << QStringLiteral("1 pasted field is not a number and leaves its cell empty: \"")
