@@ -135,12 +135,14 @@ bool CommandTablePasteFromClipboard::decideCommas(const QList<NumberField> &fiel
     box.title = Title;
     box.text = QStringLiteral("The commas of the pasted numbers can be read two ways; the first such number is "
                               "%1.\nDo the commas separate thousands?\n"
-                              "Yes: %2 is pasted as %3.\n"
-                              "No: the comma is the decimal point, %2 is pasted as %4.\n"
+                              "Thousands: %2 is pasted as %3.\n"
+                              "Decimal comma: the comma is the decimal point, %2 is pasted as %4.\n"
                               "Cancel: nothing is pasted.")
                    .arg(named(first.text, first.row, first.col), shown, asThousands, asDecimal);
     box.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     box.defaultButton = QMessageBox::Cancel;
+    box.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Thousands")},
+                       {QMessageBox::No, QStringLiteral("Decimal comma")}};
     box.textFormat = Qt::PlainText;
     switch (dialogs().messageBox(box)) {
     case QMessageBox::Yes: m_meaning = CommaMeaning::Thousands; return true;

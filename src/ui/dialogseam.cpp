@@ -136,6 +136,10 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageBoxRequest &request)
     if (!request.iconPath.isEmpty())
         box->setIconPixmap(QPixmap(request.iconPath));
     box->setTextFormat(request.textFormat);
+    for (auto label = request.buttonTexts.cbegin(); label != request.buttonTexts.cend(); ++label) {
+        if (QAbstractButton *button = box->button(label.key()))
+            button->setText(label.value());
+    }
     if (request.windowFlags)
         box->setWindowFlags(*request.windowFlags);
     // Escape and the close button answer as dismissAnswer says; a box with neither

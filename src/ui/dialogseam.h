@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -31,6 +32,9 @@ struct MessageBoxRequest {
     QString iconPath;
     // Texts that hold a path or a file's words are plain text, never guessed as rich.
     Qt::TextFormat textFormat = Qt::AutoText;
+    // Labels in place of the standard buttons' own, where "Yes" and "No" would not say
+    // what each answer does.
+    QMap<QMessageBox::StandardButton, QString> buttonTexts;
     // Replaces the box's window flags when set (for example a box that stays on top).
     std::optional<Qt::WindowFlags> windowFlags;
 };

@@ -255,8 +255,8 @@ namespace {
 QString eitherQuestion(const QString &field, const QString &place, const QString &thousands, const QString &decimal)
 {
     return QStringLiteral("The commas of the pasted numbers can be read two ways; the first such number is \"%1\" "
-                          "(%2).\nDo the commas separate thousands?\nYes: \"%1\" is pasted as %3.\nNo: the comma "
-                          "is the decimal point, \"%1\" is pasted as %4.\nCancel: nothing is pasted.")
+                          "(%2).\nDo the commas separate thousands?\nThousands: \"%1\" is pasted as %3.\nDecimal comma: "
+                          "the comma is the decimal point, \"%1\" is pasted as %4.\nCancel: nothing is pasted.")
         .arg(field, place, thousands, decimal);
 }
 
@@ -357,8 +357,11 @@ void TestClipboard::pasteCommaQuestionEndsOnEscape()
     clipboard()->setText("1,250");
     f.table->pasteFromClipboard();
     QCOMPARE(dialogs.boxes().size(), 1);
-    // The real box of that question: Cancel is its default, and Escape answers it.
+    // The real box of that question: its answers say what they do, Cancel is its
+    // default, and Escape answers it.
     const auto box = buildMessageBox(dialogs.boxes().at(0));
+    QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("Thousands"));
+    QCOMPARE(box->button(QMessageBox::No)->text(), QStringLiteral("Decimal comma"));
     QCOMPARE(static_cast<QAbstractButton *>(box->defaultButton()), box->button(QMessageBox::Cancel));
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
