@@ -44,6 +44,16 @@ private:
         }
     }
 
+    // 1:1000, so that six sections fit on A3; the records as the dialogs write them.
+    static void useScaleThatFitsA3(Window &w)
+    {
+        w->sectopts->setValue(QStringLiteral("HozScale"), 1000.0);
+        w->sectset->setValues(*w->sectopts, CrossSectionList());
+        w->pagesetup->getValues();
+        CrossSectionList collected = w->gtable->getAllSections(w->NumGSection);
+        w->sectset->getValues(collected);
+    }
+
     // 12 sections on A3 (2 x 3), the first six copied to their places as the layout's
     // copy writes them, the other six at places of their own past the grid; nothing to
     // undo and nothing to save.
@@ -54,12 +64,7 @@ private:
             section->paperPos()[2] = 103.0;
         QVERIFY(openGroundFile(w, work.path("g.gxml"), sections));
         w->tabs->setCurrentIndex(1);
-        // 1:1000, so that six sections fit on A3; the records as the dialogs write them.
-        w->sectopts->setValue(QStringLiteral("HozScale"), 1000.0);
-        w->sectset->setValues(*w->sectopts, CrossSectionList());
-        w->pagesetup->getValues();
-        CrossSectionList collected = w->gtable->getAllSections(w->NumGSection);
-        w->sectset->getValues(collected);
+        useScaleThatFitsA3(w);
         const sheetplacement::SheetLayout a3 = layoutOf(w);
         QVERIFY(a3.sections);
         w->updateSectionLayoutCoorsEvent(a3.sections->rows, a3.sections->cols, a3.sections->orgcls);
@@ -420,12 +425,7 @@ private slots:
         Window w;
         openUnplacedSix(w, work);
         w->tabs->setCurrentIndex(1);
-        // 1:1000, so that six sections fit on A3; the records as the dialogs write them.
-        w->sectopts->setValue(QStringLiteral("HozScale"), 1000.0);
-        w->sectset->setValues(*w->sectopts, CrossSectionList());
-        w->pagesetup->getValues();
-        CrossSectionList collected = w->gtable->getAllSections(w->NumGSection);
-        w->sectset->getValues(collected);
+        useScaleThatFitsA3(w);
         typeInCell(*w->gtable, 0, 0, QStringLiteral("0+007"));
         QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : Edit cell"));
         const RecordType optionsBefore = *w->sectopts;

@@ -41,6 +41,15 @@ QLineEdit *openEditor(QTableWidget &table, int row, int col)
     return editor;
 }
 
+// Types the keys over the editor's selected text; no keys empties it with Delete.
+void typeOver(QLineEdit *editor, const QString &keys)
+{
+    if (keys.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, keys);
+}
+
 bool editorOpen(QTableWidget &table, int row, int col)
 {
     return table.indexWidget(table.model()->index(row, col)) != nullptr;
@@ -188,10 +197,7 @@ void TestCellEditors::refusedNumberNeverReachesTheCell()
     QVERIFY(QTest::qWaitForWindowActive(table.get()));
     QLineEdit *editor = openEditor(*table, 3, 1);
     QVERIFY(editor);
-    if (keys.isEmpty())
-        QTest::keyClick(editor, Qt::Key_Delete);
-    else
-        QTest::keyClicks(editor, keys);
+    typeOver(editor, keys);
     QCOMPARE(editor->text(), keys);
     QTest::keyClick(editor, Qt::Key_Enter);
     QCoreApplication::processEvents();
@@ -282,10 +288,7 @@ void TestCellEditors::refusedValueSaysWhy()
     const int col = 3;
     QLineEdit *editor = openEditor(table, row, col);
     QVERIFY(editor);
-    if (keys.isEmpty())
-        QTest::keyClick(editor, Qt::Key_Delete);
-    else
-        QTest::keyClicks(editor, keys);
+    typeOver(editor, keys);
     QCOMPARE(editor->text(), keys);
     QCOMPARE(tipShown(), QString());
     QTest::keyClick(editor, Qt::Key(key));
