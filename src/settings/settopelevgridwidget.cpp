@@ -45,6 +45,20 @@ SetTopElevGridWidget::TopGrid readTopGrid(double value, Origin origin)
     return grid;
 }
 
+// Files written before their top grids were set, and files from other programs, hold
+// 0.0 there. A 0.0 the section's points rise above (in a hydrographic survey, where
+// the values grow downwards, reach above) would draw them across their top grid line:
+// nobody chose it.
+bool pointsPassZero(const CrossSection &section, bool hydrographic)
+{
+    if (hydrographic) {
+        const std::optional<double> lowest = section.minElevation();
+        return lowest && *lowest < 0.0;
+    }
+    const std::optional<double> highest = section.maxElevation();
+    return highest && *highest > 0.0;
+}
+
 } // namespace
 
 SetTopElevGridWidget::SetTopElevGridWidget(QWidget *parent, double ratio, const QFont &font)
@@ -154,9 +168,14 @@ void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
             setTopGrid(row, readTopGrid(value, Origin::Own));
         return;
     }
+    if (value == 0.0 && pointsPassZero(section, m_hydrographic)) {
+        setTopGrid(row, automaticCell(row));
+        return;
+    }
     TopGrid grid = readTopGrid(value, Origin::Read);
     grid.groundMax = shownNumber(row, GroundMaxColumn);
     grid.groundMin = section.minElevation();
+    grid.hydrographic = m_hydrographic;
     setTopGrid(row, grid);
     if (m_typicalLoaded)
         decide(row);
@@ -178,7 +197,7 @@ void SetTopElevGridWidget::decide(int row)
     std::optional<TopGrid> grid = topGrid(row);
     if (!grid || grid->origin != Origin::Read)
         return;
-    if (grid->value == automaticTopGrid(row, grid->groundMax, grid->groundMin)) {
+    if (grid->value == automaticTopGrid(row, grid->groundMax, grid->groundMin, grid->hydrographic)) {
         setTopGrid(row, automaticCell(row));
     } else {
         grid->origin = Origin::Own;
@@ -261,12 +280,13 @@ double SetTopElevGridWidget::topGridValue(int row) const
 double SetTopElevGridWidget::automaticTopGrid(int row) const
 {
     return automaticTopGrid(row, shownNumber(row, GroundMaxColumn),
-                            row < m_groundMinima.size() ? m_groundMinima[row] : std::nullopt);
+                            row < m_groundMinima.size() ? m_groundMinima[row] : std::nullopt, m_hydrographic);
 }
 
-double SetTopElevGridWidget::automaticTopGrid(int row, double groundMax, std::optional<double> groundMin) const
+double SetTopElevGridWidget::automaticTopGrid(int row, double groundMax, std::optional<double> groundMin,
+                                              bool hydrographic) const
 {
-    if (m_hydrographic) {
+    if (hydrographic) {
         std::optional<double> lowest;
         for (const std::optional<double> &minimum :
              {groundMin, row < m_typicalMinima.size() ? m_typicalMinima[row] : std::nullopt}) {
@@ -318,6 +338,7 @@ void SetTopElevGridWidget::updateGroundRows(const CrossSectionList &sections)
     for (int row = 0; row < sections.size(); ++row) {
         if (!sections[row])
             continue;
+        groundChanged(row, *sections[row]);
         setSectionCells(row, *sections[row]);
         if (!hasOwnTopGrid(row))
             setTopGrid(row, automaticCell(row));

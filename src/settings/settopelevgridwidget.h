@@ -18,10 +18,13 @@
 // A row's top grid elevation is its own when the user typed it, or when a file held it
 // and it is not the value the section's points and the typical sheet give
 // automatically. A value read while no typical sheet is loaded keeps its number until
-// one is, and is decided then: what the automatic value would have been does not
-// depend on the order the files are opened in. A row without one (an imported, typed
-// or added section, or a computed value saved and read again) shows the automatic
-// value, which follows the maxima at every update until the user types over it.
+// it is decided: when a typical sheet with points comes, or when its section's
+// extremes first differ from those it was read with, whichever is first, always
+// against the points it was read with, so the opening order does not change the
+// answer. A row without one (an imported, typed or added section, a computed value
+// saved and read again, or a 0.0 the section's points stand above, or reach above in
+// a hydrographic survey) shows the automatic value, which follows the maxima at every
+// update until the user types over it.
 class SetTopElevGridWidget : public QTableWidget
 {
     Q_OBJECT
@@ -38,7 +41,7 @@ public:
     enum class Origin {
         Automatic, // follows the maxima
         Own,       // typed, or read and not the automatic value
-        Read,      // read while no typical sheet was loaded: kept, and decided when one is
+        Read,      // read while no typical sheet was loaded: kept until decided
     };
     // A section's top grid elevation as the table keeps it beside the cell showing it.
     struct TopGrid
@@ -48,18 +51,21 @@ public:
         Origin origin = Origin::Automatic;
         // The text the cell was given; another text there was typed, and is the row's own.
         QString text;
-        // Of a value read: the extremes of the points it was read with, which decide it.
+        // Of a value read: the extremes of the points it was read with and the survey
+        // type, which decide it.
         double groundMax = 0.0;
         std::optional<double> groundMin;
+        bool hydrographic = false;
     };
     // The top grid elevations of rows taken out of the table; none where a row had no cell.
     using TopGridCells = std::vector<std::optional<TopGrid>>;
 
     // Resizes the table to the sections and fills the name, ground maximum and top grid
     // columns. A section without points is automatic when its value is 0 and its own
-    // otherwise; one with points is automatic when its value is the automatic one, its
-    // own when not, and read (undecided) while no typical sheet is loaded. The rows kept
-    // keep their typical maximum. An empty list changes nothing.
+    // otherwise; one with points is automatic when its value is 0 and its points stand
+    // above it, else automatic when its value is the automatic one, its own when not,
+    // and read (undecided) while no typical sheet is loaded. The rows kept keep their
+    // typical maximum. An empty list changes nothing.
     void setGroundValues(const CrossSectionList &sections);
     // Grows the table to the typical sections when they are more, never shrinks it;
     // fills the typical maximum of each row that has a typical section and empties it in
@@ -74,8 +80,9 @@ public:
     // and the typical maxima stay.
     void clearGroundValues();
     // Gives the table one row per section, with the sections' names and ground maxima;
-    // a row without a top grid elevation of its own shows the automatic one. The own
-    // values stay as they are. An empty list changes nothing.
+    // a value read is decided as groundChanged decides it, and a row without a top grid
+    // elevation of its own shows the automatic one. The own values stay as they are.
+    // An empty list changes nothing.
     void updateGroundRows(const CrossSectionList &sections);
     // Sets every row that shows a maximum to its automatic top grid elevation.
     void setAutoTopGridEelv();
@@ -128,7 +135,7 @@ private:
     // hydrographic survey, at or below the lower of the two minima.
     double automaticTopGrid(int row) const;
     // The same over the given ground extremes and the row's typical section.
-    double automaticTopGrid(int row, double groundMax, std::optional<double> groundMin) const;
+    double automaticTopGrid(int row, double groundMax, std::optional<double> groundMin, bool hydrographic) const;
     void refreshAutomaticCells();
     // Whether the row's top grid elevation came from a file or was typed.
     bool hasOwnTopGrid(int row) const;

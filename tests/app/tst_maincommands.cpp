@@ -21,6 +21,7 @@
 #include "viewer/sectionviewerdialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -96,8 +97,9 @@ private:
     }
 
     // Whether every ground point of every section the viewer got lies on the section's
-    // grid: at or below its top grid line and above its bottom line.
-    static QString pointsOnTheirGrid(const SectionViewerDialog &viewer)
+    // grid: at or below its top grid line and, unless only the top counts, above its
+    // bottom line.
+    static QString pointsOnTheirGrid(const SectionViewerDialog &viewer, bool bottomToo = true)
     {
         const RecordType &options = *viewer.get_sectopts();
         for (const CrossSectionPtr &section : viewer.get_gsections()) {
@@ -105,7 +107,7 @@ private:
             const double gridHeight = 10.0 * frame.numHozTopBottom * frame.vertGridSpace / frame.vidx;
             for (const QList<double> &point : section->sectionPoints()) {
                 const double y = frame.toPaper(point)[1];
-                if (y > frame.Y || y < frame.Y - gridHeight)
+                if (y > frame.Y || (bottomToo && y < frame.Y - gridHeight))
                     return QStringLiteral("%1: elevation %2 is drawn off the grid topped at %3")
                         .arg(section->sectionName(), numtext::repr(point[1]), numtext::repr(frame.topgridelev));
             }
@@ -297,7 +299,8 @@ private slots:
         QVERIFY(saved.success);
         const auto changed = [&](const char *name) { return change == QLatin1String(name) && kept; };
         QCOMPARE(saved.sectops->real("HozScale"), changed("scale") ? 2500.0 : 500.0);
-        QCOMPARE(saved.sections.first()->paperPos()[2], changed("top grid") ? 312.5 : 0.0);
+        // The file's 0.0 stood under the points: the section had the automatic 101.
+        QCOMPARE(saved.sections.first()->paperPos()[2], changed("top grid") ? 312.5 : 101.0);
         QCOMPARE(saved.papersize->integer("Size"), changed("paper") ? 1 : 4);
         QCOMPARE(saved.projinfo->text("ProjectName"),
                  changed("project name") ? QStringLiteral("Canal works") : QStringLiteral("คลองส่งน้ำ"));
@@ -756,6 +759,134 @@ private slots:
         QCOMPARE(saved != stored, changed);
     }
 
+    // The top grids the window saves now; whether the viewer draws every point on its
+    // section's grid ("" when it does).
+    static QList<double> savedAfterSave(Window &w, const QString &path)
+    {
+        w->tabs->setCurrentIndex(1);
+        w->savefileAction->trigger();
+        RecordTable records;
+        QList<double> values;
+        for (const CrossSectionPtr &section : readBack(path, records).sections)
+            values << section->paperPos().value(2);
+        return values;
+    }
+    static QString drawnOffTheGrid(Window &w, ScriptedDialogs &seam, bool bottomToo)
+    {
+        QString offGrid = QStringLiteral("the viewer was not shown");
+        seam.answerDialog([&offGrid, bottomToo](QDialog &dialog) {
+            offGrid = pointsOnTheirGrid(static_cast<SectionViewerDialog &>(dialog), bottomToo);
+            return int(QDialog::Rejected);
+        });
+        w->sectionviewerAction->trigger();
+        return offGrid;
+    }
+
+    // A ground file saved with the top grids the program computed (101, 102, 102),
+    // reopened alone or with a lower typical sheet: a point of section 1 raised to
+    // 120.5 by typing or pasting, the saved value follows it, also after undo and redo.
+    void computedTopGridFollowsItsPointsAfterAReopen_data()
+    {
+        QTest::addColumn<QString>("typical"); // "", "first" or "after" the raise
+        QTest::addColumn<QString>("raise");   // "typed", "pasted"
+        QTest::addColumn<QStringList>("then");
+        QTest::addColumn<QList<double>>("saved");
+        const QList<double> followed{101, 121, 102};
+        QTest::newRow("alone, typed") << "" << "typed" << QStringList() << followed;
+        QTest::newRow("alone, pasted") << "" << "pasted" << QStringList() << followed;
+        QTest::newRow("alone, pasted, undone") << "" << "pasted" << QStringList{"undo"} << QList<double>{101, 102, 102};
+        QTest::newRow("alone, pasted, undone, redone")
+            << "" << "pasted" << QStringList{"undo", "redo"} << followed;
+        QTest::newRow("typical sheet first, typed") << "first" << "typed" << QStringList() << followed;
+        QTest::newRow("typical sheet after, typed") << "after" << "typed" << QStringList() << followed;
+    }
+
+    void computedTopGridFollowsItsPointsAfterAReopen()
+    {
+        QFETCH(QString, typical);
+        QFETCH(QString, raise);
+        QFETCH(QStringList, then);
+        QFETCH(QList<double>, saved);
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        CrossSectionList ground = makeSections(3, 100.0);
+        const QList<double> computed{101, 102, 102};
+        for (int k = 0; k < 3; ++k)
+            ground[k]->paperPos()[2] = computed[k];
+        writeGroundFile(path, ground);
+        writeTypicalFile(work.path("t.txml"), makeSections(3, 90.0));
+        Window w;
+        ScriptedDialogs seam;
+        if (typical == QLatin1String("first"))
+            QVERIFY(w->loadXMLFile(work.path("t.txml")));
+        QVERIFY(w->loadXMLFile(path));
+        QCOMPARE(savedAfterSave(w, path), computed);
+
+        w->tabs->setCurrentIndex(1);
+        if (raise == QLatin1String("typed")) {
+            typeInCell(*w->gtable, 6 + 4, 0, QStringLiteral("120.5"));
+        } else {
+            QApplication::clipboard()->setText(QStringLiteral("120.5"));
+            w->gtable->setCurrentCell(6 + 4, 0, QItemSelectionModel::ClearAndSelect);
+            seam.answerBox(QMessageBox::Yes);
+            w->pasteEditAction->trigger();
+        }
+        QCOMPARE(w->gtable->item(6 + 4, 0)->text(), QStringLiteral("120.5"));
+        if (typical == QLatin1String("after"))
+            QVERIFY(w->loadXMLFile(work.path("t.txml")));
+        for (const QString &step : then)
+            (step == QLatin1String("undo") ? w->undoEditAction : w->redoEditAction)->trigger();
+        QCOMPARE(savedAfterSave(w, path), saved);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        // The raised section is deeper than its grid: nothing is drawn above it.
+        const QString offGrid = drawnOffTheGrid(w, seam, false);
+        QVERIFY2(offGrid.isEmpty(), qPrintable(offGrid));
+    }
+
+    // Top grids of 0.0 in a file (written before they were set, or by another program):
+    // under the points they are the automatic value at once, without a change to save;
+    // above every point of a section below the datum they stay, and a section without
+    // points keeps its stored value, whichever file is opened first.
+    void zeroTopGridsUnderThePointsAreAutomaticAtOnce_data()
+    {
+        QTest::addColumn<QString>("typical"); // "", "first" or "after"
+        QTest::newRow("ground file alone") << "";
+        QTest::newRow("typical file first") << "first";
+        QTest::newRow("typical file after") << "after";
+    }
+
+    void zeroTopGridsUnderThePointsAreAutomaticAtOnce()
+    {
+        QFETCH(QString, typical);
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        writeGroundFile(path, {testsections::section("0+000", {10.0, 20.0, 0.0}, {{-5.0, 101.3}, {5.0, 99.0}}),
+                               testsections::section("0+025", {20.0, 20.0, 0.0}, {{-5.0, -1.2}, {5.0, -4.0}}),
+                               testsections::section("0+050", {30.0, 20.0, 140.0}, {})});
+        // Lower than the ground, above the section below the datum.
+        CrossSectionList typicalSections;
+        for (int k = 0; k < 3; ++k)
+            typicalSections << testsections::section("T", {0.0, 0.0, 0.0}, {{-3.0, 90.0}, {3.0, 88.0}});
+        writeTypicalFile(work.path("t.txml"), typicalSections);
+        Window w;
+        ScriptedDialogs seam;
+        const QStringList files = typical == QLatin1String("first")   ? QStringList{work.path("t.txml"), path}
+                                  : typical == QLatin1String("after") ? QStringList{path, work.path("t.txml")}
+                                                                      : QStringList{path};
+        for (const QString &file : files) {
+            seam.answerFile(file);
+            w->openfileAction->trigger();
+            QCoreApplication::processEvents();
+            QVERIFY(!w->fGDirty);
+        }
+        const QString offGrid = drawnOffTheGrid(w, seam, true);
+        QVERIFY2(offGrid.isEmpty(), qPrintable(offGrid));
+        QVERIFY(!w->fGDirty);
+        QCOMPARE(savedAfterSave(w, path), (QList<double>{102, 0, 140}));
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QVERIFY(seam.boxes().isEmpty());
+    }
+
     // A section added to an opened sheet has a row in the settings, with the automatic
     // top grid elevation; the stored ones stay until "Automatic" replaces them all.
     void settingsShowEveryGroundSection()
@@ -763,7 +894,7 @@ private slots:
         WorkFolder work;
         CrossSectionList stored = makeSections(3);
         for (const CrossSectionPtr &section : stored)
-            section->setPaperPos({10.0, 20.0, 0.0});
+            section->setPaperPos({10.0, 20.0, 130.0});
         Window w;
         QVERIFY(openGroundFile(w, work.path("g.gxml"), stored));
         ScriptedDialogs seam;
@@ -795,7 +926,7 @@ private slots:
         seam.answerBox(QMessageBox::Yes);
         w->setxsectionAction->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);
-        QCOMPARE(before, (QStringList{"   0.0", "   0.0", "   0.0", "120"}));
+        QCOMPARE(before, (QStringList{" 130.0", " 130.0", " 130.0", "120"}));
         QCOMPARE(after, (QStringList{"101", "102", "102", "120"}));
 
         QList<double> viewed;

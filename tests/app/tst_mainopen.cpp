@@ -769,11 +769,12 @@ private slots:
         QVERIFY(!w->fTDirty);
     }
 
-    // A ground file of three sections: one whose points give 122 and that holds 122 of
-    // its own, one without points holding 150, and one holding the 152 its typical
-    // section gives. Opened before or after its typical file (three sections reaching
-    // up to 151.2), it is saved the same, and opening the typical file after it
-    // changes nothing to save.
+    // A ground file of five sections: 151 and 122 of the user's (122 is also what the
+    // points alone give), one without points holding 150, and two holding the 152 the
+    // typical sections give. Opened before or after its typical file (five sections
+    // reaching up to 151.125), it is saved the same, and opening the typical file after
+    // it changes nothing to save. Then the points of the section holding 122 and of
+    // the first holding 152 are raised by typing: only the computed value follows.
     void openingOrderDoesNotDecideTheTopGrids_data()
     {
         QTest::addColumn<bool>("binaryTypical");
@@ -789,22 +790,38 @@ private slots:
         if (binaryTypical) {
             Header header;
             header.sectionType = 0;
-            QByteArray body = header.bytes() + int16(3);
-            for (int k = 0; k < 3; ++k)
-                body += typicalSection("T" + QByteArray::number(k), 0, 0, 0, {{151.2, -3.0, 0.0}, {149.0, 3.0, 0.0}});
+            QByteArray body = header.bytes() + int16(5);
+            for (int k = 0; k < 5; ++k)
+                body += typicalSection("T" + QByteArray::number(k), 0, 0, 0, {{151.125, -3.0, 0.0}, {149.0, 3.0, 0.0}});
             QVERIFY(testfiles::writeBytes(typical, body));
         } else {
             CrossSectionList sections;
-            for (int k = 0; k < 3; ++k)
-                sections << testsections::section("T", {0.0, 0.0, 0.0}, {{-3.0, 151.2}, {3.0, 149.0}});
+            for (int k = 0; k < 5; ++k)
+                sections << testsections::section("T", {0.0, 0.0, 0.0}, {{-3.0, 151.125}, {3.0, 149.0}});
             writeTypicalFile(typical, sections);
         }
         const CrossSectionList ground = {
-            testsections::section("0+000", {10.0, 20.0, 122.0}, {{-5.0, 121.5}, {5.0, 119.0}}),
-            testsections::section("0+025", {20.0, 20.0, 150.0}, {}),
-            testsections::section("0+050", {30.0, 20.0, 152.0}, {{-5.0, 121.5}, {5.0, 119.0}})};
+            testsections::section("0+000", {10.0, 20.0, 151.0}, {{-5.0, 121.5}, {5.0, 119.0}}),
+            testsections::section("0+025", {20.0, 20.0, 122.0}, {{-5.0, 121.5}, {5.0, 119.0}}),
+            testsections::section("0+050", {30.0, 20.0, 150.0}, {}),
+            testsections::section("0+075", {40.0, 20.0, 152.0}, {{-5.0, 121.5}, {5.0, 119.0}}),
+            testsections::section("0+100", {50.0, 20.0, 152.0}, {{-5.0, 125.0}, {5.0, 119.0}})};
+        const auto savedTopGrids = [](const QString &path) {
+            RecordTable records;
+            QList<double> topGrids;
+            for (const CrossSectionPtr &section : readBack(path, records).sections)
+                topGrids << section->paperPos().value(2);
+            return topGrids;
+        };
+        // Everything but the moment of the save.
+        const auto savedFile = [](const QString &path) {
+            QList<QByteArray> lines = testfiles::readBytes(path).split('\n');
+            lines.removeIf([](const QByteArray &line) { return line.contains("<DateCreated>"); });
+            return lines.join('\n');
+        };
 
         QList<QByteArray> saved;
+        QList<QByteArray> raised;
         for (const bool typicalFirst : {true, false}) {
             const QString path = work.path(typicalFirst ? "typical-first.gxml" : "ground-first.gxml");
             writeGroundFile(path, ground);
@@ -820,17 +837,18 @@ private slots:
             w->tabs->setCurrentIndex(1);
             w->savefileAction->trigger();
             QVERIFY(seam.boxes().isEmpty());
-            RecordTable records;
-            QList<double> topGrids;
-            for (const CrossSectionPtr &section : readBack(path, records).sections)
-                topGrids << section->paperPos().value(2);
-            QCOMPARE(topGrids, (QList<double>{122, 150, 152}));
-            // Everything but the moment of the save.
-            QList<QByteArray> lines = testfiles::readBytes(path).split('\n');
-            lines.removeIf([](const QByteArray &line) { return line.contains("<DateCreated>"); });
-            saved << lines.join('\n');
+            QCOMPARE(savedTopGrids(path), (QList<double>{151, 122, 150, 152, 152}));
+            saved << savedFile(path);
+
+            typeInCell(*w->gtable, 6 * 1 + 4, 0, QStringLiteral("130.2"));
+            typeInCell(*w->gtable, 6 * 3 + 4, 0, QStringLiteral("160.4"));
+            w->savefileAction->trigger();
+            QVERIFY(seam.boxes().isEmpty());
+            QCOMPARE(savedTopGrids(path), (QList<double>{151, 122, 150, 161, 152}));
+            raised << savedFile(path);
         }
         QCOMPARE(saved.at(0), saved.at(1));
+        QCOMPARE(raised.at(0), raised.at(1));
     }
 };
 

@@ -770,11 +770,11 @@ private slots:
         QCOMPARE(seam.pendingAnswers(), 0);
     }
 
-    // Reopened while no typical sheet is loaded, the values read keep their numbers; a
-    // typical sheet with points decides them by the points they were read with: a value
-    // the program computed follows the points again, a typed one stays. A stored 0.0 of
-    // a section without points is automatic at once.
-    void computedTopGridsAreDecidedByTheTypicalSheetAfterReopen()
+    // Reopened while no typical sheet is loaded, the values read keep their numbers
+    // until their points move: a value the program computed then follows the points
+    // again, a typed one stays, and a typical sheet typed afterwards moves only the
+    // computed one. A stored 0.0 of a section without points is automatic at once.
+    void computedTopGridsFollowTheirPointsAfterReopen()
     {
         WorkFolder work;
         const QString path = work.path("g.gxml");
@@ -798,18 +798,21 @@ private slots:
 
         QVERIFY(w->loadXMLFile(path));
         for (int k : {0, 2})
-            w->gtable->item(6 * k + 4, 0)->setText("150.3");
+            typeInCell(*w->gtable, 6 * k + 4, 0, QStringLiteral("150.3"));
         typePoint(*w->gtable, 1, 0, "-5", "99.2");
         typePoint(*w->gtable, 1, 1, "5", "98.4");
         w->savefileAction->trigger();
-        QCOMPARE(savedTopGrids(path), (QList<double>{101, 100, 250, 0, 0, 0}));
+        QCOMPARE(savedTopGrids(path), (QList<double>{151, 100, 250, 0, 0, 0}));
         QVERIFY(!w->fGDirty);
 
-        typePoint(*w->ttable, 0, 0, "-3", "50");
+        w->tabs->setCurrentIndex(0);
+        typeInCell(*w->ttable, 3, 0, QStringLiteral("-3"));
+        typeInCell(*w->ttable, 4, 0, QStringLiteral("160.2"));
         QVERIFY(w->fGDirty);
+        w->tabs->setCurrentIndex(1);
         w->savefileAction->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);
-        QCOMPARE(savedTopGrids(path), (QList<double>{151, 100, 250, 0, 0, 0}));
+        QCOMPARE(savedTopGrids(path), (QList<double>{161, 100, 250, 0, 0, 0}));
     }
 
     void newTypicalSheetClearsTheUndoSteps()

@@ -37,8 +37,13 @@ private slots:
     void automaticValuesFollowTheSectionsTypedOnesStay();
     void storedValueIsOwnOnlyWhenNotTheAutomaticOne_data();
     void storedValueIsOwnOnlyWhenNotTheAutomaticOne();
-    void readValueStaysUndecidedUntilATypicalSheet_data();
-    void readValueStaysUndecidedUntilATypicalSheet();
+    void readValueKeepsItsPointsThroughTakeAndCancel_data();
+    void readValueKeepsItsPointsThroughTakeAndCancel();
+    void readValueIsDecidedByWhatComesFirst_data();
+    void readValueIsDecidedByWhatComesFirst();
+    void zeroTopGridRead_data();
+    void zeroTopGridRead();
+    void readValueIsDecidedInTheSurveyTypeItWasReadIn();
     void automaticValuesFollowTheCurrentTypicalSheet();
     void automaticButtonFillsTheRowsOfCollectedSections();
     void hydrographicAutomaticStandsOverTheLowestValue();
@@ -320,12 +325,13 @@ void TestSetTopElevGrid::getValuesWritesByIndex()
 void TestSetTopElevGrid::getValuesRoundTripsTheShownValues()
 {
     SettingsFixture f;
+    // B lies below the datum: its 0.0 is a value like any other.
     const CrossSectionList loaded = {testsections::section("A", {1.0, 2.0, 300.0}, {{0.0, 1.0}}),
-                                     testsections::section("B", {1.0, 2.0, 0.0}, {{0.0, 1.0}})};
+                                     testsections::section("B", {1.0, 2.0, 0.0}, {{0.0, -1.0}})};
     f.dialog->setValues(f.options, loaded);
     // The main window collects fresh sections from its table, with 0.0 top grids.
     CrossSectionList collected = {testsections::section("A", {1.0, 2.0, 0.0}, {{0.0, 1.0}}),
-                                  testsections::section("B", {1.0, 2.0, 0.0}, {{0.0, 1.0}})};
+                                  testsections::section("B", {1.0, 2.0, 0.0}, {{0.0, -1.0}})};
     f.dialog->getValues(collected);
     QCOMPARE(collected[0]->paperPos()[2], 300.0);
     QCOMPARE(collected[1]->paperPos()[2], 0.0);
@@ -343,7 +349,8 @@ void TestSetTopElevGrid::storedValuesAreKeptExactly_data()
     QTest::newRow("three decimals") << 103.125 << QString() << " 103.1" << 103.125;
     QTest::newRow("shortest text") << 0.1 << QString() << "   0.1" << 0.1;
     QTest::newRow("negative") << -4.05 << QString() << "  -4.0" << -4.05;
-    QTest::newRow("stored zero") << 0.0 << QString() << "   0.0" << 0.0;
+    // The points stand above it: no value anybody chose.
+    QTest::newRow("stored zero under the points") << 0.0 << QString() << "100" << 100.0;
     QTest::newRow("typed over") << 12.25 << "12.3" << "12.3" << 12.3;
 }
 
@@ -380,7 +387,7 @@ void TestSetTopElevGrid::sectionsWithoutTopGridTakeTheAutomaticOne_data()
     QTest::newRow("typed at start-up, more than the six first rows")
         << 0 << 0.0 << false << 0 << 8 << QList<double>{101, 102, 103, 104, 105, 106, 107, 108};
     QTest::newRow("added after a file") << 3 << 250.0 << false << 0 << 5 << QList<double>{250, 250, 250, 104, 105};
-    QTest::newRow("a stored zero is kept") << 2 << 0.0 << false << 0 << 3 << QList<double>{0, 0, 103};
+    QTest::newRow("a stored zero under the points") << 2 << 0.0 << false << 0 << 3 << QList<double>{101, 102, 103};
     QTest::newRow("typed after New") << 3 << 250.0 << true << 0 << 4 << QList<double>{101, 102, 103, 104};
     // Typical section i reaches up to 150 + i.
     QTest::newRow("a higher typical section") << 0 << 0.0 << false << 2 << 3 << QList<double>{150, 151, 103};
@@ -432,8 +439,9 @@ void TestSetTopElevGrid::automaticValuesFollowTheSectionsTypedOnesStay()
 
 // A file holds every top grid elevation, the computed ones too. Read back, a value is
 // automatic only when it is the one its points and a typical sheet give; read before
-// any typical sheet with points, it keeps its number and is decided when one comes.
-// The automatic ones follow the points when the section is raised to 160.4.
+// any typical sheet with points, it keeps its number and is decided when one comes or
+// when its points move. The automatic ones follow the points when the section is
+// raised to 160.4.
 void TestSetTopElevGrid::storedValueIsOwnOnlyWhenNotTheAutomaticOne_data()
 {
     QTest::addColumn<bool>("withPoints"); // up to 100.4
@@ -443,9 +451,9 @@ void TestSetTopElevGrid::storedValueIsOwnOnlyWhenNotTheAutomaticOne_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("collected");
     QTest::newRow("computed from the points") << true << 101.0 << 90.0 << 0.0 << "101" << 161.0;
-    QTest::newRow("computed, no typical sheet yet") << true << 101.0 << 0.0 << 0.0 << " 101.0" << 101.0;
+    QTest::newRow("computed, no typical sheet yet") << true << 101.0 << 0.0 << 0.0 << " 101.0" << 161.0;
     QTest::newRow("computed, typical sheet opened after") << true << 101.0 << 0.0 << 90.0 << "101" << 161.0;
-    QTest::newRow("typical sheet without points") << true << 101.0 << 0.0 << -1.0 << " 101.0" << 101.0;
+    QTest::newRow("typical sheet without points") << true << 101.0 << 0.0 << -1.0 << " 101.0" << 161.0;
     QTest::newRow("computed from the typical section") << true << 150.0 << 149.6 << 0.0 << "150" << 161.0;
     QTest::newRow("computed from the typical section opened after")
         << true << 150.0 << 0.0 << 149.6 << "150" << 161.0;
@@ -488,16 +496,16 @@ void TestSetTopElevGrid::storedValueIsOwnOnlyWhenNotTheAutomaticOne()
 }
 
 // A value read before any typical sheet stays undecided while its cell leaves the table
-// with its section and comes back, or the dialog is cancelled after "Automatic"; the
-// typical sheet then decides it by the points it was read with.
-void TestSetTopElevGrid::readValueStaysUndecidedUntilATypicalSheet_data()
+// with its section and comes back, or the dialog is cancelled after "Automatic"; raised
+// points then decide it by the points it was read with.
+void TestSetTopElevGrid::readValueKeepsItsPointsThroughTakeAndCancel_data()
 {
     QTest::addColumn<QString>("step");
     QTest::newRow("section removed and back") << "take";
     QTest::newRow("automatic, then cancel") << "cancel";
 }
 
-void TestSetTopElevGrid::readValueStaysUndecidedUntilATypicalSheet()
+void TestSetTopElevGrid::readValueKeepsItsPointsThroughTakeAndCancel()
 {
     QFETCH(QString, step);
     SettingsFixture f;
@@ -517,14 +525,154 @@ void TestSetTopElevGrid::readValueStaysUndecidedUntilATypicalSheet()
         f.dialog->reject();
     }
     QCOMPARE(text(t, 0, 3), QStringLiteral(" 101.0"));
+    CrossSectionList same = sections(2, 0.0, 100.4);
+    f.dialog->getValues(same);
+    QCOMPARE(topGrids(same), (QList<double>{101, 101}));
+    QCOMPARE(text(t, 0, 3), QStringLiteral(" 101.0"));
+    // Row 0 reached up to 100.4 when read, row 1 to 101.4: only row 0's value was the
+    // automatic one, and it follows the raised points.
     CrossSectionList raised = sections(2, 0.0, 160.4);
     f.dialog->getValues(raised);
-    QCOMPARE(topGrids(raised), (QList<double>{101, 101}));
-    // Row 0 reached up to 100.4 when read, row 1 to 101.4: only row 0's value was the
-    // automatic one, and it now follows the raised points.
+    QCOMPARE(topGrids(raised), (QList<double>{161, 101}));
     f.dialog->setTypicalValues(sections(2, 0.0, 90.0));
     f.dialog->getValues(raised);
     QCOMPARE(topGrids(raised), (QList<double>{161, 101}));
+}
+
+// Four values read: 151 and 122 the user's (122 is what the points alone give), 152
+// twice the value over the typical sheet, whose sections reach up to 151.125. The
+// typical sheet, or the first move of a section's points, decides a value against the
+// points it was read with, whichever comes first; the opening order alone changes
+// nothing. At the end every section is raised to 160.4 and collected.
+void TestSetTopElevGrid::readValueIsDecidedByWhatComesFirst_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<double>>("collected");
+    const QList<double> overTypical{151, 122, 161, 161};
+    QTest::newRow("typical, ground") << QStringList{"typical", "ground"} << overTypical;
+    QTest::newRow("ground, typical") << QStringList{"ground", "typical"} << overTypical;
+    QTest::newRow("typical, ground, moved") << QStringList{"typical", "ground", "moved"} << overTypical;
+    QTest::newRow("ground, typical, moved") << QStringList{"ground", "typical", "moved"} << overTypical;
+    QTest::newRow("ground, moved back and forth, typical")
+        << QStringList{"ground", "moved", "back", "typical"} << QList<double>{151, 161, 152, 152};
+    QTest::newRow("ground, collected unmoved, typical")
+        << QStringList{"ground", "collected", "typical"} << overTypical;
+    QTest::newRow("ground, reread, typical")
+        << QStringList{"ground", "moved", "ground", "typical"} << overTypical;
+    QTest::newRow("ground alone") << QStringList{"ground"} << QList<double>{151, 161, 152, 152};
+}
+
+void TestSetTopElevGrid::readValueIsDecidedByWhatComesFirst()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<double>, collected);
+    const QList<double> stored{151, 122, 152, 152};
+    const QList<double> highest{120.4, 121.4, 120.4, 125.0};
+    const auto ground = [&](double raisedTo) {
+        CrossSectionList list;
+        for (int i = 0; i < 4; ++i)
+            list << testsections::section(QStringLiteral("S%1").arg(i), {10.0, 20.0, stored[i]},
+                                          {{-5.0, raisedTo ? raisedTo : highest[i]}, {5.0, 100.0}});
+        return list;
+    };
+    CrossSectionList typical;
+    for (int i = 0; i < 4; ++i)
+        typical << testsections::section("T", {0.0, 0.0, 0.0}, {{-3.0, 151.125}, {3.0, 149.0}});
+    SettingsFixture f;
+    SetTopElevGridWidget &t = *f.dialog->gridTable();
+    const CrossSectionList read = ground(0.0);
+    const CrossSectionList moved = ground(130.2);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("typical")) {
+            f.dialog->setTypicalValues(typical);
+        } else if (step == QLatin1String("ground")) {
+            f.dialog->setValues(f.options, read);
+        } else if (step == QLatin1String("collected")) {
+            CrossSectionList same = ground(0.0);
+            f.dialog->getValues(same);
+        } else {
+            const CrossSectionList &now = step == QLatin1String("moved") ? moved : read;
+            for (int i = 0; i < 4; ++i)
+                t.groundChanged(i, *now[i]);
+        }
+    }
+    CrossSectionList raised = ground(160.4);
+    f.dialog->getValues(raised);
+    QCOMPARE(topGrids(raised), collected);
+}
+
+// A 0.0 top grid read from a file: one the section's points stand above (reach above,
+// in a hydrographic survey, where the values grow downwards) is nobody's and is the
+// automatic value at once, with or without a typical sheet; one above every point is
+// read like any other value. The sections are collected unchanged.
+void TestSetTopElevGrid::zeroTopGridRead_data()
+{
+    QTest::addColumn<bool>("hydrographic");
+    QTest::addColumn<QList<double>>("elevations");
+    QTest::addColumn<QString>("typical"); // "", "before" or "after": one reaching -2.5..-3.5
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("collected");
+    const QList<double> above{100.4, 99.0};
+    const QList<double> below{-3.2, -8.0};
+    QTest::newRow("under the points") << false << above << "" << "101" << 101.0;
+    QTest::newRow("under the points, typical sheet before") << false << above << "before" << "101" << 101.0;
+    QTest::newRow("under the points, typical sheet after") << false << above << "after" << "101" << 101.0;
+    QTest::newRow("just under the highest point") << false << QList<double>{0.25, -4.0} << "" << "1" << 1.0;
+    QTest::newRow("at the highest point") << false << QList<double>{0.0, -4.0} << "" << "   0.0" << 0.0;
+    QTest::newRow("below the datum") << false << below << "" << "   0.0" << 0.0;
+    QTest::newRow("below the datum, typical sheet before") << false << below << "before" << "   0.0" << 0.0;
+    QTest::newRow("below the datum, typical sheet after") << false << below << "after" << "   0.0" << 0.0;
+    QTest::newRow("hydrographic, depths") << true << QList<double>{2.6, 12.7} << "" << "   0.0" << 0.0;
+    QTest::newRow("hydrographic, above the water") << true << QList<double>{-1.5, 6.0} << "" << "-2" << -2.0;
+    QTest::newRow("hydrographic, above the water, typical sheet after")
+        << true << QList<double>{-1.5, 6.0} << "after" << "-4" << -4.0;
+}
+
+void TestSetTopElevGrid::zeroTopGridRead()
+{
+    QFETCH(bool, hydrographic);
+    QFETCH(QList<double>, elevations);
+    QFETCH(QString, typical);
+    QFETCH(QString, shown);
+    QFETCH(double, collected);
+    const auto section = [&] {
+        return CrossSectionList{
+            testsections::section("A", {10.0, 20.0, 0.0}, {{-5.0, elevations[0]}, {5.0, elevations[1]}})};
+    };
+    const CrossSectionList typicalSheet{testsections::section("T", {0.0, 0.0, 0.0}, {{-3.0, -2.5}, {3.0, -3.5}})};
+    SettingsFixture f;
+    f.options.setValue(QStringLiteral("SurveyType"), hydrographic ? -1.0 : 0.0);
+    if (typical == QLatin1String("before"))
+        f.dialog->setTypicalValues(typicalSheet);
+    f.dialog->setValues(f.options, section());
+    if (typical == QLatin1String("after"))
+        f.dialog->setTypicalValues(typicalSheet);
+    QCOMPARE(text(*f.dialog->gridTable(), 0, 3), shown);
+    CrossSectionList same = section();
+    f.dialog->getValues(same);
+    QCOMPARE(same[0]->paperPos()[2], collected);
+}
+
+// A value read in a hydrographic survey is decided by the value the survey gave, also
+// after the survey type was switched before a typical sheet came: the computed 3 then
+// follows the land survey.
+void TestSetTopElevGrid::readValueIsDecidedInTheSurveyTypeItWasReadIn()
+{
+    SettingsFixture f;
+    f.options.setValue(QStringLiteral("SurveyType"), -1.0);
+    const CrossSectionList ground{
+        testsections::section("A", {10.0, 20.0, 3.0}, {{-5.0, 3.4}, {0.0, 12.7}, {5.0, 7.0}}),
+        testsections::section("B", {10.0, 20.0, 2.0}, {{-5.0, 3.4}, {0.0, 12.7}, {5.0, 7.0}})};
+    f.dialog->setValues(f.options, ground);
+    f.dialog->show();
+    f.child<QTabWidget>("tab_widget")->setCurrentIndex(0);
+    f.click("radlandsurvey");
+    QVERIFY(f.button("radlandsurvey")->isChecked());
+    f.dialog->setTypicalValues({testsections::section("T", {0.0, 0.0, 0.0}, {{-5.0, 5.0}, {5.0, 9.0}})});
+    CrossSectionList same{testsections::section("A", {}, {{-5.0, 3.4}, {0.0, 12.7}, {5.0, 7.0}}),
+                          testsections::section("B", {}, {{-5.0, 3.4}, {0.0, 12.7}, {5.0, 7.0}})};
+    f.dialog->getValues(same);
+    QCOMPARE(topGrids(same), (QList<double>{13, 2}));
 }
 
 // A shorter typical sheet leaves no maximum in the rows beyond it, and the automatic
