@@ -863,11 +863,9 @@ private slots:
         writeGroundFile(path, {testsections::section("0+000", {10.0, 20.0, 0.0}, {{-5.0, 101.3}, {5.0, 99.0}}),
                                testsections::section("0+025", {20.0, 20.0, 0.0}, {{-5.0, -1.2}, {5.0, -4.0}}),
                                testsections::section("0+050", {30.0, 20.0, 140.0}, {})});
-        // Lower than the ground, above the section below the datum.
-        CrossSectionList typicalSections;
-        for (int k = 0; k < 3; ++k)
-            typicalSections << testsections::section("T", {0.0, 0.0, 0.0}, {{-3.0, 90.0}, {3.0, 88.0}});
-        writeTypicalFile(work.path("t.txml"), typicalSections);
+        // One typical section, lower than the first ground section: the section below
+        // the datum has no template that would rise above its kept 0.0.
+        writeTypicalFile(work.path("t.txml"), {testsections::section("T", {0.0, 0.0, 0.0}, {{-3.0, 90.0}, {3.0, 88.0}})});
         Window w;
         ScriptedDialogs seam;
         const QStringList files = typical == QLatin1String("first")   ? QStringList{work.path("t.txml"), path}
