@@ -10,6 +10,7 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QRawFont>
 #include <QScopeGuard>
@@ -332,6 +333,66 @@ private slots:
         const readWriteXMLFile::LoadResult saved = readBack(file, records);
         QVERIFY(saved.success);
         QCOMPARE(saved.sections.at(0)->sectionPoints().size(), 5);
+        w->fGDirty = false;
+        w->fTDirty = false;
+    }
+    // At the keyboard: a name typed into a cell, Ctrl+G, Tab to the paper, Down (and
+    // Space) to choose another paper, Enter (nothing is placed, so no question), Ctrl+Z: the paper
+    // change is undone alone, the typed name stays; Ctrl+Shift+Z gives the new paper back.
+    void paperChangeIsItsOwnUndoStep()
+    {
+        WorkFolder work;
+        Window w;
+        CrossSectionList sections = makeSections(6);
+        for (const CrossSectionPtr &section : sections)
+            section->paperPos() = PaperPosition{0.0, 0.0, 103.0};
+        QVERIFY(openGroundFile(w, work.path("unplaced.gxml"), sections));
+        QVERIFY(activate(w));
+        const QVariant paperBefore = w->papersize->value(QStringLiteral("Size"));
+        w->gtable->setCurrentCell(0, 0);
+        w->gtable->setFocus();
+        for (const QChar c : QStringLiteral("KM 7"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("KM 7"));
+
+        const ModalSteps::Step nextPaper = [](QWidget *window) {
+            for (int presses = 0; presses < 12 && !qobject_cast<QRadioButton *>(QApplication::focusWidget());
+                 ++presses)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(qobject_cast<QRadioButton *>(QApplication::focusWidget()));
+            const auto checkedPaper = [window] {
+                for (const QRadioButton *paper : window->findChildren<QRadioButton *>())
+                    if (paper->isChecked())
+                        return paper->objectName();
+                return QString();
+            };
+            const QString before = checkedPaper();
+            // Down to the next paper, Space to choose it.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            if (checkedPaper() == before)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY(checkedPaper() != before);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!window->isVisible());
+        };
+        {
+            ModalSteps modal({nextPaper});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Page Setup")});
+        }
+        QVERIFY(activate(w));
+        const QVariant paperAfter = w->papersize->value(QStringLiteral("Size"));
+        QVERIFY(paperAfter != paperBefore);
+        QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : Page Setup"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->papersize->value(QStringLiteral("Size")), paperBefore);
+        QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("KM 7"));
+        QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : Edit cell"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w->papersize->value(QStringLiteral("Size")), paperAfter);
         w->fGDirty = false;
         w->fTDirty = false;
     }
