@@ -140,6 +140,16 @@ inline bool openGroundFile(Window &w, const QString &path, const CrossSectionLis
     return w->loadXMLFile(path);
 }
 
+// Writes a ground file of count sections without a position of their own (each with a
+// top grid over its points) and opens it; false when it does not load.
+inline bool openUnplacedGroundFile(Window &w, const QString &path, int count)
+{
+    CrossSectionList sections = makeSections(count, 100.0);
+    for (const CrossSectionPtr &section : sections)
+        section->paperPos() = PaperPosition{0.0, 0.0, 103.0};
+    return openGroundFile(w, path, sections);
+}
+
 // Brings the window to the front and waits until it has the keyboard, as a click on it
 // would; false when it never gets it.
 inline bool activate(Window &w)

@@ -125,10 +125,7 @@ inline int stepRowsAndColumnsThenOk(QDialog &dialog, Qt::Key key)
 // A ground sheet of six sections on A3 without a position of their own, opened.
 inline void openUnplacedSix(Window &w, const WorkFolder &work)
 {
-    CrossSectionList sections = makeSections(6, 100.0);
-    for (const CrossSectionPtr &section : sections)
-        section->paperPos() = PaperPosition{0.0, 0.0, 103.0};
-    QVERIFY(openGroundFile(w, work.path("unplaced.gxml"), sections));
+    QVERIFY(openUnplacedGroundFile(w, work.path("unplaced.gxml"), 6));
 }
 
 // A ground sheet of 12 sections at A1, 1:1000, each at a place of its own.

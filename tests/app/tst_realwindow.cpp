@@ -186,10 +186,7 @@ private slots:
     {
         WorkFolder work;
         Window w;
-        CrossSectionList sections = makeSections(6);
-        for (const CrossSectionPtr &section : sections)
-            section->paperPos() = PaperPosition{0.0, 0.0, 103.0};
-        QVERIFY(openGroundFile(w, work.path("unplaced.gxml"), sections));
+        QVERIFY(openUnplacedGroundFile(w, work.path("unplaced.gxml"), 6));
         QVERIFY(activate(w));
         for (const Qt::Key key : {Qt::Key_R, Qt::Key_D}) {
             ModalSteps modal({ModalSteps::pressEscape()});
@@ -343,10 +340,7 @@ private slots:
     {
         WorkFolder work;
         Window w;
-        CrossSectionList sections = makeSections(6);
-        for (const CrossSectionPtr &section : sections)
-            section->paperPos() = PaperPosition{0.0, 0.0, 103.0};
-        QVERIFY(openGroundFile(w, work.path("unplaced.gxml"), sections));
+        QVERIFY(openUnplacedGroundFile(w, work.path("unplaced.gxml"), 6));
         QVERIFY(activate(w));
         const QVariant paperBefore = w->papersize->value(QStringLiteral("Size"));
         w->gtable->setCurrentCell(0, 0);
