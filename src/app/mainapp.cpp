@@ -1598,16 +1598,19 @@ void MainApp::handOverSheetChanges()
 {
     if (!sectset)
         return;
-    // The cells of a sheet being replaced change as read, not by the user.
-    const QSet<int> grounds = m_replacingGround ? QSet<int>() : std::exchange(m_groundChangedSections, {});
-    SetTopElevGridWidget &grid = *sectset->gridTable();
-    for (const int k : grounds) {
-        if (k >= NumGSection)
-            continue;
-        try {
-            grid.groundChanged(k, *gtable->getSection(k));
-        } catch (const QuilletError &) {
-            // A section that cannot be read is reported when it is collected.
+    // The cells of a sheet being replaced change as read, not by the user; what was
+    // noted before belongs to the sheet that leaves.
+    const QSet<int> grounds = std::exchange(m_groundChangedSections, {});
+    if (!m_replacingGround) {
+        SetTopElevGridWidget &grid = *sectset->gridTable();
+        for (const int k : grounds) {
+            if (k >= NumGSection)
+                continue;
+            try {
+                grid.groundChanged(k, *gtable->getSection(k));
+            } catch (const QuilletError &) {
+                // A section that cannot be read is reported when it is collected.
+            }
         }
     }
     if (std::exchange(m_typicalChanged, false) && !m_replacingTypical)
