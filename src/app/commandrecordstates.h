@@ -33,8 +33,6 @@ public:
 
     CommandRecordStates(QList<FieldChange> changes, std::function<void()> handBack, QUndoCommand *parent = nullptr);
 
-    bool isEmpty() const { return m_changes.isEmpty(); }
-
     void redo() override { write(true); }
     void undo() override { write(false); }
 

@@ -19,9 +19,6 @@ namespace {
 // Frames that only touch, or meet within rounding of the arithmetic, do not overlap.
 constexpr double kTolerance = 1e-6;
 
-// Positions in the tables hold two decimals of a centimetre.
-constexpr double kPlaceTolerance = 0.006;
-
 // A box taller than the screen hides its buttons: the first sections stand for all.
 constexpr int kShownSections = 12;
 
@@ -385,8 +382,7 @@ SheetFit judgeFit(const DxfSheetInputs &inputs)
         const QPointF drawn = inputs.gsections.at(k)
                                   ? sheetplacement::drawnPosition(*inputs.gsections.at(k), k, sheet.sections)
                                   : QPointF();
-        const QPointF place = *sheet.sections->placeOf(k) / 10.0;
-        if (std::abs(drawn.x() - place.x()) > kPlaceTolerance || std::abs(drawn.y() - place.y()) > kPlaceTolerance)
+        if (sheetplacement::awayFromPlace(drawn, *sheet.sections->placeOf(k)))
             ++fit.awayFromPlace;
     }
     fit.overlapping = std::count(over.cbegin(), over.cend(), true);

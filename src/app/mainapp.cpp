@@ -504,11 +504,9 @@ int MainApp::runGroundDocumentDialog(QDialog &dialog, const std::function<void()
     m_layoutBefore = LayoutRecords{*sectopts, *papersize};
     const int result = runDialog(dialog);
     if (result == QDialog::Accepted && collect(keep) && offer != MoveOffer::Never) {
-        const std::optional<SectionLayout> moveTo = offerToMoveSections(dialog.windowTitle(), offer);
-        if (moveTo)
-            pushLayoutStep(dialog.windowTitle(), moveTo->rows, moveTo->cols, moveTo->orgcls, step);
-        else
-            pushLayoutStep(dialog.windowTitle(), 0, 0, {}, step);
+        // The change of the records, with the move when the user accepts it.
+        const SectionLayout moveTo = offerToMoveSections(dialog.windowTitle(), offer).value_or(SectionLayout{});
+        pushLayoutStep(dialog.windowTitle(), moveTo.rows, moveTo.cols, moveTo.orgcls, step);
     }
     m_layoutBefore.reset();
     fGDirty = wasDirty || groundSnapshot(sections) != before;
@@ -558,8 +556,6 @@ void MainApp::numsectionChanged(const QString &text)
 
 void MainApp::changeUndoCount(int index)
 {
-    // A step is done: its cells reach the settings once, whatever its size.
-    handOverSheetChanges();
     if (undoStack->count() == 0) {
         undoEditAction->setEnabled(false);
         redoEditAction->setEnabled(false);
@@ -586,11 +582,11 @@ void MainApp::changeUndoCount(int index)
         const QString shown = decimal(tabs->currentIndex() == 0 ? NumTSection : NumGSection);
         if (numsectionEdit->text() != shown)
             numsectionEdit->setText(shown);
-        if (NumTSection != typicalBefore) {
+        if (NumTSection != typicalBefore)
             typicalSheetChanged();
-            handOverSheetChanges();
-        }
     }
+    // A step is done: its cells reach the settings once, whatever its size.
+    handOverSheetChanges();
 }
 
 // ----- Adding and removing sections -----

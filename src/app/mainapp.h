@@ -286,8 +286,8 @@ private:
     void setSheetTitle(const QString &fileName);
 
     EndProgram m_endProgram;
-    // The layout records as the last layout step or the running dialog found them.
-    // The records that decide the layout's places (section options and paper).
+    // The records that decide the layout's places (section options and paper), as the
+    // running dialog or the last layout step in it found them.
     struct LayoutRecords
     {
         RecordType options;

@@ -70,16 +70,19 @@ QPointF drawnPosition(const CrossSection &section, qsizetype k, const std::optio
     return QPointF(0.0, 0.0);
 }
 
-bool sectionsAwayFrom(const QList<QPointF> &positions, const SectionLayout &layout)
+bool awayFromPlace(const QPointF &position, const QPointF &place)
 {
     constexpr double tolerance = 0.006;
+    const QPointF placeCm = place / 10.0;
+    return std::abs(position.x() - placeCm.x()) > tolerance || std::abs(position.y() - placeCm.y()) > tolerance;
+}
+
+bool sectionsAwayFrom(const QList<QPointF> &positions, const SectionLayout &layout)
+{
     for (qsizetype k = 0; k < positions.size(); ++k) {
         const QPointF &position = positions.at(k);
         const std::optional<QPointF> place = layout.placeOf(k);
-        if (!place || position == QPointF(0.0, 0.0))
-            continue;
-        const QPointF placeCm = *place / 10.0;
-        if (std::abs(position.x() - placeCm.x()) > tolerance || std::abs(position.y() - placeCm.y()) > tolerance)
+        if (place && position != QPointF(0.0, 0.0) && awayFromPlace(position, *place))
             return true;
     }
     return false;

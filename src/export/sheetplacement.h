@@ -47,6 +47,10 @@ bool hasOwnPosition(const CrossSection &section);
 // layout, else (0, 0).
 QPointF drawnPosition(const CrossSection &section, qsizetype k, const std::optional<SectionLayout> &layout);
 
+// Whether a position in paper cm, as the tables hold it (to two decimals), stands away
+// from a place in the layout (mm).
+bool awayFromPlace(const QPointF &position, const QPointF &place);
+
 // Whether a section with a position of its own stands away from its place in the
 // layout (positions in paper cm, in section order, as the tables hold them: to two
 // decimals). Sections without a position of their own follow the layout by themselves.

@@ -26,6 +26,15 @@ QString maxElevationText(const CrossSection &section)
     return numtext::fixed(top && *top != 0.0 ? *top : 0.0, 3, 7);
 }
 
+// The highest elevation as the ground maximum column shows it, read back as a number:
+// what a value read is decided against.
+double shownMaximum(const CrossSection &section)
+{
+    double shown = 0.0;
+    numtext::tryParseFloat(maxElevationText(section).trimmed(), &shown);
+    return shown;
+}
+
 QTableWidgetItem *readOnlyItem(const QString &text, Qt::Alignment alignment)
 {
     auto *item = new QTableWidgetItem(text);
@@ -173,7 +182,7 @@ void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
         return;
     }
     TopGrid grid = readTopGrid(value, Origin::Read);
-    grid.groundMax = shownNumber(row, GroundMaxColumn);
+    grid.groundMax = shownMaximum(section);
     grid.groundMin = section.minElevation();
     grid.hydrographic = m_hydrographic;
     setTopGrid(row, grid);
@@ -186,9 +195,7 @@ void SetTopElevGridWidget::groundChanged(int row, const CrossSection &section)
     const std::optional<TopGrid> grid = topGrid(row);
     if (!grid || grid->origin != Origin::Read)
         return;
-    double groundMax = 0.0;
-    numtext::tryParseFloat(maxElevationText(section).trimmed(), &groundMax);
-    if (groundMax != grid->groundMax || section.minElevation() != grid->groundMin)
+    if (shownMaximum(section) != grid->groundMax || section.minElevation() != grid->groundMin)
         decide(row);
 }
 

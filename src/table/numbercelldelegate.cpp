@@ -1,0 +1,28 @@
+#include "table/numbercelldelegate.h"
+
+#include "table/theeditor.h"
+
+NumberCellDelegate::NumberCellDelegate(double dmin, double dmax, int decimal, QObject *parent)
+    : QStyledItemDelegate(parent), m_dmin(dmin), m_dmax(dmax), m_decimal(decimal)
+{
+}
+
+QWidget *NumberCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                          const QModelIndex &index) const
+{
+    if (isNumberCell(index))
+        return new TheEditor(m_dmin, m_dmax, m_decimal, parent);
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void NumberCellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    if (!TheEditor::writeNumber(editor, model, index))
+        QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+bool NumberCellDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    TheEditor::explainRefusal(object, event);
+    return QStyledItemDelegate::eventFilter(object, event);
+}
