@@ -164,6 +164,16 @@ class TestDrawingQuestions : public QObject
 private:
     QTemporaryDir m_configHome;
 
+    // Ctrl+D with the name: the sheet is written with no question, the one box says so.
+    static void exportWithoutQuestion(Window &w, ScriptedDialogs &seam, const QString &path)
+    {
+        seam.clear();
+        exportDxf(w, seam, path, std::nullopt);
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(seam.boxes().size(), 1);
+        QCOMPARE(seam.boxes().first().kind, MessageKind::Information);
+    }
+
 private slots:
     void initTestCase() { initProgram(m_configHome); }
     void init() { clearRecentList(); }
@@ -439,12 +449,8 @@ private slots:
         seam.answerBox(QMessageBox::Yes);
         w->pagelayoutAction->trigger();
         QCOMPARE(seam.pendingAnswers(), 0);
-        seam.clear();
         const QString moved = work.path("moved.dxf");
-        exportDxf(w, seam, moved, std::nullopt);
-        QCOMPARE(seam.pendingAnswers(), 0);
-        QCOMPARE(seam.boxes().size(), 1);
-        QCOMPARE(seam.boxes().first().kind, MessageKind::Information);
+        exportWithoutQuestion(w, seam, moved);
         const QList<Shape> after = shapesOf(moved);
         QVERIFY(!after.isEmpty());
         QVERIFY(layerLow(after, "GridLine") > titleBlockTop(after));
@@ -496,12 +502,8 @@ private slots:
 
         w->sectopts->setValue(QStringLiteral("HozScale"), 1000.0);
         w->sectset->setValues(*w->sectopts, CrossSectionList());
-        seam.clear();
         const QString fitting = work.path("fitting.dxf");
-        exportDxf(w, seam, fitting, std::nullopt);
-        QCOMPARE(seam.pendingAnswers(), 0);
-        QCOMPARE(seam.boxes().size(), 1);
-        QCOMPARE(seam.boxes().first().kind, MessageKind::Information);
+        exportWithoutQuestion(w, seam, fitting);
         const QList<QRectF> placed = groundLines(fitting);
         QCOMPARE(drawnsections::cellsOf(placed, layoutOf(w).input).cells.size(), 30);
     }
@@ -622,12 +624,8 @@ private slots:
         w->sectionviewerAction->trigger();
         QCOMPARE(seam.requests().size(), 1);
         QCOMPARE(seam.requests().first().type, ScriptedDialogs::Request::Type::Dialog);
-        seam.clear();
         const QString dxf = work.path("automatic.dxf");
-        exportDxf(w, seam, dxf, std::nullopt);
-        QCOMPARE(seam.pendingAnswers(), 0);
-        QCOMPARE(seam.boxes().size(), 1);
-        QCOMPARE(seam.boxes().first().kind, MessageKind::Information);
+        exportWithoutQuestion(w, seam, dxf);
         const QList<Shape> shapes = shapesOf(dxf);
         QVERIFY(!shapes.isEmpty());
         QVERIFY(layerHigh(shapes, "TypicalLine") <= layerHigh(shapes, "GridLine"));
