@@ -7,6 +7,7 @@
 #include "app/loadchecks.h"
 #include "app/platform.h"
 #include "app/sectiontabwidget.h"
+#include "app/topgriddecisions.h"
 #include "base/errors.h"
 #include "base/numtext.h"
 #include "base/printline.h"
@@ -220,6 +221,7 @@ void MainApp::initUI(double ratio)
     sectset = std::make_unique<SectionSettingsDialog>(*sectopts, gsections, ratio);
     sectset->setObjectName(QStringLiteral("sectset"));
     sectset->initVariables();
+    m_topGridDecisions = std::make_unique<TopGridDecisions>(*undoStack, *sectset->gridTable());
     // The page setup dialog gives A1 as 817 x 570 (landscape); the layout starts on it.
     pagelayout = std::make_unique<PageLayoutDialog>(this, QSizeF(817.0, 570.0), ratio);
     pagelayout->setObjectName(QStringLiteral("pagelayout"));
@@ -267,7 +269,7 @@ void MainApp::createAction(double ratio)
         if (!key.isEmpty())
             action->setShortcut(key);
         action->setStatusTip(tip);
-        connect(action, &QAction::triggered, this, slot);
+        connect(action, &QAction::triggered, this, afterOpenEdits(slot));
     };
     const auto standard = [](QKeySequence::StandardKey key) {
         const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
@@ -314,7 +316,7 @@ void MainApp::createAction(double ratio)
     for (int i = 0; i < MaxRecentFiles; ++i) {
         auto *action = new QAction(this);
         action->setVisible(false);
-        connect(action, &QAction::triggered, this, &MainApp::openRecentFile);
+        connect(action, &QAction::triggered, this, afterOpenEdits([this] { openRecentFile(); }));
         recentFileActions.append(action);
     }
     undoEditAction->setEnabled(false);
@@ -477,6 +479,24 @@ void MainApp::writeSettingsFile()
 
 // ----- Tabs, counts and the undo actions -----
 
+bool MainApp::takeOpenEdits()
+{
+    // The sheet shown first: an editor can only be open in a sheet the user sees.
+    for (InputTableWidget *table : {currentTable(), currentTable() == gtable ? ttable : gtable}) {
+        if (!table->takeOpenEdit())
+            return false;
+    }
+    return true;
+}
+
+std::function<void()> MainApp::afterOpenEdits(std::function<void()> slot)
+{
+    return [this, slot = std::move(slot)] {
+        if (takeOpenEdits())
+            slot();
+    };
+}
+
 InputTableWidget *MainApp::currentTable() const
 {
     return tabs->currentIndex() == 0 ? ttable : gtable;
@@ -585,8 +605,12 @@ void MainApp::changeUndoCount(int index)
         if (NumTSection != typicalBefore)
             typicalSheetChanged();
     }
-    // A step is done: its cells reach the settings once, whatever its size.
-    handOverSheetChanges();
+    // A step is done or undone: its cells reach the settings once, whatever its size,
+    // and an undo takes back what the step decided of the top grids read from a file.
+    if (m_topGridDecisions)
+        m_topGridDecisions->follow(index, [this] { handOverSheetChanges(); });
+    else
+        handOverSheetChanges();
 }
 
 // ----- Adding and removing sections -----
@@ -1231,6 +1255,12 @@ void MainApp::newFile()
 
 void MainApp::closeEvent(QCloseEvent *event)
 {
+    // What is typed and not yet entered belongs to the sheet: it is taken, and then
+    // asked about, before the window goes.
+    if (!takeOpenEdits()) {
+        event->ignore();
+        return;
+    }
     // The ground sheet is asked about first, then the typical sheet. A Yes whose save
     // did not happen keeps the window open after the questions; Cancel stops at once.
     bool keepOpen = false;
@@ -1315,7 +1345,10 @@ void MainApp::pageLayout()
 
 void MainApp::updateSectionLayoutCoorsEvent(int rows, int cols, const QList<QList<QPointF>> &orgcls)
 {
-    pushLayoutStep(QStringLiteral("Copy section positions"), rows, cols, orgcls, ChangeStep::OnlyWithMove);
+    // The copy confirms the choices it was made with: the dialog keeps them through a
+    // Cancel, so they are a step even when no position moves, and its undo gives back
+    // the choices with the positions.
+    pushLayoutStep(QStringLiteral("Copy section positions"), rows, cols, orgcls, ChangeStep::Always);
 }
 
 std::optional<SectionLayout> MainApp::layoutFor(const RecordType &options, const RecordType &paper) const

@@ -38,6 +38,7 @@ class SectionSettingsDialog;
 class SectionTabWidget;
 class SectionViewerDialog;
 class SetTitleBlockDialog;
+class TopGridDecisions;
 
 // The program's one main window and the owner of the open document: the typical sheet
 // (tab 0) and the ground sheet (tab 1) with their tables, file names, counts and
@@ -180,6 +181,14 @@ private:
     void handRecordsToDialogs();
     void writeSettingsFile();
 
+    // Takes what is typed in a cell editor still open in either sheet as Enter takes it,
+    // before an action reads, writes or leaves the sheets: every action of the window
+    // and closing pass through here. False when a typed text is one its cell will not
+    // take: the editor stays open and says why, and the action does not run.
+    bool takeOpenEdits();
+    // The slot, run once the open edits are taken.
+    std::function<void()> afterOpenEdits(std::function<void()> slot);
+
     // Gives the keyboard to the sheet on show: at start, after a tab change and after
     // a dialog.
     void focusCurrentTable();
@@ -305,4 +314,6 @@ private:
     QSet<int> m_groundChangedSections;
     bool m_sheetChangesQueued = false;
     std::unique_ptr<RecordTable> m_configRecords;
+    // What each step decided of the top grids read from a file, taken back by its undo.
+    std::unique_ptr<TopGridDecisions> m_topGridDecisions;
 };

@@ -74,7 +74,9 @@ public:
     void setTypicalValues(const CrossSectionList &sections);
     // The points of the ground section of this row changed: a value read and still
     // undecided is decided now, against the points it was read with, when the new
-    // points give other extremes.
+    // points give other extremes; the row then shows the section's name and maximum, and
+    // a row without a value of its own the automatic one. A row the table lacks waits
+    // for updateGroundRows.
     void groundChanged(int row, const CrossSection &section);
     // Removes the ground data (name, ground maximum, top grid) of every row; the rows
     // and the typical maxima stay.
@@ -102,6 +104,10 @@ public:
     // The top grid elevations the first count rows hold, as getValues would write them
     // before it brings the rows up to the sections.
     QList<double> topGridValues(int count) const;
+    // The row's top grid elevation as the table keeps it; none without a cell.
+    std::optional<TopGrid> topGridAt(int row) const { return topGrid(row); }
+    // Gives a row of the table a top grid elevation kept before.
+    void restoreTopGrid(int row, const TopGrid &grid) { setTopGrid(row, grid); }
     // Where every row's value came from, to put back after the cells were put back.
     QList<std::optional<TopGrid>> origins() const { return m_topGrids; }
     void restoreOrigins(const QList<std::optional<TopGrid>> &kept) { m_topGrids = kept; }

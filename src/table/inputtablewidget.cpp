@@ -14,6 +14,7 @@
 #include "table/commandtablepastefromclipboard.h"
 #include "table/commandtableremoverows.h"
 #include "table/itempass.h"
+#include "table/numbercelldelegate.h"
 #include "table/sectionreaderror.h"
 #include "table/tablecells.h"
 #include "ui/dialogseam.h"
@@ -801,6 +802,23 @@ bool InputTableWidget::edit(const QModelIndex &index, EditTrigger trigger, QEven
     if (opened)
         m_editing = index;
     return opened;
+}
+
+bool InputTableWidget::takeOpenEdit()
+{
+    if (state() != EditingState)
+        return true;
+    QModelIndex index = m_editing;
+    if (!index.isValid() || !indexWidget(index))
+        index = currentIndex();
+    QWidget *editor = index.isValid() ? indexWidget(index) : nullptr;
+    if (!editor)
+        return true;
+    if (auto *delegate = qobject_cast<NumberCellDelegate *>(itemDelegateForIndex(index)))
+        return delegate->submit(editor);
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    return true;
 }
 
 void InputTableWidget::commitData(QWidget *editor)

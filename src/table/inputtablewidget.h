@@ -99,6 +99,12 @@ public:
     void addRows(QLineEdit *lineWidget, int numsec, std::unique_ptr<QUndoCommand> companion = {});
     void removeRows(QLineEdit *lineWidget, int numsec, std::unique_ptr<QUndoCommand> companion = {});
 
+    // Takes the text of an editor still open in a cell as Enter takes it (an "Edit cell"
+    // step when it changes the cell), so that what reads, writes or leaves the sheet next
+    // sees it. True when no editor is open or its text is taken; a typed text the cell
+    // will not take keeps the editor open and says why there: false.
+    bool takeOpenEdit();
+
     QUndoStack *undoStack() const { return m_undoStack; }
     double ratio() const { return m_ratio; }
     const QStringList &rowHeaders() const { return m_rowHeaders; }

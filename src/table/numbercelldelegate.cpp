@@ -21,6 +21,30 @@ void NumberCellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
         QStyledItemDelegate::setModelData(editor, model, index);
 }
 
+void NumberCellDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    if (auto *number = qobject_cast<TheEditor *>(editor))
+        number->sayWhyOnClose();
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+bool NumberCellDelegate::submit(QWidget *editor)
+{
+    if (auto *number = qobject_cast<TheEditor *>(editor)) {
+        if (number->holdsRefusedTyping()) {
+            number->sayWhyRefused();
+            return false;
+        }
+        if (!number->typedInto()) {
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+    }
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    return true;
+}
+
 bool NumberCellDelegate::eventFilter(QObject *object, QEvent *event)
 {
     TheEditor::explainRefusal(object, event);

@@ -15,6 +15,13 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    // A numeric editor that closes on a typed text the cell will not take says why.
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+
+    // Takes what an open editor holds as Enter does: commits its text to the view and
+    // closes it; an editor the user typed nothing into just closes. A typed text the
+    // cell will not take keeps the editor open and says why there: false.
+    bool submit(QWidget *editor);
 
     double dmin() const { return m_dmin; }
     double dmax() const { return m_dmax; }

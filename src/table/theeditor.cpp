@@ -9,6 +9,9 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QToolTip>
 
 #include <cmath>
@@ -78,6 +81,24 @@ QStatusBar *statusBarOf(const QWidget *widget)
 
 constexpr int StatusShownMs = 15000;
 
+// A tip vanishes at any mouse press or release: the one that ended the edit must be
+// over before the tip is shown, or it would go at once.
+constexpr int TipPollMs = 40;
+constexpr int TipPollTries = 50;
+
+void showTipWhenMouseIsUp(const QPointer<QWidget> &place, const QPoint &at, const QString &text, int tries)
+{
+    if (!place || !place->isVisible())
+        return;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton && tries > 0) {
+        QTimer::singleShot(TipPollMs, place, [place, at, text, tries] {
+            showTipWhenMouseIsUp(place, at, text, tries - 1);
+        });
+        return;
+    }
+    QToolTip::showText(at, text, place);
+}
+
 } // namespace
 
 TheEditor::TheEditor(double dmin, double dmax, int decimal, QWidget *parent)
@@ -87,6 +108,7 @@ TheEditor::TheEditor(double dmin, double dmax, int decimal, QWidget *parent)
     setValidator(new TypedNumberValidator(dmin, dmax, decimal, this));
     // A corrected text makes the explanation stale.
     connect(this, &QLineEdit::textEdited, this, &TheEditor::withdrawRefusal);
+    connect(this, &QLineEdit::textEdited, this, [this] { m_typed = true; });
 }
 
 TheEditor::~TheEditor()
@@ -122,11 +144,29 @@ void TheEditor::explainRefusal(QObject *editor, const QEvent *event)
     if (!number || event->type() != QEvent::KeyPress)
         return;
     const int key = static_cast<const QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Escape)
+        number->m_escaped = true;
     if (key != Qt::Key_Enter && key != Qt::Key_Return && key != Qt::Key_Tab && key != Qt::Key_Backtab)
         return;
-    const QString reason = number->refusal();
+    number->sayWhyRefused();
+}
+
+void TheEditor::sayWhyRefused()
+{
+    const QString reason = refusal();
     if (!reason.isEmpty())
-        number->showRefusal(reason);
+        showRefusal(reason);
+}
+
+void TheEditor::sayWhyOnClose()
+{
+    if (m_escaped || !holdsRefusedTyping())
+        return;
+    const QString reason = refusal();
+    withdrawRefusal();
+    if (QStatusBar *bar = statusBarOf(this))
+        bar->showMessage(reason, StatusShownMs);
+    showTipWhenMouseIsUp(parentWidget(), mapToGlobal(QPoint(0, height())), reason, TipPollTries);
 }
 
 void TheEditor::showRefusal(const QString &reason)

@@ -35,8 +35,21 @@ public:
     QString refusal() const;
     // What a delegate's event filter does first with an event for its editor: on a
     // commit key that the delegate will refuse, one of these editors says why. The
-    // delegate eats that key, so the editor itself never sees it.
+    // delegate eats that key, so the editor itself never sees it. Escape is noted: the
+    // old value is then kept by the user's choice.
     static void explainRefusal(QObject *editor, const QEvent *event);
+    // Whether the user typed into the editor since it opened.
+    bool typedInto() const { return m_typed; }
+    // Whether the user typed a text the cell will not take.
+    bool holdsRefusedTyping() const { return m_typed && !hasAcceptableInput(); }
+    // Says why the cell will not take the text, at the editor and in the status bar, as a
+    // commit key does.
+    void sayWhyRefused();
+    // What a delegate does as this editor closes: when the edit ended some other way
+    // than Escape on a typed text the cell will not take (a click on another cell, the
+    // keyboard taken elsewhere), says why in the status bar, and in a tip where the cell
+    // is once the mouse buttons are up, since the editor and its own tip are gone.
+    void sayWhyOnClose();
 
 protected:
     // Reports the end of editing whatever the text; the delegate decides what is kept.
@@ -53,4 +66,8 @@ private:
     const int m_decimal;
     // The explanation shown, while it may still be on screen.
     QString m_shown;
+    // Escape ended the edit: the user chose the old value.
+    bool m_escaped = false;
+    // Kept apart from isModified(), which the standard delegate resets with its fixup.
+    bool m_typed = false;
 };

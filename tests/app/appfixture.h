@@ -177,4 +177,25 @@ inline void typeInCell(QTableWidget &table, int row, int column, const QString &
     QVERIFY(table.viewport()->findChildren<QLineEdit *>().isEmpty());
 }
 
+// Types into a cell through its editor as the user does and leaves the editor open,
+// without Enter; the editor, or null when none opened.
+inline QLineEdit *typeWithoutEnter(QTableWidget &table, int row, int column, const QString &text)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    table.setCurrentCell(row, column);
+    table.editItem(table.item(row, column));
+    auto *editor = qobject_cast<QLineEdit *>(table.indexWidget(table.model()->index(row, column)));
+    if (!editor)
+        return nullptr;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    return editor;
+}
+
+// Whether an editor is open in the cell.
+inline bool editorOpen(const QTableWidget &table, int row, int column)
+{
+    return table.indexWidget(table.model()->index(row, column)) != nullptr;
+}
+
 } // namespace appfixture

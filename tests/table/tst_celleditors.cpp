@@ -83,6 +83,8 @@ private slots:
     void refusedNumberNeverReachesTheCell();
     void refusedValueSaysWhy_data();
     void refusedValueSaysWhy();
+    void refusedValueSaysWhyHoweverTheEditEnds_data();
+    void refusedValueSaysWhyHoweverTheEditEnds();
     void correctedValueAfterARefusal();
     void escapeKeepsTheCell();
     void topGridColumnTakesOneDecimal();
@@ -226,7 +228,13 @@ struct SheetInWindow
             for (int c = 0; c < 4; ++c)
                 sheet->setItem(r, c, new QTableWidgetItem(QStringLiteral("7.000")));
         sheet->setItemDelegate(delegate.get());
-        window.setCentralWidget(sheet);
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        layout->addWidget(sheet);
+        // A field outside the table that the keyboard can go to.
+        field = new QLineEdit(page);
+        layout->addWidget(field);
+        window.setCentralWidget(page);
         window.statusBar();
         window.resize(600, 500);
         window.show();
@@ -237,6 +245,7 @@ struct SheetInWindow
     std::unique_ptr<QAbstractItemDelegate> delegate;
     QMainWindow window;
     QTableWidget *table = nullptr;
+    QLineEdit *field = nullptr;
 };
 
 QString tipShown()
@@ -306,6 +315,61 @@ void TestCellEditors::refusedValueSaysWhy()
     // The explanation leaves with the editor.
     QTRY_COMPARE(tipShown(), QString());
     QCOMPARE(sheet.window.statusBar()->currentMessage(), QString());
+}
+
+void TestCellEditors::refusedValueSaysWhyHoweverTheEditEnds_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("said");
+    const QString above = QStringLiteral("\"123456789.5\" is outside the limits of this cell.") + SectionLimits;
+    QTest::newRow("click on another cell") << "123456789.5" << "cell" << above;
+    QTest::newRow("click on a field outside the table") << "123456789.5" << "field" << above;
+    QTest::newRow("after Enter, a click on another cell") << "123456789.5" << "enter, cell" << above;
+    QTest::newRow("a lone sign, click on another cell")
+        << "-" << "cell" << QStringLiteral("\"-\" is not a complete number.") + SectionLimits;
+    // The user chose the old value, or typed nothing: nothing to say.
+    QTest::newRow("Escape") << "123456789.5" << "escape" << QString();
+    QTest::newRow("nothing typed") << QString() << "cell" << QString();
+}
+
+// Whatever ends the edit, a typed text the cell will not take leaves the old value and
+// says why, at the cell and in the status bar, as Enter does.
+void TestCellEditors::refusedValueSaysWhyHoweverTheEditEnds()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, end);
+    QFETCH(QString, said);
+    SheetInWindow sheet;
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    QTableWidget &table = *sheet.table;
+    QLineEdit *editor = openEditor(table, 4, 1);
+    QVERIFY(editor);
+    if (keys.isEmpty())
+        editor->setText(QString()); // an empty cell opened and left alone
+    else
+        QTest::keyClicks(editor, keys);
+    if (end.startsWith(QLatin1String("enter"))) {
+        QTest::keyClick(editor, Qt::Key_Enter);
+        QCoreApplication::processEvents();
+        QVERIFY(editorOpen(table, 4, 1));
+    }
+    if (end.endsWith(QLatin1String("cell"))) {
+        const QRect other = table.visualItemRect(table.item(9, 2));
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, other.center());
+    } else if (end == QLatin1String("field")) {
+        QTest::mouseClick(sheet.field, Qt::LeftButton);
+    } else {
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!editorOpen(table, 4, 1));
+    QCOMPARE(table.item(4, 1)->text(), QStringLiteral("7.000"));
+    QCOMPARE(sheet.window.statusBar()->currentMessage(), said);
+    if (said.isEmpty())
+        QCOMPARE(tipShown(), QString());
+    else
+        QTRY_COMPARE(tipShown(), said);
 }
 
 void TestCellEditors::correctedValueAfterARefusal()
