@@ -313,6 +313,17 @@ void TestClipboard::pasteReadsABlockByOneRule_data()
         << QStringList{"12.5", "-1250", "3", ""};
     QTest::newRow("plain numbers") << "1000.5\t2.5e3\n1000" << none << QStringList{}
                                    << QStringList{"1000.5", "2.5e3", "1000", ""};
+    // A lone 0 leads no group of thousands: its comma is a decimal comma.
+    QTest::newRow("a half with a comma") << "0,500" << none << QStringList{} << QStringList{"0.500", "", "", ""};
+    QTest::newRow("a half decides a group of three")
+        << "0,500\n1,250" << none << QStringList{} << QStringList{"0.500", "", "1.250", ""};
+    QTest::newRow("signed halves") << "-0,500\t+0,25" << none << QStringList{}
+                                   << QStringList{"-0.500", "+0.25", "", ""};
+    QTest::newRow("a lone 0 before a point: no number")
+        << "0,500.5\t7" << int(QMessageBox::Ok)
+        << QStringList{QStringLiteral("1 pasted field is not a number and leaves its cell empty: \"0,500.5\" (%1).")
+                               .arg(OffsetCol1) + ask}
+        << QStringList{"", "7", "", ""};
 }
 
 void TestClipboard::pasteReadsABlockByOneRule()
