@@ -406,13 +406,16 @@ QString fitQuestion(const SheetFit &fit)
     if (fit.overTitleBlock > 0)
         faults.append({fit.overTitleBlock, QStringLiteral("covers the title block"),
                        QStringLiteral("cover the title block")});
+    // A sheet of one section calls it "the section" throughout: a count would only
+    // repeat that it is one.
+    const bool one = fit.drawn == 1;
     QStringList phrases;
     for (qsizetype i = 0; i < faults.size(); ++i) {
         const Fault &fault = faults.at(i);
         const QString verb = fault.count == 1 ? fault.singular : fault.plural;
         if (i > 0)
-            phrases.append(decimal(fault.count) + QLatin1Char(' ') + verb);
-        else if (fit.drawn == 1)
+            phrases.append(one ? verb : decimal(fault.count) + QLatin1Char(' ') + verb);
+        else if (one)
             phrases.append(QStringLiteral("The section ") + fault.singular);
         else
             phrases.append(decimal(fault.count) + QStringLiteral(" of the ") + decimal(fit.drawn) +
@@ -429,19 +432,21 @@ QString fitQuestion(const SheetFit &fit)
                          .arg(counted(fit.places, QStringLiteral("place"), QStringLiteral("places")),
                               counted(fit.rows, QStringLiteral("row"), QStringLiteral("rows")),
                               counted(fit.cols, QStringLiteral("column"), QStringLiteral("columns")),
-                              counted(fit.drawn, QStringLiteral("section"), QStringLiteral("sections"))));
+                              one ? QStringLiteral("section")
+                                  : counted(fit.drawn, QStringLiteral("section"), QStringLiteral("sections"))));
+    const QString oneSection = one ? QStringLiteral("The section") : QStringLiteral("1 section");
     if (fit.awayFromPlace > 0)
         lines.append(fit.awayFromPlace == 1
-                         ? QStringLiteral("1 section stands away from its place in the layout: OK in Section Layout "
-                                          "offers to move it there.")
+                         ? oneSection + QStringLiteral(" stands away from its place in the layout: OK in Section "
+                                                       "Layout offers to move it there.")
                          : QStringLiteral("%1 sections stand away from their places in the layout: OK in Section "
                                           "Layout offers to move them there.")
                                .arg(decimal(fit.awayFromPlace)));
     if (fit.largerThanPlace > 0)
         lines.append(fit.largerThanPlace == 1
-                         ? QStringLiteral("1 section is larger than its place in the layout: a smaller scale or "
-                                          "fewer grid lines in XSection Settings, or a larger paper in Page Setup, "
-                                          "give it room.")
+                         ? oneSection + QStringLiteral(" is larger than its place in the layout: a smaller scale "
+                                                       "or fewer grid lines in XSection Settings, or a larger "
+                                                       "paper in Page Setup, give it room.")
                          : QStringLiteral("%1 sections are larger than their places in the layout: a smaller scale "
                                           "or fewer grid lines in XSection Settings, or a larger paper in Page "
                                           "Setup, give them room.")

@@ -222,6 +222,33 @@ void CommandTablePasteFromClipboard::redo()
         QTableWidgetSelectionRange(top, left, top + m_numdatarows - 1, left + m_numdatacols - 1), true);
 }
 
+QString CommandTablePasteFromClipboard::pastedText(const QString &field, int row, int col) const
+{
+    return isNameCell(row, col) ? field : numberText(field, m_meaning).value_or(QString());
+}
+
+bool CommandTablePasteFromClipboard::changesAnyCell() const
+{
+    const InputTableWidget *table = m_tableWidget;
+    const QTableWidgetSelectionRange *area = range();
+    if (!table || !area)
+        return false;
+    int r = area->topRow();
+    for (const QStringList &line : m_lines) {
+        int c = area->leftColumn();
+        for (const QString &field : line) {
+            if (c >= table->columnCount() || r >= table->rowCount())
+                break;
+            const QTableWidgetItem *cell = table->item(r, c);
+            if (isEditable(cell) && pastedText(field, r, c) != cell->text())
+                return true;
+            ++c;
+        }
+        ++r;
+    }
+    return false;
+}
+
 void CommandTablePasteFromClipboard::pasteToCells(const QList<QStringList> &lines)
 {
     InputTableWidget *table = m_tableWidget;
@@ -234,10 +261,7 @@ void CommandTablePasteFromClipboard::pasteToCells(const QList<QStringList> &line
                 break;
             QTableWidgetItem *cell = table->item(r, c);
             if (isEditable(cell)) {
-                if (isNameCell(r, c))
-                    cell->setText(field);
-                else
-                    cell->setText(numberText(field, m_meaning).value_or(QString()));
+                cell->setText(pastedText(field, r, c));
                 cell->setTextAlignment(Right);
             }
             ++c;

@@ -16,6 +16,9 @@ public:
     // over cells that hold data. False when the paste is refused or declined: then the
     // command must not be pushed.
     bool confirm();
+    // Whether redo would write a text other than the one its cell holds, an emptied
+    // cell included; after confirm. A paste that changes nothing is no undo step.
+    bool changesAnyCell() const;
     void redo() override;
     void undo() override { restoreMatrix(); }
 
@@ -44,6 +47,8 @@ private:
     bool acceptNonNumbers(const QList<NumberField> &fields, const tablecells::BlockReading &reading) const;
     // Column 0 of a name row: it takes any text.
     static bool isNameCell(int row, int col);
+    // The text the field leaves in the editable cell at (row, col).
+    QString pastedText(const QString &field, int row, int col) const;
     void pasteToCells(const QList<QStringList> &lines);
 
     int m_numdatarows = 0;

@@ -691,9 +691,10 @@ void InputTableWidget::pasteFromClipboard()
     const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
     if (ranges.isEmpty())
         return;
-    // A refused or declined paste changes nothing and leaves no undo step.
+    // A refused or declined paste, or one that writes only what the cells hold, changes
+    // nothing and leaves no undo step.
     auto command = std::make_unique<CommandTablePasteFromClipboard>(this, ranges, QStringLiteral("Paste"));
-    if (!command->confirm())
+    if (!command->confirm() || !command->changesAnyCell())
         return;
     pushCellCommand(command.release());
 }

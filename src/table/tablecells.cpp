@@ -146,15 +146,16 @@ bool readFiniteNumber(QStringView text, double *value)
 
 namespace {
 
+// A lone 0 never leads a group of thousands: "0,500" can only be a half.
 const QRegularExpression &groupedWhole()
 {
-    static const QRegularExpression re(QStringLiteral("^[0-9]{1,3}(,[0-9]{3})+$"));
+    static const QRegularExpression re(QStringLiteral("^(?!0,)[0-9]{1,3}(,[0-9]{3})+$"));
     return re;
 }
 
 const QRegularExpression &groupingInProgress()
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]{1,3}(,[0-9]{3})*,[0-9]{0,3}$"));
+    static const QRegularExpression re(QStringLiteral("^[+-]?(?!0,)[0-9]{1,3}(,[0-9]{3})*,[0-9]{0,3}$"));
     return re;
 }
 

@@ -66,7 +66,8 @@ enum class CommaUse {
     None,      // no comma that reads as a number either way
     Thousands, // only between groups of three digits: a point after the commas, or
                // several commas ("1,250.75", "1,250,000")
-    Decimal,   // only as the decimal point ("2,75", "1,5")
+    Decimal,   // only as the decimal point ("2,75", "1,5", "0,500": no group of
+               // thousands starts with a lone 0)
     Either,    // either way: one comma, three digits after it, no point ("1,250")
     Both,      // a block only: some texts show thousands, others a decimal comma
 };

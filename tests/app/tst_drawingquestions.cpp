@@ -287,11 +287,31 @@ private slots:
                "3 sections stand away from their places in the layout: OK in Section Layout offers to move them "
                "there.\n"
                "Write the file anyway?";
+        // A sheet of one section calls it "the section", never "1".
         QTest::newRow("the only section")
             << QList<int>{1, 1, 0, 1, 0, 4, 0, 1, 0, 0}
-            << "The section lies outside the sheet and 1 covers the title block: the drawing will not show the sheet "
+            << "The section lies outside the sheet and covers the title block: the drawing will not show the sheet "
                "as it is laid out.\n"
-               "The layout has 0 places (0 rows by 4 columns) for the 1 section: more rows or columns in Section "
+               "The layout has 0 places (0 rows by 4 columns) for the section: more rows or columns in Section "
+               "Layout, or a larger paper in Page Setup, give more.\n"
+               "Write the file anyway?";
+        QTest::newRow("the only section, away from its place")
+            << QList<int>{1, 1, 0, 0, 1, 1, 1, 0, 1, 0}
+            << "The section lies outside the sheet: the drawing will not show the sheet as it is laid out.\n"
+               "The section stands away from its place in the layout: OK in Section Layout offers to move it "
+               "there.\n"
+               "Write the file anyway?";
+        QTest::newRow("the only section, larger than its place")
+            << QList<int>{1, 0, 0, 1, 1, 1, 1, 0, 0, 1}
+            << "The section covers the title block: the drawing will not show the sheet as it is laid out.\n"
+               "The section is larger than its place in the layout: a smaller scale or fewer grid lines in XSection "
+               "Settings, or a larger paper in Page Setup, give it room.\n"
+               "Write the file anyway?";
+        QTest::newRow("one place for two sections")
+            << QList<int>{2, 1, 2, 0, 1, 1, 1, 1, 0, 0}
+            << "1 of the 2 sections lies outside the sheet and 2 are drawn over another section: the drawing will "
+               "not show the sheet as it is laid out.\n"
+               "The layout has 1 place (1 row by 1 column) for the 2 sections: more rows or columns in Section "
                "Layout, or a larger paper in Page Setup, give more.\n"
                "Write the file anyway?";
         QTest::newRow("larger than their places")

@@ -150,6 +150,8 @@ void TestCellEditors::typedIntoSectionCell_data()
         QTest::newRow(tag + "comma after a sign") << locale << 9 << "-0,5" << "-0.5";
         QTest::newRow(tag + "point") << locale << 10 << "2.75" << "2.75";
         QTest::newRow(tag + "comma alone, three decimals") << locale << 4 << "1,250" << "1.250";
+        QTest::newRow(tag + "comma after a lone 0") << locale << 3 << "0,500" << "0.500";
+        QTest::newRow(tag + "point after a lone 0 and a comma refused") << locale << 4 << "0,500.5" << "0.500";
         QTest::newRow(tag + "fourth decimal after a comma refused") << locale << 3 << "1,2345" << "1.234";
         QTest::newRow(tag + "comma before a point: thousands") << locale << 4 << "1,250.75" << "1250.75";
         QTest::newRow(tag + "thousands, signed") << locale << 10 << "-99,999.5" << "-99999.5";

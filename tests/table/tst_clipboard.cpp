@@ -47,6 +47,8 @@ private slots:
     void pasteNamesFieldsThatAreNotNumbers_data();
     void pasteNamesFieldsThatAreNotNumbers();
     void pasteRedoWritesWhatWasPasted();
+    void pasteThatChangesNoCellIsNoStep_data();
+    void pasteThatChangesNoCellIsNoStep();
     void pasteOffTheSheetChangesNothing_data();
     void pasteOffTheSheetChangesNothing();
     void pasteWidthComesFromTheLongestLine();
@@ -313,6 +315,17 @@ void TestClipboard::pasteReadsABlockByOneRule_data()
         << QStringList{"12.5", "-1250", "3", ""};
     QTest::newRow("plain numbers") << "1000.5\t2.5e3\n1000" << none << QStringList{}
                                    << QStringList{"1000.5", "2.5e3", "1000", ""};
+    // A lone 0 leads no group of thousands: its comma is a decimal comma.
+    QTest::newRow("a half with a comma") << "0,500" << none << QStringList{} << QStringList{"0.500", "", "", ""};
+    QTest::newRow("a half decides a group of three")
+        << "0,500\n1,250" << none << QStringList{} << QStringList{"0.500", "", "1.250", ""};
+    QTest::newRow("signed halves") << "-0,500\t+0,25" << none << QStringList{}
+                                   << QStringList{"-0.500", "+0.25", "", ""};
+    QTest::newRow("a lone 0 before a point: no number")
+        << "0,500.5\t7" << int(QMessageBox::Ok)
+        << QStringList{QStringLiteral("1 pasted field is not a number and leaves its cell empty: \"0,500.5\" (%1).")
+                               .arg(OffsetCol1) + ask}
+        << QStringList{"", "7", "", ""};
 }
 
 void TestClipboard::pasteReadsABlockByOneRule()
@@ -340,7 +353,8 @@ void TestClipboard::pasteReadsABlockByOneRule()
         QCOMPARE(box.parent.data(), f.table.get());
     }
     QCOMPARE(f.texts(3, 0, 2) + f.texts(4, 0, 2), cells);
-    const bool pasted = answer != QMessageBox::Cancel;
+    // Fields that only leave empty cells empty make no step.
+    const bool pasted = cells != QStringList({"", "", "", ""});
     QCOMPARE(f.stack.count(), pasted ? 1 : 0);
     f.stack.undo();
     QCOMPARE(f.texts(3, 0, 2) + f.texts(4, 0, 2), QStringList({"", "", "", ""}));
@@ -441,6 +455,60 @@ void TestClipboard::pasteRedoWritesWhatWasPasted()
     QCOMPARE(f.texts(3, 0, 2), QStringList({"1.5", ""}));
     f.stack.undo();
     QCOMPARE(f.text(3, 0), QStringLiteral("9"));
+}
+
+void TestClipboard::pasteThatChangesNoCellIsNoStep_data()
+{
+    // Both pastes land on row..row x 0..2; the second over what the first wrote.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<bool>("changed");
+    const QList<int> overwrite{QMessageBox::Yes};
+    QTest::newRow("the same numbers") << 3 << "1\t2\t3" << "1\t2\t3" << overwrite << QStringList{"1", "2", "3"}
+                                      << false;
+    QTest::newRow("decimal commas, compared as written")
+        << 4 << "1,5\t2,75\t3" << "1,5\t2,75\t3" << overwrite << QStringList{"1.5", "2.75", "3"} << false;
+    QTest::newRow("a word again on the cell it emptied")
+        << 3 << "1\tabc\t3" << "1\tabc\t3" << QList<int>{QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Yes}
+        << QStringList{"1", "", "3"} << false;
+    QTest::newRow("a name, as typed") << 0 << "KM 1+000" << "KM 1+000" << overwrite
+                                      << QStringList{"KM 1+000", "", ""} << false;
+    QTest::newRow("one cell of three changes") << 3 << "1\t2\t3" << "1\t2\t4" << overwrite
+                                               << QStringList{"1", "2", "4"} << true;
+    QTest::newRow("an empty field empties a cell") << 3 << "1\t2\t3" << "1\t\t3" << overwrite
+                                                   << QStringList{"1", "", "3"} << true;
+}
+
+void TestClipboard::pasteThatChangesNoCellIsNoStep()
+{
+    QFETCH(int, row);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, cells);
+    QFETCH(bool, changed);
+    ScriptedDialogs dialogs;
+    for (int answer : answers)
+        dialogs.answerBox(QMessageBox::StandardButton(answer));
+    TableFixture f;
+    f.select(row, 0, row, 2);
+    clipboard()->setText(first);
+    f.table->pasteFromClipboard();
+    QCOMPARE(f.stack.count(), 1);
+    QSignalSpy needsave(f.table.get(), &InputTableWidget::needsaveevent);
+    f.select(row, 0, row, 2);
+    clipboard()->setText(second);
+    f.table->pasteFromClipboard();
+    QCOMPARE(dialogs.pendingAnswers(), 0);
+    QCOMPARE(f.texts(row, 0, 3), cells);
+    QCOMPARE(f.stack.count(), changed ? 2 : 1);
+    QCOMPARE(needsave.count(), changed ? 1 : 0);
+    // One undo takes back the last paste that changed a cell.
+    f.stack.undo();
+    QCOMPARE(f.texts(row, 0, 3) == QStringList({"", "", ""}), !changed);
 }
 
 void TestClipboard::pasteOffTheSheetChangesNothing_data()
