@@ -98,24 +98,36 @@ bool CommandTablePasteFromClipboard::confirm()
     return true;
 }
 
-QList<CommandTablePasteFromClipboard::NumberField> CommandTablePasteFromClipboard::numberFields() const
+QList<CommandTablePasteFromClipboard::NumberField> CommandTablePasteFromClipboard::landingFields() const
 {
-    InputTableWidget *table = m_tableWidget;
+    const InputTableWidget *table = m_tableWidget;
     const QTableWidgetSelectionRange *area = range();
     QList<NumberField> fields;
+    if (!table || !area)
+        return fields;
     int r = area->topRow();
     for (const QStringList &line : m_lines) {
         int c = area->leftColumn();
         for (const QString &field : line) {
             if (c >= table->columnCount() || r >= table->rowCount())
                 break;
-            // An empty field empties its cell, as meant; a locked cell drops its field.
-            if (isEditable(table->item(r, c)) && !isNameCell(r, c) && !isBlank(field))
+            // A locked cell drops its field.
+            if (isEditable(table->item(r, c)))
                 fields.append({field, r, c});
             ++c;
         }
         ++r;
     }
+    return fields;
+}
+
+QList<CommandTablePasteFromClipboard::NumberField> CommandTablePasteFromClipboard::numberFields() const
+{
+    QList<NumberField> fields;
+    // An empty field empties its cell, as meant.
+    for (const NumberField &field : landingFields())
+        if (!isNameCell(field.row, field.col) && !isBlank(field.text))
+            fields.append(field);
     return fields;
 }
 
@@ -217,7 +229,7 @@ void CommandTablePasteFromClipboard::redo()
         for (int c = left; c < left + m_numdatacols; ++c)
             saved.append(cellText(table, r, c));
     }
-    pasteToCells(m_lines);
+    pasteToCells();
     table->setRangeSelected(
         QTableWidgetSelectionRange(top, left, top + m_numdatarows - 1, left + m_numdatacols - 1), true);
 }
@@ -230,42 +242,17 @@ QString CommandTablePasteFromClipboard::pastedText(const QString &field, int row
 bool CommandTablePasteFromClipboard::changesAnyCell() const
 {
     const InputTableWidget *table = m_tableWidget;
-    const QTableWidgetSelectionRange *area = range();
-    if (!table || !area)
-        return false;
-    int r = area->topRow();
-    for (const QStringList &line : m_lines) {
-        int c = area->leftColumn();
-        for (const QString &field : line) {
-            if (c >= table->columnCount() || r >= table->rowCount())
-                break;
-            const QTableWidgetItem *cell = table->item(r, c);
-            if (isEditable(cell) && pastedText(field, r, c) != cell->text())
-                return true;
-            ++c;
-        }
-        ++r;
-    }
-    return false;
+    const QList<NumberField> fields = landingFields();
+    return std::any_of(fields.cbegin(), fields.cend(), [this, table](const NumberField &field) {
+        return pastedText(field.text, field.row, field.col) != table->item(field.row, field.col)->text();
+    });
 }
 
-void CommandTablePasteFromClipboard::pasteToCells(const QList<QStringList> &lines)
+void CommandTablePasteFromClipboard::pasteToCells()
 {
-    InputTableWidget *table = m_tableWidget;
-    const QTableWidgetSelectionRange *area = range();
-    int r = area->topRow();
-    for (const QStringList &line : lines) {
-        int c = area->leftColumn();
-        for (const QString &field : line) {
-            if (c >= table->columnCount() || r >= table->rowCount())
-                break;
-            QTableWidgetItem *cell = table->item(r, c);
-            if (isEditable(cell)) {
-                cell->setText(pastedText(field, r, c));
-                cell->setTextAlignment(Right);
-            }
-            ++c;
-        }
-        ++r;
+    for (const NumberField &field : landingFields()) {
+        QTableWidgetItem *cell = m_tableWidget->item(field.row, field.col);
+        cell->setText(pastedText(field.text, field.row, field.col));
+        cell->setTextAlignment(Right);
     }
 }

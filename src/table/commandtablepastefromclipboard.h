@@ -30,12 +30,14 @@ public:
     static QList<QStringList> splitClipboardText(const QString &text);
 
 private:
-    // A field that lands in a number cell, where it is read as a number.
+    // A pasted field and the cell it lands on.
     struct NumberField {
         QString text;
         int row = 0;
         int col = 0;
     };
+    // The fields that land on cells of the sheet that take them, line by line.
+    QList<NumberField> landingFields() const;
     // The non-blank fields that land in number cells, line by line.
     QList<NumberField> numberFields() const;
     // Decides m_meaning for the block; asks when its commas could mean either. False
@@ -49,7 +51,7 @@ private:
     static bool isNameCell(int row, int col);
     // The text the field leaves in the editable cell at (row, col).
     QString pastedText(const QString &field, int row, int col) const;
-    void pasteToCells(const QList<QStringList> &lines);
+    void pasteToCells();
 
     int m_numdatarows = 0;
     int m_numdatacols = 0;

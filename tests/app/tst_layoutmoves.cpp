@@ -471,6 +471,61 @@ private slots:
         QCOMPARE(recordDifference(*w->papersize, paperAfter), QString());
         QCOMPARE(w->pagesetup->findChild<QRadioButton *>("radA1")->isChecked(), pageSetup);
     }
+
+    // A copy confirms the choices it was made with, and the dialog keeps them through a
+    // Cancel: the copy is then one step whose undo gives back the rows with the
+    // positions, and nothing stays outside the history.
+    void copyThenCancelLeavesOneStep()
+    {
+        WorkFolder work;
+        Window w;
+        QVERIFY(openUnplacedGroundFile(w, work.path("five.gxml"), 5));
+        w->tabs->setCurrentIndex(1);
+        useScaleThatFitsA3(w);
+        w->sectopts->setValue(QStringLiteral("NumSectionRows"), 1);
+        w->sectopts->setValue(QStringLiteral("NumSectionColumns"), 1);
+        w->sectset->setValues(*w->sectopts, CrossSectionList());
+        const QStringList unplaced = positionTexts(w->gtable, 5);
+
+        ScriptedDialogs seam;
+        const auto copyThen = [](QDialogButtonBox::StandardButton end, bool moreRows) {
+            return [end, moreRows](QDialog &dialog) {
+                if (!show(dialog))
+                    return -1;
+                if (moreRows)
+                    step(dialog, "cmbnumrows", Qt::Key_Down);
+                dialog.findChild<QAction *>("copyxyAction")->trigger();
+                clickButton(dialog, end);
+                return dialog.result();
+            };
+        };
+        seam.answerDialog(copyThen(QDialogButtonBox::Ok, false));
+        w->pagelayoutAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(w->undoStack->count(), 1);
+        const QStringList copied = positionTexts(w->gtable, 5);
+        QVERIFY(copied != unplaced);
+
+        // Copy sends the places of the layout the dialog opened with: nothing moves.
+        seam.answerDialog(copyThen(QDialogButtonBox::Cancel, true));
+        w->pagelayoutAction->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        QCOMPARE(w->sectopts->integer(QStringLiteral("NumSectionRows")), 2);
+        QCOMPARE(positionTexts(w->gtable, 5), copied);
+        QCOMPARE(w->undoStack->count(), 2);
+        QCOMPARE(w->undoEditAction->text(), QStringLiteral("&Undo : Copy section positions"));
+
+        w->undoEditAction->trigger();
+        QCOMPARE(w->sectopts->integer(QStringLiteral("NumSectionRows")), 1);
+        QCOMPARE(positionTexts(w->gtable, 5), copied);
+        w->undoEditAction->trigger();
+        QCOMPARE(w->sectopts->integer(QStringLiteral("NumSectionRows")), 1);
+        QCOMPARE(positionTexts(w->gtable, 5), unplaced);
+        w->redoEditAction->trigger();
+        w->redoEditAction->trigger();
+        QCOMPARE(w->sectopts->integer(QStringLiteral("NumSectionRows")), 2);
+        QCOMPARE(positionTexts(w->gtable, 5), copied);
+    }
 };
 
 QTEST_MAIN(TestLayoutMoves)
