@@ -2,7 +2,9 @@
 
 #include "layout/settitleblockdialog.h"
 #include "modalsteps.h"
+#include "realboxkeys.h"
 #include "scripteddialogs.h"
+#include "sheetfixture.h"
 #include "testfiles.h"
 #include "windowchecks.h"
 
@@ -15,10 +17,133 @@
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
+#include <QUndoStack>
 
 using namespace appfixture;
+
+namespace {
+
+// Section 2's first elevation in the ground sheet.
+constexpr int ElevationRow = 6 * 1 + 4;
+
+const QString Refused = QStringLiteral(
+    "\"123456789.5\" is outside the limits of this cell. It takes a number from -100000 to 100000 with at most "
+    "3 decimals; Escape keeps the old value.");
+
+double savedElevation(const QString &path)
+{
+    RecordTable records;
+    const readWriteXMLFile::LoadResult read = readBack(path, records);
+    return read.sections.size() > 1 ? read.sections[1]->sectionPoints().value(0).value(1) : -1.0;
+}
+
+// Three ground sections from a file, on A1 at the places of the layout, so no question
+// comes before a drawing; the ground sheet shown and the window active, sized to the
+// screen as a window manager would size it maximized.
+bool openThree(Window &w, const QString &path)
+{
+    CrossSectionList sections = makeSections(3, 100.0);
+    for (const CrossSectionPtr &section : sections)
+        section->paperPos() = PaperPosition{0.0, 0.0, 0.0};
+    writeGroundFile(path, sections, defaultCaptions(), QStringLiteral("คลอง"), 2);
+    if (!w->loadXMLFile(path))
+        return false;
+    w->tabs->setCurrentIndex(1);
+    const QRect screen = w.app->screen()->availableGeometry();
+    w.app->setGeometry(screen);
+    return activate(w) && QTest::qWaitFor([&w, &screen] { return w.app->geometry() == screen; });
+}
+
+// A cell's place on the screen.
+QRect cellOnScreen(const QTableWidget &table, int row, int column)
+{
+    const QRect rect = table.visualItemRect(table.item(row, column));
+    return QRect(table.viewport()->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+// A click as the X server brings it: to the window, which finds the cell under the
+// point and gives the sheet the keyboard as a real click does.
+void clickCell(Window &w, int row, int column)
+{
+    InputTableWidget *table = w->gtable;
+    QTableWidgetItem *item = table->item(row, column);
+    table->scrollToItem(item);
+    const QPoint at = table->viewport()->mapTo(w.app.get(), table->visualItemRect(item).center());
+    QTest::mouseClick(w.app->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// Each key goes where the keyboard is: the first one opens the cell's editor.
+void typeKeys(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+// The real drawing dialog at the keyboard: `atOpen` as it shows, then a name typed
+// into its field and Enter, Enter on the box that tells how the write went (its text
+// kept in `told`), and Escape.
+ModalSteps::Step exportAtTheKeyboard(const QString &path, QString &told, std::function<void()> atOpen = {})
+{
+    return [path, &told, atOpen](QWidget *window) {
+        const auto closeDialog = qScopeGuard([window] {
+            if (window->isVisible())
+                QTest::keyClick(window, Qt::Key_Escape);
+        });
+        if (atOpen)
+            atOpen();
+        auto *name = window->findChild<QLineEdit *>(QStringLiteral("txtfilename"));
+        QVERIFY(name);
+        // The box opens inside the dialog's Enter, while the step still runs.
+        RealBoxKeys box([&told](QMessageBox &shown) {
+            told = shown.text();
+            QWidget *target = QApplication::focusWidget();
+            QTest::keyClick(target && target->window() == &shown ? target : &shown, Qt::Key_Return);
+        });
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    };
+}
+
+// The whole screen, tips included: a tip is a window of its own, drawn once the X
+// server has shown it.
+void shootScreen(const Window &w, const QString &name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            QVERIFY(QTest::qWaitForWindowExposed(top));
+    }
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(QUILLET_TEST_OUTPUT_DIR));
+    QVERIFY(w.app->screen()->grabWindow(0).save(QStringLiteral(QUILLET_TEST_OUTPUT_DIR "/") + name));
+}
+
+// What is wrong with the tip shown for a cell: none, off the screen, cut (a label
+// narrower or lower than its text) or away from the cell. Empty when it is right.
+QString tipFault(const QScreen &screen, const QRect &cell)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->inherits("QTipLabel") || !top->isVisible())
+            continue;
+        const QRect tip = top->frameGeometry();
+        if (!screen.geometry().contains(tip))
+            return QStringLiteral("tip off the screen");
+        if (top->width() < top->sizeHint().width() || top->height() < top->sizeHint().height())
+            return QStringLiteral("tip smaller than its text");
+        // Qt puts a tip a cursor's height below the point asked for, the cell's foot.
+        const QPoint off = tip.topLeft() - cell.bottomLeft();
+        if (std::abs(off.x()) > 40 || off.y() < 0 || off.y() > 48)
+            return QStringLiteral("tip at (%1, %2), the cell's foot at (%3, %4)")
+                .arg(tip.left()).arg(tip.top()).arg(cell.left()).arg(cell.bottom());
+        return {};
+    }
+    return QStringLiteral("no tip shown");
+}
+
+} // namespace
 
 // The main window as a real window (run under xvfb-run on the xcb platform): it opens
 // maximized, holds a ground and a typical sheet, and draws Thai with a Thai font.
@@ -352,6 +477,9 @@ private slots:
         QCOMPARE(w->gtable->item(0, 0)->text(), QStringLiteral("KM 7"));
 
         const ModalSteps::Step nextPaper = [](QWidget *window) {
+            // The dialog is modal before it has the keyboard: until then a Tab goes to
+            // the main window.
+            QVERIFY(QTest::qWaitForWindowActive(window));
             for (int presses = 0; presses < 12 && !qobject_cast<QRadioButton *>(QApplication::focusWidget());
                  ++presses)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -389,6 +517,192 @@ private slots:
         QCOMPARE(w->papersize->value(QStringLiteral("Size")), paperAfter);
         w->fGDirty = false;
         w->fTDirty = false;
+    }
+
+    void typedValueIsTakenBeforeTheKey_data()
+    {
+        QTest::addColumn<QString>("keys");
+        for (const char *keys :
+             {"Ctrl+S", "Enter and Ctrl+S at once", "Alt+X, Escape", "Alt+X, Enter", "Ctrl+D", "Ctrl+R", "Ctrl+L"})
+            QTest::newRow(keys) << QString::fromLatin1(keys);
+    }
+
+    // With the mouse and the keyboard: a click on an elevation, 150.5 typed without
+    // Enter, then the row's keys. What the key starts sees the typed value, and the
+    // editor is gone.
+    void typedValueIsTakenBeforeTheKey()
+    {
+        QFETCH(QString, keys);
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        Window w;
+        QVERIFY(openThree(w, path));
+        const QByteArray file = testfiles::readBytes(path);
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        const auto elevationShown = [&w] {
+            return w->gsections.size() > 1 ? w->gsections[1]->sectionPoints().value(0).value(1) : -1.0;
+        };
+        const QString written = QStringLiteral("Save to Autocad DXF file to file %1 successfully.");
+        QList<QRectF> before;
+        if (keys == QLatin1String("Ctrl+D")) {
+            QString told;
+            ModalSteps modal({exportAtTheKeyboard(work.path("before.dxf"), told)});
+            press(Qt::Key_D, Qt::ControlModifier);
+            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save to Autocad DXF")});
+            QCOMPARE(told, written.arg(work.path("before.dxf")));
+            before = sheetfixture::groundLines(work.path("before.dxf"));
+            QCOMPARE(before.size(), 3);
+            QVERIFY(activate(w));
+        }
+
+        clickCell(w, ElevationRow, 0);
+        QCOMPARE(QApplication::focusWidget(), w->gtable);
+        QCOMPARE(w->gtable->currentRow(), ElevationRow);
+        typeKeys(QStringLiteral("150.5"));
+        QVERIFY(editorOpen(*w->gtable, ElevationRow, 0));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("150.5"));
+
+        if (keys == QLatin1String("Ctrl+S")) {
+            ModalSteps modal;
+            press(Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(modal.seen(), QStringList());
+            QCOMPARE(savedElevation(path), 150.5);
+            QCOMPARE(w->undoStack->text(0), QStringLiteral("Edit cell"));
+            QVERIFY(!w->fGDirty);
+        } else if (keys == QLatin1String("Enter and Ctrl+S at once")) {
+            // No turn of the event loop between the keys, as with a quick typist.
+            ModalSteps modal;
+            press(Qt::Key_Return);
+            press(Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(savedElevation(path), 150.5);
+            QTest::qWait(50);
+            // The hand-over Enter queued finds the value taken: no second step.
+            QCOMPARE(modal.seen(), QStringList());
+            QCOMPARE(w->undoStack->count(), 1);
+            QVERIFY(!w->fGDirty);
+        } else if (keys == QLatin1String("Alt+X, Escape")) {
+            // The typed value is a change to ask about; Cancel keeps the window and it.
+            ModalSteps modal({ModalSteps::pressEscape()});
+            press(Qt::Key_X, Qt::AltModifier);
+            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save file?")});
+            QVERIFY(!w.ended);
+            QVERIFY(w->isVisible());
+            QVERIFY(w->fGDirty);
+            QCOMPARE(testfiles::readBytes(path), file);
+        } else if (keys == QLatin1String("Alt+X, Enter")) {
+            ModalSteps modal({[](QWidget *window) { QTest::keyClick(window, Qt::Key_Return); }});
+            press(Qt::Key_X, Qt::AltModifier);
+            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save file?")});
+            QCOMPARE(savedElevation(path), 150.5);
+            QCOMPARE(w.ended, std::optional<int>(0));
+        } else if (keys == QLatin1String("Ctrl+D")) {
+            QString told;
+            double shown = 0.0;
+            ModalSteps modal({exportAtTheKeyboard(work.path("after.dxf"), told,
+                                                  [&] { shown = elevationShown(); })});
+            press(Qt::Key_D, Qt::ControlModifier);
+            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save to Autocad DXF")});
+            QCOMPARE(shown, 150.5);
+            QCOMPARE(told, written.arg(work.path("after.dxf")));
+            const QList<QRectF> after = sheetfixture::groundLines(work.path("after.dxf"));
+            QCOMPARE(after.size(), 3);
+            // 150.5 stands about 50 m over the other points of its section.
+            QVERIFY(after[1].height() > 10 * before[1].height());
+            QCOMPARE(after[0], before[0]);
+        } else if (keys == QLatin1String("Ctrl+R")) {
+            double shown = 0.0;
+            ModalSteps modal({[&](QWidget *window) {
+                shown = elevationShown();
+                QTest::keyClick(window, Qt::Key_Escape);
+            }});
+            press(Qt::Key_R, Qt::ControlModifier);
+            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Section Viewer")});
+            QCOMPARE(shown, 150.5);
+        } else if (keys == QLatin1String("Ctrl+L")) {
+            QString inCell;
+            bool editing = true;
+            ModalSteps modal({[&](QWidget *window) {
+                editing = editorOpen(*w->gtable, ElevationRow, 0);
+                inCell = w->gtable->item(ElevationRow, 0)->text();
+                QTest::keyClick(window, Qt::Key_Escape);
+            }});
+            press(Qt::Key_L, Qt::ControlModifier);
+            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Section Layout")});
+            QVERIFY(!editing);
+            QCOMPARE(inCell, QStringLiteral("150.5"));
+        } else {
+            QFAIL("no such row");
+        }
+        QVERIFY(!editorOpen(*w->gtable, ElevationRow, 0));
+        QCOMPARE(w->gtable->item(ElevationRow, 0)->text(), QStringLiteral("150.5"));
+        w->fGDirty = false;
+        w->fTDirty = false;
+    }
+
+    // With the mouse and the keyboard: a number the cell will not take, typed without
+    // Enter, is explained when a click on another cell ends the edit (the tip waits for
+    // the button to come up), and stops Ctrl+S with the editor left open; Escape keeps
+    // the old value.
+    void refusedValueIsExplainedOnTheRealWindow()
+    {
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        Window w;
+        QVERIFY(openThree(w, path));
+        const QByteArray file = testfiles::readBytes(path);
+        const QTableWidgetItem *cell = w->gtable->item(ElevationRow, 0);
+        const QString old = cell->text();
+
+        clickCell(w, ElevationRow, 0);
+        typeKeys(QStringLiteral("123456789.5"));
+        QVERIFY(editorOpen(*w->gtable, ElevationRow, 0));
+        clickCell(w, ElevationRow, 1);
+        QVERIFY(!editorOpen(*w->gtable, ElevationRow, 0));
+        QCOMPARE(w->gtable->currentItem(), w->gtable->item(ElevationRow, 1));
+        QCOMPARE(cell->text(), old);
+        QCOMPARE(w->statusBar()->currentMessage(), Refused);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), Refused);
+        QString why = tipFault(*w.app->screen(), cellOnScreen(*w->gtable, ElevationRow, 0));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        shootScreen(w, QStringLiteral("refusal-tip-x11.png"));
+        // It stays to be read.
+        QVERIFY(QToolTip::isVisible());
+
+        clickCell(w, ElevationRow, 0);
+        typeKeys(QStringLiteral("123456789.5"));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QVERIFY(editorOpen(*w->gtable, ElevationRow, 0));
+        {
+            ModalSteps modal;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            QTest::qWait(50);
+            QCOMPARE(modal.seen(), QStringList());
+        }
+        QVERIFY(editorOpen(*w->gtable, ElevationRow, 0));
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(editor->text(), QStringLiteral("123456789.5"));
+        QCOMPARE(testfiles::readBytes(path), file);
+        QCOMPARE(w->statusBar()->currentMessage(), Refused);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), Refused);
+        why = tipFault(*w.app->screen(), cellOnScreen(*w->gtable, ElevationRow, 0));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        shootScreen(w, QStringLiteral("refusal-editor-tip-x11.png"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!editorOpen(*w->gtable, ElevationRow, 0));
+        QCOMPARE(cell->text(), old);
+        QCOMPARE(w->statusBar()->currentMessage(), QString());
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(QApplication::focusWidget(), w->gtable);
+        QCOMPARE(w->undoStack->count(), 0);
+        QVERIFY(!w->fGDirty);
     }
 };
 
