@@ -822,15 +822,28 @@ bool InputTableWidget::takeOpenEdit()
     return true;
 }
 
+QModelIndex InputTableWidget::editorCell(const QWidget *editor) const
+{
+    if (!editor)
+        return {};
+    for (const QModelIndex &index : {QModelIndex(m_editing), currentIndex(), indexAt(editor->geometry().center())}) {
+        if (index.isValid() && indexWidget(index) == editor)
+            return index;
+    }
+    return {};
+}
+
+void InputTableWidget::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editorCell(editor).isValid())
+        QTableWidget::closeEditor(editor, hint);
+}
+
 void InputTableWidget::commitData(QWidget *editor)
 {
-    QModelIndex index = m_editing;
-    if (!index.isValid() || indexWidget(index) != editor)
-        index = currentIndex();
-    if (!index.isValid() || indexWidget(index) != editor) {
-        QTableWidget::commitData(editor);
+    const QModelIndex index = editorCell(editor);
+    if (!index.isValid())
         return;
-    }
     const int row = index.row();
     const int col = index.column();
     const QString before = cellText(this, row, col);

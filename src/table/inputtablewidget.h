@@ -135,6 +135,9 @@ protected:
 protected slots:
     // A committed edit that changes the cell's text becomes an "Edit cell" step.
     void commitData(QWidget *editor) override;
+    // An editor taken before its own commit came (Enter queues it) is gone by then: its
+    // late commit and close are dropped.
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class CommandTableAddRows;
@@ -142,6 +145,8 @@ private:
     friend class CommandTableClearCell;
 
     void forgetFreshRows() { m_freshFrom = -1; }
+    // The cell whose editor this is; invalid for an editor the table no longer holds.
+    QModelIndex editorCell(const QWidget *editor) const;
 
     void InitUI(double ratio);
     // Labels for the given number of blocks.
