@@ -192,15 +192,11 @@ void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
 
 void SetTopElevGridWidget::groundChanged(int row, const CrossSection &section)
 {
-    if (row < 0 || row >= rowCount())
-        return;
     const std::optional<TopGrid> grid = topGrid(row);
-    if (grid && grid->origin == Origin::Read
-        && (shownMaximum(section) != grid->groundMax || section.minElevation() != grid->groundMin))
+    if (!grid || grid->origin != Origin::Read)
+        return;
+    if (shownMaximum(section) != grid->groundMax || section.minElevation() != grid->groundMin)
         decide(row);
-    setSectionCells(row, section);
-    if (!hasOwnTopGrid(row))
-        setTopGrid(row, automaticCell(row));
 }
 
 void SetTopElevGridWidget::decide(int row)
@@ -347,8 +343,12 @@ void SetTopElevGridWidget::updateGroundRows(const CrossSectionList &sections)
         return;
     resizeRows(int(sections.size()));
     for (int row = 0; row < sections.size(); ++row) {
-        if (sections[row])
-            groundChanged(row, *sections[row]);
+        if (!sections[row])
+            continue;
+        groundChanged(row, *sections[row]);
+        setSectionCells(row, *sections[row]);
+        if (!hasOwnTopGrid(row))
+            setTopGrid(row, automaticCell(row));
     }
 }
 

@@ -74,9 +74,7 @@ public:
     void setTypicalValues(const CrossSectionList &sections);
     // The points of the ground section of this row changed: a value read and still
     // undecided is decided now, against the points it was read with, when the new
-    // points give other extremes; the row then shows the section's name and maximum, and
-    // a row without a value of its own the automatic one. A row the table lacks waits
-    // for updateGroundRows.
+    // points give other extremes.
     void groundChanged(int row, const CrossSection &section);
     // Removes the ground data (name, ground maximum, top grid) of every row; the rows
     // and the typical maxima stay.
