@@ -131,6 +131,18 @@ struct Window
     std::optional<int> ended;
 };
 
+// The top grids the window writes when it saves its ground sheet to the file it has.
+inline QList<double> savedTopGrids(Window &w, const QString &path)
+{
+    w->tabs->setCurrentIndex(1);
+    w->savefileAction->trigger();
+    RecordTable records;
+    QList<double> values;
+    for (const CrossSectionPtr &section : readBack(path, records).sections)
+        values << section->paperPos().value(2);
+    return values;
+}
+
 // Writes a ground file of the sections and opens it in the window; false when it does
 // not load.
 inline bool openGroundFile(Window &w, const QString &path, const CrossSectionList &sections,

@@ -759,18 +759,7 @@ private slots:
         QCOMPARE(saved != stored, changed);
     }
 
-    // The top grids the window saves now; whether the viewer draws every point on its
-    // section's grid ("" when it does).
-    static QList<double> savedAfterSave(Window &w, const QString &path)
-    {
-        w->tabs->setCurrentIndex(1);
-        w->savefileAction->trigger();
-        RecordTable records;
-        QList<double> values;
-        for (const CrossSectionPtr &section : readBack(path, records).sections)
-            values << section->paperPos().value(2);
-        return values;
-    }
+    // Whether the viewer draws every point on its section's grid ("" when it does).
     static QString drawnOffTheGrid(Window &w, ScriptedDialogs &seam, bool bottomToo)
     {
         QString offGrid = QStringLiteral("the viewer was not shown");
@@ -820,7 +809,7 @@ private slots:
         if (typical == QLatin1String("first"))
             QVERIFY(w->loadXMLFile(work.path("t.txml")));
         QVERIFY(w->loadXMLFile(path));
-        QCOMPARE(savedAfterSave(w, path), computed);
+        QCOMPARE(savedTopGrids(w, path), computed);
 
         w->tabs->setCurrentIndex(1);
         if (raise == QLatin1String("typed")) {
@@ -836,7 +825,7 @@ private slots:
             QVERIFY(w->loadXMLFile(work.path("t.txml")));
         for (const QString &step : then)
             (step == QLatin1String("undo") ? w->undoEditAction : w->redoEditAction)->trigger();
-        QCOMPARE(savedAfterSave(w, path), saved);
+        QCOMPARE(savedTopGrids(w, path), saved);
         QCOMPARE(seam.pendingAnswers(), 0);
         // The raised section is deeper than its grid: nothing is drawn above it.
         const QString offGrid = drawnOffTheGrid(w, seam, false);
@@ -880,7 +869,7 @@ private slots:
         const QString offGrid = drawnOffTheGrid(w, seam, true);
         QVERIFY2(offGrid.isEmpty(), qPrintable(offGrid));
         QVERIFY(!w->fGDirty);
-        QCOMPARE(savedAfterSave(w, path), (QList<double>{102, 0, 140}));
+        QCOMPARE(savedTopGrids(w, path), (QList<double>{102, 0, 140}));
         QCOMPARE(seam.pendingAnswers(), 0);
         QVERIFY(seam.boxes().isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "editfixture.h"
 #include "scripteddialogs.h"
 #include "sheetfixture.h"
 #include "testfiles.h"
@@ -8,23 +9,12 @@
 
 using namespace appfixture;
 using namespace sheetfixture;
+using namespace editfixture;
 
 namespace {
 
-// Section 2's first elevation in the ground sheet.
-constexpr int Row = 6 * 1 + 4;
+constexpr int Row = editfixture::ElevationRow;
 constexpr int Col = 0;
-
-const QString Refused = QStringLiteral(
-    "\"123456789.5\" is outside the limits of this cell. It takes a number from -100000 to 100000 with at most "
-    "3 decimals; Escape keeps the old value.");
-
-double savedElevation(const QString &path)
-{
-    RecordTable records;
-    const readWriteXMLFile::LoadResult read = readBack(path, records);
-    return read.sections.size() > 1 ? read.sections[1]->sectionPoints().value(0).value(1) : -1.0;
-}
 
 } // namespace
 
@@ -37,16 +27,10 @@ class TestOpenEdits : public QObject
 private:
     QTemporaryDir m_configHome;
 
-    // Three ground sections from a file, on A1 at the places of the layout, each with the
-    // automatic top grid; the ground sheet shown and the window active.
+    // Three ground sections on A1 that ask nothing before a drawing, the window active.
     static void openThree(Window &w, const WorkFolder &work)
     {
-        CrossSectionList sections = makeSections(3, 100.0);
-        for (const CrossSectionPtr &section : sections)
-            section->paperPos() = PaperPosition{0.0, 0.0, 0.0};
-        writeGroundFile(work.path("g.gxml"), sections, defaultCaptions(), QStringLiteral("คลอง"), 2);
-        QVERIFY(w->loadXMLFile(work.path("g.gxml")));
-        w->tabs->setCurrentIndex(1);
+        QVERIFY(openThreeOnA1(w, work.path("g.gxml")));
         QVERIFY(activate(w));
     }
 
@@ -197,8 +181,8 @@ private slots:
         QVERIFY(seam.requests().isEmpty());
         QVERIFY(editorOpen(*w->gtable, Row, Col));
         QCOMPARE(editor->text(), QStringLiteral("123456789.5"));
-        QCOMPARE(w->statusBar()->currentMessage(), Refused);
-        QCOMPARE(editor->toolTip(), Refused);
+        QCOMPARE(w->statusBar()->currentMessage(), OutOfLimits);
+        QCOMPARE(editor->toolTip(), OutOfLimits);
         QCOMPARE(testfiles::readBytes(path), file);
         QVERIFY(!w.ended);
         QCOMPARE(w->undoStack->count(), 1);

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "editfixture.h"
 
 #include "layout/settitleblockdialog.h"
 #include "modalsteps.h"
@@ -24,35 +25,16 @@
 #include <QUndoStack>
 
 using namespace appfixture;
+using namespace editfixture;
 
 namespace {
 
-// Section 2's first elevation in the ground sheet.
-constexpr int ElevationRow = 6 * 1 + 4;
-
-const QString Refused = QStringLiteral(
-    "\"123456789.5\" is outside the limits of this cell. It takes a number from -100000 to 100000 with at most "
-    "3 decimals; Escape keeps the old value.");
-
-double savedElevation(const QString &path)
-{
-    RecordTable records;
-    const readWriteXMLFile::LoadResult read = readBack(path, records);
-    return read.sections.size() > 1 ? read.sections[1]->sectionPoints().value(0).value(1) : -1.0;
-}
-
-// Three ground sections from a file, on A1 at the places of the layout, so no question
-// comes before a drawing; the ground sheet shown and the window active, sized to the
-// screen as a window manager would size it maximized.
+// Three ground sections on A1 that ask nothing before a drawing; the window active and
+// sized to the screen as a window manager would size it maximized.
 bool openThree(Window &w, const QString &path)
 {
-    CrossSectionList sections = makeSections(3, 100.0);
-    for (const CrossSectionPtr &section : sections)
-        section->paperPos() = PaperPosition{0.0, 0.0, 0.0};
-    writeGroundFile(path, sections, defaultCaptions(), QStringLiteral("คลอง"), 2);
-    if (!w->loadXMLFile(path))
+    if (!openThreeOnA1(w, path))
         return false;
-    w->tabs->setCurrentIndex(1);
     const QRect screen = w.app->screen()->availableGeometry();
     w.app->setGeometry(screen);
     return activate(w) && QTest::qWaitFor([&w, &screen] { return w.app->geometry() == screen; });
@@ -664,9 +646,9 @@ private slots:
         QVERIFY(!editorOpen(*w->gtable, ElevationRow, 0));
         QCOMPARE(w->gtable->currentItem(), w->gtable->item(ElevationRow, 1));
         QCOMPARE(cell->text(), old);
-        QCOMPARE(w->statusBar()->currentMessage(), Refused);
+        QCOMPARE(w->statusBar()->currentMessage(), OutOfLimits);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), Refused);
+        QCOMPARE(QToolTip::text(), OutOfLimits);
         QString why = tipFault(*w.app->screen(), cellOnScreen(*w->gtable, ElevationRow, 0));
         QVERIFY2(why.isEmpty(), qPrintable(why));
         shootScreen(w, QStringLiteral("refusal-tip-x11.png"));
@@ -688,9 +670,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), editor);
         QCOMPARE(editor->text(), QStringLiteral("123456789.5"));
         QCOMPARE(testfiles::readBytes(path), file);
-        QCOMPARE(w->statusBar()->currentMessage(), Refused);
+        QCOMPARE(w->statusBar()->currentMessage(), OutOfLimits);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), Refused);
+        QCOMPARE(QToolTip::text(), OutOfLimits);
         why = tipFault(*w.app->screen(), cellOnScreen(*w->gtable, ElevationRow, 0));
         QVERIFY2(why.isEmpty(), qPrintable(why));
         shootScreen(w, QStringLiteral("refusal-editor-tip-x11.png"));

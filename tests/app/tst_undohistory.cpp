@@ -623,17 +623,6 @@ class TestUndoHistory : public QObject
 private:
     QTemporaryDir m_configHome;
 
-    // The top grids the window saves to the ground file it opened.
-    static QList<double> savedTopGrids(Window &w, const QString &path)
-    {
-        w->tabs->setCurrentIndex(1);
-        w->savefileAction->trigger();
-        RecordTable records;
-        QList<double> values;
-        for (const CrossSectionPtr &section : readBack(path, records).sections)
-            values << section->paperPos().value(2);
-        return values;
-    }
 
     static void undoOrRedo(Window &w, const QString &step)
     {
