@@ -5,12 +5,12 @@
 
 #include <QAbstractItemModel>
 #include <QDoubleValidator>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMainWindow>
-#include <QStatusBar>
-#include <QGuiApplication>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
 
