@@ -1304,9 +1304,13 @@ void MainApp::setXSection()
         return;
     handTypicalToSettings();
     sectset->updateGroundRows(sections);
-    runGroundDocumentDialog(
+    const int result = runGroundDocumentDialog(
         *sectset, [this, &sections] { sectopts = &sectset->getValues(sections).opts; }, sections,
         MoveOffer::WhenPlacesMove);
+    // The dialog is no step: the top grids the user chose there stand through the undo
+    // and redo of the steps before it.
+    if (result == QDialog::Accepted)
+        m_topGridDecisions->keepUserChoices(sectset->chosenTopGrids());
 }
 
 void MainApp::setTitleBlock()

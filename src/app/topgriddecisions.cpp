@@ -29,36 +29,34 @@ void TopGridDecisions::follow(int index, const std::function<void()> &handOver)
     if (m_stack.count() == 0) {
         // A cleared stack: the sheet was replaced, and its decisions stay with it.
         m_steps.clear();
-        m_index = 0;
         handOver();
         return;
     }
-    if (index < m_index) {
-        for (int i = std::min(m_index, int(m_steps.size())) - 1; i >= index; --i)
-            takeBack(m_steps.at(i));
-        m_index = index;
+    const int done = int(m_steps.size());
+    if (index < done) {
+        for (int at = done - 1; at >= index; --at)
+            takeBack(m_steps.at(at));
+        m_steps.resize(index);
         handOver();
         return;
     }
     const QList<Decision> undecided = undecidedRows();
     handOver();
-    const QList<Decision> made = decided(undecided);
-    if (index > 0 && index >= m_index) {
-        const int at = index - 1;
-        const QUndoCommand *command = m_stack.command(at);
-        if (at < m_steps.size() && m_steps.at(at).command == command) {
-            // A redo decides afresh; a step that grew by a merge keeps what it decided.
-            if (index > m_index)
-                m_steps[at].decisions = made;
-            else
-                m_steps[at].decisions += made;
-        } else {
-            // A new step: the undone ones above it are gone from the stack.
-            m_steps.resize(at);
-            m_steps.append({command, made});
-        }
+    if (index > done) {
+        // One step done or redone; the steps between, should the index ever jump, are
+        // held to have decided nothing.
+        m_steps.resize(index - 1);
+        m_steps.append(decided(undecided));
     }
-    m_index = index;
+}
+
+void TopGridDecisions::keepUserChoices(const QList<int> &rows)
+{
+    for (Step &step : m_steps) {
+        step.erase(std::remove_if(step.begin(), step.end(),
+                                  [&rows](const Decision &decision) { return rows.contains(decision.row); }),
+                   step.end());
+    }
 }
 
 QList<TopGridDecisions::Decision> TopGridDecisions::undecidedRows() const
@@ -87,7 +85,7 @@ QList<TopGridDecisions::Decision> TopGridDecisions::decided(QList<Decision> rows
 
 void TopGridDecisions::takeBack(const Step &step)
 {
-    for (const Decision &decision : step.decisions) {
+    for (const Decision &decision : step) {
         if (decision.row < m_grid.rowCount() && stillDecided(m_grid.topGridAt(decision.row), decision.after))
             m_grid.restoreTopGrid(decision.row, decision.before);
     }

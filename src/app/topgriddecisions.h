@@ -6,13 +6,14 @@
 
 #include <functional>
 
-class QUndoCommand;
 class QUndoStack;
 
 // The decisions that the hand-over of a step made on top grids read from a file (a
 // read value becoming the automatic one or the user's own), kept by the step's place on
 // the undo stack. Undoing the step makes those values undecided again, so every later
 // step decides them as if the undone step had never been made; a redo decides afresh.
+// A top grid the user chose afterwards in the settings dialog is no decision of any
+// step: it stands through their undo and redo.
 class TopGridDecisions
 {
 public:
@@ -21,6 +22,9 @@ public:
     // The stack's index changed to index: runs the hand-over of the step's changes, and
     // notes or takes back the decisions the step caused.
     void follow(int index, const std::function<void()> &handOver);
+    // The user chose the top grids of these rows: no undo or redo of a step done before
+    // takes them back.
+    void keepUserChoices(const QList<int> &rows);
 
 private:
     using TopGrid = SetTopElevGridWidget::TopGrid;
@@ -30,13 +34,8 @@ private:
         TopGrid before;
         TopGrid after;
     };
-    struct Step
-    {
-        // Which command the decisions belong to: a new step pushed in the place of an
-        // undone one replaces its entry.
-        const QUndoCommand *command = nullptr;
-        QList<Decision> decisions;
-    };
+    // What the hand-over of one step decided.
+    using Step = QList<Decision>;
 
     // The rows whose value is read and still undecided, with their state.
     QList<Decision> undecidedRows() const;
@@ -46,6 +45,7 @@ private:
 
     const QUndoStack &m_stack;
     SetTopElevGridWidget &m_grid;
-    int m_index = 0;
+    // One entry for each step done, by its place on the stack: an undone step's entry
+    // goes, since its redo, like a new step in its place, decides afresh.
     QList<Step> m_steps;
 };

@@ -9,7 +9,9 @@
 #include "ui/ratioicons.h"
 #include "ui/restoreoncancel.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
@@ -341,6 +343,10 @@ void SectionSettingsDialog::initUIPage1(const QFont &font)
     buttons->setFont(font);
     connect(buttons, &QDialogButtonBox::accepted, this, &SectionSettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SectionSettingsDialog::reject);
+    // A click on OK or Cancel leaves the keyboard where it is, so that a cell editor
+    // still open is there for OK to take or refuse; Tab still reaches the buttons.
+    for (QAbstractButton *button : buttons->buttons())
+        button->setFocusPolicy(Qt::TabFocus);
 
     auto *p1_vbox1 = new QVBoxLayout(tab1);
     auto *hboxBigLR = new QHBoxLayout;
@@ -444,6 +450,10 @@ void SectionSettingsDialog::initUIPage4(double ratio, const QFont &font)
     // The automatic top grid depends on which way the values grow.
     gridtable->setHydrographic(radhysurvey->isChecked());
     connect(radhysurvey, &QRadioButton::toggled, gridtable, &SetTopElevGridWidget::setHydrographic);
+    connect(gridtable, &SetTopElevGridWidget::topGridTyped, this, [this](int row) {
+        if (!m_chosenTopGrids.contains(row))
+            m_chosenTopGrids.append(row);
+    });
 
     auto *lblexample = new QLabel(QStringLiteral("Ex. 300.0 m. is top grid elevation. ==>"), tab4);
     lblexample->setObjectName(QStringLiteral("lblexample"));
@@ -660,6 +670,10 @@ CrossSectionList &SectionSettingsDialog::getValuesPage4(CrossSectionList &sectio
 
 void SectionSettingsDialog::accept()
 {
+    if (!gridtable->takeOpenEdit()) {
+        tab_widget->setCurrentWidget(tab4);
+        return;
+    }
     const struct {
         QLineEdit *field;
         bool inUse;
@@ -678,8 +692,18 @@ void SectionSettingsDialog::accept()
     QDialog::accept();
 }
 
+void SectionSettingsDialog::reject()
+{
+    gridtable->dropOpenEdit();
+    m_chosenTopGrids.clear();
+    QDialog::reject();
+}
+
 void SectionSettingsDialog::showEvent(QShowEvent *event)
 {
+    // A window shown again after being minimized is still the same showing.
+    if (!event->spontaneous())
+        m_chosenTopGrids.clear();
     if (const std::optional<QString> text = exaggerationText())
         lblexag->setText(*text);
     QDialog::showEvent(event);
@@ -765,6 +789,10 @@ void SectionSettingsDialog::clickedAutoTopGrid()
         return;
     emitChanged();
     updateAutoTopGridElev();
+    for (int row = 0; row < gridtable->rowCount(); ++row) {
+        if (!m_chosenTopGrids.contains(row))
+            m_chosenTopGrids.append(row);
+    }
 }
 
 void SectionSettingsDialog::updateAutoTopGridElev()

@@ -70,11 +70,19 @@ public:
     RecordType &sectops() const { return *m_sectops; }
     QUndoStack *undoStack() const { return m_undoStack; }
     SetTopElevGridWidget *gridTable() const { return gridtable; }
+    // The rows whose top grid elevation the user set in the latest showing, with the
+    // automatic button or by typing, and kept with OK; none after Cancel.
+    const QList<int> &chosenTopGrids() const { return m_chosenTopGrids; }
 
 public slots:
     // Closes with OK only while both scales, and the interval distance when it is in
-    // use, are finite numbers above 0; otherwise warns and focuses the field.
+    // use, are finite numbers above 0; otherwise warns and focuses the field. A number
+    // still being typed in the top grid table is taken first; one its cell will not take
+    // keeps the dialog open with the editor, and the tip there says why.
     void accept() override;
+    // Cancel, Escape and the close button: what is being typed in the top grid table is
+    // dropped with the rest.
+    void reject() override;
 
 signals:
     // A setting of the ground document may have changed; always 1.
@@ -151,4 +159,5 @@ private:
 
     QPushButton *btnauto = nullptr;
     SetTopElevGridWidget *gridtable = nullptr;
+    QList<int> m_chosenTopGrids;
 };

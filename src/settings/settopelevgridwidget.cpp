@@ -71,7 +71,7 @@ bool pointsPassZero(const CrossSection &section, bool hydrographic)
 } // namespace
 
 SetTopElevGridWidget::SetTopElevGridWidget(QWidget *parent, double ratio, const QFont &font)
-    : QTableWidget(parent), col_headers(Col_Headers), m_font(font), m_ratio(ratio)
+    : CellEditingTable(parent), col_headers(Col_Headers), m_font(font), m_ratio(ratio)
 {
     InitUI();
 }
@@ -401,4 +401,15 @@ QList<double> SetTopElevGridWidget::topGridValues(int count) const
     for (int row = 0; row < count; ++row)
         values.append(topGridValue(row));
     return values;
+}
+
+void SetTopElevGridWidget::commitData(QWidget *editor)
+{
+    const QModelIndex cell = editorCell(editor);
+    const QTableWidgetItem *before = cell.isValid() ? item(cell.row(), cell.column()) : nullptr;
+    const QString textBefore = before ? before->text() : QString();
+    CellEditingTable::commitData(editor);
+    const QTableWidgetItem *after = cell.isValid() ? item(cell.row(), cell.column()) : nullptr;
+    if (after && cell.column() == TopGridColumn && after->text() != textBefore)
+        emit topGridTyped(cell.row());
 }

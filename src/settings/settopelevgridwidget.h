@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/crosssection.h"
+#include "table/celleditingtable.h"
 
 #include <QFont>
 #include <QStringList>
-#include <QTableWidget>
 
 #include <optional>
 #include <vector>
@@ -25,7 +25,7 @@
 // saved and read again, or a 0.0 the section's points stand above, or reach above in
 // a hydrographic survey) shows the automatic value, which follows the maxima at every
 // update until the user types over it.
-class SetTopElevGridWidget : public QTableWidget
+class SetTopElevGridWidget : public CellEditingTable
 {
     Q_OBJECT
 
@@ -112,6 +112,13 @@ public:
 
     const QStringList &colHeaders() const { return col_headers; }
     double ratio() const { return m_ratio; }
+
+signals:
+    // The user typed a new top grid elevation into the row's cell.
+    void topGridTyped(int row);
+
+protected slots:
+    void commitData(QWidget *editor) override;
 
 private:
     void InitUI();

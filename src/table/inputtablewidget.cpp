@@ -196,7 +196,7 @@ private:
 } // namespace
 
 InputTableWidget::InputTableWidget(QUndoStack *undoStack, double ratio)
-    : QTableWidget(nullptr),
+    : CellEditingTable(nullptr),
       m_undoStack(undoStack),
       m_rowHeaders(Row_Headers),
       m_clip(QApplication::clipboard()),
@@ -795,42 +795,6 @@ void InputTableWidget::contextMenuEvent(QContextMenuEvent *event)
     const QTableWidgetItem *under = itemAt(event->pos());
     if (isEditable(under))
         m_menu->popup(QCursor::pos());
-}
-
-bool InputTableWidget::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
-{
-    const bool opened = QTableWidget::edit(index, trigger, event);
-    if (opened)
-        m_editing = index;
-    return opened;
-}
-
-bool InputTableWidget::takeOpenEdit()
-{
-    if (state() != EditingState)
-        return true;
-    QModelIndex index = m_editing;
-    if (!index.isValid() || !indexWidget(index))
-        index = currentIndex();
-    QWidget *editor = index.isValid() ? indexWidget(index) : nullptr;
-    if (!editor)
-        return true;
-    if (auto *delegate = qobject_cast<NumberCellDelegate *>(itemDelegateForIndex(index)))
-        return delegate->submit(editor);
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
-    return true;
-}
-
-QModelIndex InputTableWidget::editorCell(const QWidget *editor) const
-{
-    if (!editor)
-        return {};
-    for (const QModelIndex &index : {QModelIndex(m_editing), currentIndex(), indexAt(editor->geometry().center())}) {
-        if (index.isValid() && indexWidget(index) == editor)
-            return index;
-    }
-    return {};
 }
 
 void InputTableWidget::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "model/crosssection.h"
+#include "table/celleditingtable.h"
 
 #include <QList>
 #include <QPointF>
 #include <QAction>
 #include <QMenu>
-#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
-#include <QTableWidget>
 #include <QUndoCommand>
 
 #include <memory>
@@ -29,7 +28,7 @@ class QUndoStack;
 // point a column), and an empty separator row. Every edit is a command on the shared
 // undo stack: those of many cells at once, and a text typed into one cell or cleared
 // from it with the Delete key, so that undo and redo never lose what was typed.
-class InputTableWidget : public QTableWidget
+class InputTableWidget : public CellEditingTable
 {
     Q_OBJECT
     Q_PROPERTY(int numRows READ numRows)
@@ -99,20 +98,12 @@ public:
     void addRows(QLineEdit *lineWidget, int numsec, std::unique_ptr<QUndoCommand> companion = {});
     void removeRows(QLineEdit *lineWidget, int numsec, std::unique_ptr<QUndoCommand> companion = {});
 
-    // Takes the text of an editor still open in a cell as Enter takes it (an "Edit cell"
-    // step when it changes the cell), so that what reads, writes or leaves the sheet next
-    // sees it. True when no editor is open or its text is taken; a typed text the cell
-    // will not take keeps the editor open and says why there: false.
-    bool takeOpenEdit();
-
     QUndoStack *undoStack() const { return m_undoStack; }
     double ratio() const { return m_ratio; }
     const QStringList &rowHeaders() const { return m_rowHeaders; }
     QClipboard *clip() const { return m_clip; }
     // The menu of the latest context-menu request, or null.
     QMenu *menu() const { return m_menu; }
-
-    using QTableWidget::edit;
 
 public slots:
     void copyToClipboard();
@@ -127,8 +118,6 @@ signals:
     void needsaveevent(int changed);
 
 protected:
-    // Notes the cell whose editor opens, for the commit to find.
-    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -145,8 +134,6 @@ private:
     friend class CommandTableClearCell;
 
     void forgetFreshRows() { m_freshFrom = -1; }
-    // The cell whose editor this is; invalid for an editor the table no longer holds.
-    QModelIndex editorCell(const QWidget *editor) const;
 
     void InitUI(double ratio);
     // Labels for the given number of blocks.
@@ -182,6 +169,4 @@ private:
     // -1 when there are none. The next pass of the cell-kind rule may skip the rows
     // that it would not change.
     int m_freshFrom = -1;
-    // The cell of the latest editor opened.
-    QPersistentModelIndex m_editing;
 };

@@ -1,5 +1,6 @@
 #include "table/numbercelldelegate.h"
 
+#include "table/editorshortcuts.h"
 #include "table/theeditor.h"
 
 NumberCellDelegate::NumberCellDelegate(double dmin, double dmax, int decimal, QObject *parent)
@@ -47,6 +48,8 @@ bool NumberCellDelegate::submit(QWidget *editor)
 
 bool NumberCellDelegate::eventFilter(QObject *object, QEvent *event)
 {
+    if (editorshortcuts::leaveToWindow(event))
+        return true;
     TheEditor::explainRefusal(object, event);
     return QStyledItemDelegate::eventFilter(object, event);
 }

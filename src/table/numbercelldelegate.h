@@ -29,7 +29,8 @@ public:
 
 protected:
     virtual bool isNumberCell(const QModelIndex &index) const = 0;
-    // Lets a numeric editor say why a commit key is refused before the base filter eats it.
+    // Lets the window's shortcuts through while an editor is open, and a numeric editor
+    // say why a commit key is refused before the base filter eats it.
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:

@@ -118,6 +118,16 @@ TheEditor::~TheEditor()
 
 QString TheEditor::refusal() const
 {
+    return refusal(QStringLiteral("Escape keeps the old value"));
+}
+
+QString TheEditor::refusalOnClose() const
+{
+    return refusal(QStringLiteral("the cell kept its old value"));
+}
+
+QString TheEditor::refusal(const QString &nextStep) const
+{
     if (hasAcceptableInput())
         return {};
     const QString typed = text().trimmed();
@@ -134,8 +144,8 @@ QString TheEditor::refusal() const
         why = QStringLiteral("\"%1\" has more decimals than this cell keeps.").arg(typed);
     const QString decimals = m_decimal == 1 ? QStringLiteral("1 decimal")
                                             : numtext::repr(m_decimal) + QStringLiteral(" decimals");
-    return why + QStringLiteral(" It takes a number from %1 to %2 with at most %3; Escape keeps the old value.")
-                     .arg(limitText(m_dmin), limitText(m_dmax), decimals);
+    return why + QStringLiteral(" It takes a number from %1 to %2 with at most %3; %4.")
+                     .arg(limitText(m_dmin), limitText(m_dmax), decimals, nextStep);
 }
 
 void TheEditor::explainRefusal(QObject *editor, const QEvent *event)
@@ -162,7 +172,7 @@ void TheEditor::sayWhyOnClose()
 {
     if (m_escaped || !holdsRefusedTyping())
         return;
-    const QString reason = refusal();
+    const QString reason = refusalOnClose();
     withdrawRefusal();
     if (QStatusBar *bar = statusBarOf(this))
         bar->showMessage(reason, StatusShownMs);

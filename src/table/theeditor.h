@@ -31,8 +31,11 @@ public:
     // written, for any other editor.
     static bool writeNumber(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index);
 
-    // Why the cell will not take the text, with the limits; empty when it will.
+    // Why the cell will not take the text, with the limits, as said while the editor is
+    // open; empty when it will.
     QString refusal() const;
+    // The same, as said once the editor has closed and the cell kept its old value.
+    QString refusalOnClose() const;
     // What a delegate's event filter does first with an event for its editor: on a
     // commit key that the delegate will refuse, one of these editors says why. The
     // delegate eats that key, so the editor itself never sees it. Escape is noted: the
@@ -50,6 +53,9 @@ public:
     // keyboard taken elsewhere), says why in the status bar, and in a tip where the cell
     // is once the mouse buttons are up, since the editor and its own tip are gone.
     void sayWhyOnClose();
+    // The edit ends by the user's choice to keep the old value (Escape, or Cancel on the
+    // window): nothing is said as the editor closes.
+    void keepOldValue() { m_escaped = true; }
 
 protected:
     // Reports the end of editing whatever the text; the delegate decides what is kept.
@@ -58,6 +64,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // Why the cell will not take the text, ending with what the user can do now.
+    QString refusal(const QString &nextStep) const;
     void showRefusal(const QString &reason);
     void withdrawRefusal();
 

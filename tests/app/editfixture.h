@@ -15,6 +15,10 @@ constexpr int ElevationRow = 6 * 1 + 4;
 const QString OutOfLimits = QStringLiteral(
     "\"123456789.5\" is outside the limits of this cell. It takes a number from -100000 to 100000 with at most "
     "3 decimals; Escape keeps the old value.");
+// The same once a click elsewhere has closed the editor.
+const QString OutOfLimitsKept = QStringLiteral(
+    "\"123456789.5\" is outside the limits of this cell. It takes a number from -100000 to 100000 with at most "
+    "3 decimals; the cell kept its old value.");
 
 // Section 2's first elevation as the file holds it; -1 when it holds no such point.
 inline double savedElevation(const QString &path)

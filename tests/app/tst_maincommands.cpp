@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -771,65 +772,119 @@ private slots:
         return offGrid;
     }
 
-    // A ground file saved with the top grids the program computed (101, 102, 102),
-    // reopened alone or with a lower typical sheet: a point of section 1 raised to
-    // 120.5 by typing or pasting, the saved value follows it, also after undo and redo.
-    void computedTopGridFollowsItsPointsAfterAReopen_data()
+    // The top grids in XSection settings as the user sets them: the automatic button
+    // (answered Yes) or a value typed into section 2's cell without Enter, then a click
+    // on OK or Cancel.
+    static void chooseTopGrids(Window &w, ScriptedDialogs &seam, const QString &choice)
     {
-        QTest::addColumn<QString>("typical"); // "", "first" or "after" the raise
-        QTest::addColumn<QString>("raise");   // "typed", "pasted"
-        QTest::addColumn<QStringList>("then");
-        QTest::addColumn<QList<double>>("saved");
-        const QList<double> followed{101, 121, 102};
-        QTest::newRow("alone, typed") << "" << "typed" << QStringList() << followed;
-        QTest::newRow("alone, pasted") << "" << "pasted" << QStringList() << followed;
-        QTest::newRow("alone, pasted, undone") << "" << "pasted" << QStringList{"undo"} << QList<double>{101, 102, 102};
-        QTest::newRow("alone, pasted, undone, redone")
-            << "" << "pasted" << QStringList{"undo", "redo"} << followed;
-        QTest::newRow("typical sheet first, typed") << "first" << "typed" << QStringList() << followed;
-        QTest::newRow("typical sheet after, typed") << "after" << "typed" << QStringList() << followed;
+        const bool cancel = choice.endsWith(QLatin1String("cancelled"));
+        seam.answerDialog([&seam, choice, cancel](QDialog &dialog) {
+            auto &settings = static_cast<SectionSettingsDialog &>(dialog);
+            settings.show();
+            settings.findChild<QTabWidget *>(QStringLiteral("tab_widget"))->setCurrentIndex(3);
+            if (choice.startsWith(QLatin1String("automatic"))) {
+                seam.answerBox(QMessageBox::Yes);
+                QTest::mouseClick(settings.findChild<QPushButton *>(QStringLiteral("btnauto")), Qt::LeftButton);
+            } else {
+                typeWithoutEnter(*settings.gridTable(), 1, SetTopElevGridWidget::TopGridColumn,
+                                 QStringLiteral("130.5"));
+            }
+            auto *buttons = settings.findChild<QDialogButtonBox *>(QStringLiteral("buttons"));
+            QTest::mouseClick(buttons->button(cancel ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+            return settings.result();
+        });
+        w->setxsectionAction->trigger();
     }
 
-    void computedTopGridFollowsItsPointsAfterAReopen()
+    // A ground file saved with the top grids its points give (101, 102, 102), reopened
+    // alone or with a typical sheet: a point of section 2 raised to 120.5 by typing or
+    // pasting, undone and redone, and top grids chosen in XSection settings between. The
+    // saved values follow what the steps that stand decided: an undone raise leaves the
+    // stored value undecided, for a typical sheet opened after it to decide as if the
+    // raise had never been made; a choice made in the settings after a step stands
+    // through its undo and redo.
+    void storedTopGridFollowsTheStepsThatStand_data()
+    {
+        QTest::addColumn<QString>("typical"); // "", "low first", "low after", "high after"
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<double>>("saved");
+        // Whether the saved top grids stand over every line, as the viewer checks; the
+        // user's own values under the high typical sheet do not.
+        QTest::addColumn<bool>("overTheLines");
+        const QList<double> stored{101, 102, 102};
+        const QList<double> followed{101, 121, 102};
+        QTest::newRow("alone, typed") << "" << QStringList{"type"} << followed << true;
+        QTest::newRow("alone, pasted") << "" << QStringList{"paste"} << followed << true;
+        QTest::newRow("alone, pasted, undone") << "" << QStringList{"paste", "undo"} << stored << true;
+        QTest::newRow("alone, pasted, undone, redone")
+            << "" << QStringList{"paste", "undo", "redo"} << followed << true;
+        QTest::newRow("low typical first, typed") << "low first" << QStringList{"type"} << followed << true;
+        QTest::newRow("low typical after, typed") << "low after" << QStringList{"type"} << followed << true;
+        // The typical sheet of about 110 m decides the stored values: the user's own.
+        QTest::newRow("high typical after, no edit") << "high after" << QStringList() << stored << false;
+        QTest::newRow("high typical after, typed, undone")
+            << "high after" << QStringList{"type", "undo"} << stored << false;
+        // Redone, the raise decides the value as the typing did: it follows the points.
+        QTest::newRow("high typical after, typed, undone, redone")
+            << "high after" << QStringList{"type", "undo", "redo"} << followed << false;
+        const QList<double> automatic{110, 111, 111};
+        QTest::newRow("high typical after, automatic") << "high after" << QStringList{"automatic"} << automatic << true;
+        QTest::newRow("high typical after, typed, automatic, undone")
+            << "high after" << QStringList{"type", "automatic", "undo"} << automatic << true;
+        QTest::newRow("high typical after, typed, automatic, undone, redone")
+            << "high after" << QStringList{"type", "automatic", "undo", "redo"} << QList<double>{110, 121, 111} << true;
+        QTest::newRow("high typical after, typed, automatic cancelled, undone")
+            << "high after" << QStringList{"type", "automatic cancelled", "undo"} << stored << false;
+        QTest::newRow("high typical after, typed, 130.5 in the settings, undone")
+            << "high after" << QStringList{"type", "settings typed", "undo"} << QList<double>{101, 130.5, 102} << false;
+    }
+
+    void storedTopGridFollowsTheStepsThatStand()
     {
         QFETCH(QString, typical);
-        QFETCH(QString, raise);
-        QFETCH(QStringList, then);
+        QFETCH(QStringList, steps);
         QFETCH(QList<double>, saved);
+        QFETCH(bool, overTheLines);
         WorkFolder work;
         const QString path = work.path("g.gxml");
         CrossSectionList ground = makeSections(3, 100.0);
-        const QList<double> computed{101, 102, 102};
+        const QList<double> stored{101, 102, 102};
         for (int k = 0; k < 3; ++k)
-            ground[k]->paperPos()[2] = computed[k];
+            ground[k]->paperPos()[2] = stored[k];
         writeGroundFile(path, ground);
-        writeTypicalFile(work.path("t.txml"), makeSections(3, 90.0));
+        writeTypicalFile(work.path("t.txml"), makeSections(3, typical.startsWith(QLatin1String("low")) ? 90.0 : 109.0));
         Window w;
         ScriptedDialogs seam;
-        if (typical == QLatin1String("first"))
+        if (typical.endsWith(QLatin1String("first")))
             QVERIFY(w->loadXMLFile(work.path("t.txml")));
         QVERIFY(w->loadXMLFile(path));
-        QCOMPARE(savedTopGrids(w, path), computed);
-
         w->tabs->setCurrentIndex(1);
-        if (raise == QLatin1String("typed")) {
-            typeInCell(*w->gtable, 6 + 4, 0, QStringLiteral("120.5"));
-        } else {
-            QApplication::clipboard()->setText(QStringLiteral("120.5"));
-            w->gtable->setCurrentCell(6 + 4, 0, QItemSelectionModel::ClearAndSelect);
-            seam.answerBox(QMessageBox::Yes);
-            w->pasteEditAction->trigger();
+        for (const QString &step : steps) {
+            if (step == QLatin1String("type")) {
+                typeInCell(*w->gtable, 6 + 4, 0, QStringLiteral("120.5"));
+            } else if (step == QLatin1String("paste")) {
+                QApplication::clipboard()->setText(QStringLiteral("120.5"));
+                w->gtable->setCurrentCell(6 + 4, 0, QItemSelectionModel::ClearAndSelect);
+                seam.answerBox(QMessageBox::Yes);
+                w->pasteEditAction->trigger();
+            } else if (step == QLatin1String("undo")) {
+                w->undoEditAction->trigger();
+            } else if (step == QLatin1String("redo")) {
+                w->redoEditAction->trigger();
+            } else {
+                chooseTopGrids(w, seam, step);
+            }
         }
-        QCOMPARE(w->gtable->item(6 + 4, 0)->text(), QStringLiteral("120.5"));
-        if (typical == QLatin1String("after"))
+        if (typical.endsWith(QLatin1String("after")))
             QVERIFY(w->loadXMLFile(work.path("t.txml")));
-        for (const QString &step : then)
-            (step == QLatin1String("undo") ? w->undoEditAction : w->redoEditAction)->trigger();
         QCOMPARE(savedTopGrids(w, path), saved);
         QCOMPARE(seam.pendingAnswers(), 0);
-        // The raised section is deeper than its grid: nothing is drawn above it.
-        const QString offGrid = drawnOffTheGrid(w, seam, false);
-        QVERIFY2(offGrid.isEmpty(), qPrintable(offGrid));
+        if (overTheLines) {
+            // The raised section is deeper than its grid: nothing is drawn above it.
+            const QString offGrid = drawnOffTheGrid(w, seam, false);
+            QVERIFY2(offGrid.isEmpty(), qPrintable(offGrid));
+        }
     }
 
     // Top grids of 0.0 in a file (written before they were set, or by another program):

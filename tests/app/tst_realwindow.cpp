@@ -2,13 +2,16 @@
 #include "editfixture.h"
 
 #include "layout/settitleblockdialog.h"
+#include "settings/settopelevgridwidget.h"
+#include "settings/sectionsettings.h"
 #include "modalsteps.h"
-#include "realboxkeys.h"
 #include "scripteddialogs.h"
-#include "sheetfixture.h"
 #include "testfiles.h"
 #include "windowchecks.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabBar>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -63,31 +66,6 @@ void typeKeys(const QString &text)
 {
     for (const QChar c : text)
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-
-// The real drawing dialog at the keyboard: `atOpen` as it shows, then a name typed
-// into its field and Enter, Enter on the box that tells how the write went (its text
-// kept in `told`), and Escape.
-ModalSteps::Step exportAtTheKeyboard(const QString &path, QString &told, std::function<void()> atOpen = {})
-{
-    return [path, &told, atOpen](QWidget *window) {
-        const auto closeDialog = qScopeGuard([window] {
-            if (window->isVisible())
-                QTest::keyClick(window, Qt::Key_Escape);
-        });
-        if (atOpen)
-            atOpen();
-        auto *name = window->findChild<QLineEdit *>(QStringLiteral("txtfilename"));
-        QVERIFY(name);
-        // The box opens inside the dialog's Enter, while the step still runs.
-        RealBoxKeys box([&told](QMessageBox &shown) {
-            told = shown.text();
-            QWidget *target = QApplication::focusWidget();
-            QTest::keyClick(target && target->window() == &shown ? target : &shown, Qt::Key_Return);
-        });
-        QTest::keyClicks(name, path);
-        QTest::keyClick(name, Qt::Key_Return);
-    };
 }
 
 // The whole screen, tips included: a tip is a window of its own, drawn once the X
@@ -501,128 +479,169 @@ private slots:
         w->fTDirty = false;
     }
 
-    void typedValueIsTakenBeforeTheKey_data()
+    void windowShortcutsReachTheWindowWhileACellIsTyped_data()
     {
-        QTest::addColumn<QString>("keys");
-        for (const char *keys :
-             {"Ctrl+S", "Enter and Ctrl+S at once", "Alt+X, Escape", "Alt+X, Enter", "Ctrl+D", "Ctrl+R", "Ctrl+L"})
-            QTest::newRow(keys) << QString::fromLatin1(keys);
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QStringList>("windows");
+        const auto row = [](const char *keys, QStringList windows) {
+            QTest::newRow(keys) << QKeySequence(QString::fromLatin1(keys)) << windows;
+        };
+        row("Ctrl+S", {});
+        // No turn of the event loop between the keys, as with a quick typist.
+        row("Return, Ctrl+S", {});
+        row("Ctrl+Alt+S", {QStringLiteral("Save cross section file")});
+        row("Ctrl+N", {QStringLiteral("Save file?")});
+        row("Ctrl+O", {QStringLiteral("Open cross section file")});
+        row("Ctrl+I", {QStringLiteral("Import XSection text file")});
+        row("Ctrl+T", {QStringLiteral("Set Title Block")});
+        row("Ctrl+G", {QStringLiteral("Page Setup")});
+        // A line edit moves to the end of its line on Ctrl+E under the X11 key bindings.
+        row("Ctrl+E", {QStringLiteral("Section settings")});
+        row("Ctrl+L", {QStringLiteral("Section Layout")});
+        row("Ctrl+R", {QStringLiteral("Section Viewer")});
+        row("Ctrl+D", {QStringLiteral("Save to Autocad DXF")});
+        row("Alt+X", {QStringLiteral("Save file?")});
     }
 
     // With the mouse and the keyboard: a click on an elevation, 150.5 typed without
-    // Enter, then the row's keys. What the key starts sees the typed value, and the
-    // editor is gone.
-    void typedValueIsTakenBeforeTheKey()
+    // Enter, then one of the window's shortcuts. The shortcut reaches the window, whose
+    // action sees the typed value in the cell and the editor gone; its first window is
+    // left with Escape.
+    void windowShortcutsReachTheWindowWhileACellIsTyped()
     {
-        QFETCH(QString, keys);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QStringList, windows);
         WorkFolder work;
         const QString path = work.path("g.gxml");
         Window w;
         QVERIFY(openThree(w, path));
-        const QByteArray file = testfiles::readBytes(path);
-        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-        };
-        const auto elevationShown = [&w] {
-            return w->gsections.size() > 1 ? w->gsections[1]->sectionPoints().value(0).value(1) : -1.0;
-        };
-        const QString written = QStringLiteral("Save to Autocad DXF file to file %1 successfully.");
-        QList<QRectF> before;
-        if (keys == QLatin1String("Ctrl+D")) {
-            QString told;
-            ModalSteps modal({exportAtTheKeyboard(work.path("before.dxf"), told)});
-            press(Qt::Key_D, Qt::ControlModifier);
-            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save to Autocad DXF")});
-            QCOMPARE(told, written.arg(work.path("before.dxf")));
-            before = sheetfixture::groundLines(work.path("before.dxf"));
-            QCOMPARE(before.size(), 3);
-            QVERIFY(activate(w));
-        }
-
         clickCell(w, ElevationRow, 0);
         QCOMPARE(QApplication::focusWidget(), w->gtable);
-        QCOMPARE(w->gtable->currentRow(), ElevationRow);
         typeKeys(QStringLiteral("150.5"));
         QVERIFY(editorOpen(*w->gtable, ElevationRow, 0));
-        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(editor);
-        QCOMPARE(editor->text(), QStringLiteral("150.5"));
 
-        if (keys == QLatin1String("Ctrl+S")) {
-            ModalSteps modal;
-            press(Qt::Key_S, Qt::ControlModifier);
-            QCOMPARE(modal.seen(), QStringList());
-            QCOMPARE(savedElevation(path), 150.5);
-            QCOMPARE(w->undoStack->text(0), QStringLiteral("Edit cell"));
-            QVERIFY(!w->fGDirty);
-        } else if (keys == QLatin1String("Enter and Ctrl+S at once")) {
-            // No turn of the event loop between the keys, as with a quick typist.
-            ModalSteps modal;
-            press(Qt::Key_Return);
-            press(Qt::Key_S, Qt::ControlModifier);
-            QCOMPARE(savedElevation(path), 150.5);
-            QTest::qWait(50);
-            // The hand-over Enter queued finds the value taken: no second step.
-            QCOMPARE(modal.seen(), QStringList());
-            QCOMPARE(w->undoStack->count(), 1);
-            QVERIFY(!w->fGDirty);
-        } else if (keys == QLatin1String("Alt+X, Escape")) {
-            // The typed value is a change to ask about; Cancel keeps the window and it.
-            ModalSteps modal({ModalSteps::pressEscape()});
-            press(Qt::Key_X, Qt::AltModifier);
-            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save file?")});
-            QVERIFY(!w.ended);
-            QVERIFY(w->isVisible());
-            QVERIFY(w->fGDirty);
-            QCOMPARE(testfiles::readBytes(path), file);
-        } else if (keys == QLatin1String("Alt+X, Enter")) {
-            ModalSteps modal({[](QWidget *window) { QTest::keyClick(window, Qt::Key_Return); }});
-            press(Qt::Key_X, Qt::AltModifier);
-            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save file?")});
-            QCOMPARE(savedElevation(path), 150.5);
-            QCOMPARE(w.ended, std::optional<int>(0));
-        } else if (keys == QLatin1String("Ctrl+D")) {
-            QString told;
-            double shown = 0.0;
-            ModalSteps modal({exportAtTheKeyboard(work.path("after.dxf"), told,
-                                                  [&] { shown = elevationShown(); })});
-            press(Qt::Key_D, Qt::ControlModifier);
-            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Save to Autocad DXF")});
-            QCOMPARE(shown, 150.5);
-            QCOMPARE(told, written.arg(work.path("after.dxf")));
-            const QList<QRectF> after = sheetfixture::groundLines(work.path("after.dxf"));
-            QCOMPARE(after.size(), 3);
-            // 150.5 stands about 50 m over the other points of its section.
-            QVERIFY(after[1].height() > 10 * before[1].height());
-            QCOMPARE(after[0], before[0]);
-        } else if (keys == QLatin1String("Ctrl+R")) {
-            double shown = 0.0;
-            ModalSteps modal({[&](QWidget *window) {
-                shown = elevationShown();
-                QTest::keyClick(window, Qt::Key_Escape);
-            }});
-            press(Qt::Key_R, Qt::ControlModifier);
-            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Section Viewer")});
-            QCOMPARE(shown, 150.5);
-        } else if (keys == QLatin1String("Ctrl+L")) {
-            QString inCell;
-            bool editing = true;
+        bool editing = true;
+        QString inCell;
+        {
             ModalSteps modal({[&](QWidget *window) {
                 editing = editorOpen(*w->gtable, ElevationRow, 0);
                 inCell = w->gtable->item(ElevationRow, 0)->text();
                 QTest::keyClick(window, Qt::Key_Escape);
             }});
-            press(Qt::Key_L, Qt::ControlModifier);
-            QCOMPARE(modal.seen(), QStringList{QStringLiteral("Section Layout")});
+            for (int k = 0; k < keys.count(); ++k)
+                QTest::keyClick(QApplication::focusWidget(), keys[k].key(), keys[k].keyboardModifiers());
+            QTest::qWait(50);
+            QCOMPARE(modal.seen(), windows);
+        }
+        if (windows.isEmpty()) {
+            QCOMPARE(savedElevation(path), 150.5);
+            QVERIFY(!w->fGDirty);
+        } else {
             QVERIFY(!editing);
             QCOMPARE(inCell, QStringLiteral("150.5"));
-        } else {
-            QFAIL("no such row");
         }
         QVERIFY(!editorOpen(*w->gtable, ElevationRow, 0));
         QCOMPARE(w->gtable->item(ElevationRow, 0)->text(), QStringLiteral("150.5"));
+        QCOMPARE(w->undoStack->count(), 1);
+        QCOMPARE(w->undoStack->text(0), QStringLiteral("Edit cell"));
         w->fGDirty = false;
         w->fTDirty = false;
+    }
+
+    // With the mouse and the keyboard in XSection settings: 12345.5 typed into a top
+    // grid cell without Enter, then a click on OK. The dialog stays open with the editor
+    // and says the cell's limits in a tip at it; a click on Cancel then leaves the
+    // top grids and the sheet as they were.
+    void refusedTopGridKeepsTheSettingsOpen()
+    {
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        Window w;
+        QVERIFY(openThree(w, path));
+        const QList<double> before = w->sectset->gridTable()->topGridValues(3);
+        const auto click = [](QWidget *on, const QPoint &at) {
+            QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
+        };
+        bool stayed = false;
+        QString tip;
+        QString why = QStringLiteral("not checked");
+        ModalSteps modal({[&](QWidget *window) {
+            auto &settings = static_cast<SectionSettingsDialog &>(*window);
+            QVERIFY(QTest::qWaitForWindowActive(&settings));
+            auto *tabs = settings.findChild<QTabWidget *>(QStringLiteral("tab_widget"));
+            click(tabs->tabBar(), tabs->tabBar()->tabRect(3).center());
+            QCOMPARE(tabs->currentIndex(), 3);
+            SetTopElevGridWidget &grid = *settings.gridTable();
+            const QRect cell = grid.visualItemRect(grid.item(1, SetTopElevGridWidget::TopGridColumn));
+            click(grid.viewport(), cell.center());
+            typeKeys(QStringLiteral("12345.5"));
+            auto *buttons = settings.findChild<QDialogButtonBox *>(QStringLiteral("buttons"));
+            QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+            click(ok, ok->rect().center());
+            QTest::qWait(100);
+            stayed = settings.isVisible() && editorOpen(grid, 1, SetTopElevGridWidget::TopGridColumn);
+            QTRY_VERIFY(QToolTip::isVisible());
+            tip = QToolTip::text();
+            why = tipFault(*settings.screen(), QRect(grid.viewport()->mapToGlobal(cell.topLeft()), cell.size()));
+            shootScreen(w, QStringLiteral("settings-refused-top-grid-x11.png"));
+            QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
+            click(cancel, cancel->rect().center());
+        }});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(modal.seen(), QStringList{QStringLiteral("Section settings")});
+        QVERIFY(stayed);
+        QCOMPARE(tip, QStringLiteral("\"12345.5\" is outside the limits of this cell. It takes a number from -10000 to "
+                                     "10000 with at most 1 decimal; Escape keeps the old value."));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QVERIFY(!w->sectset->isVisible());
+        QCOMPARE(w->sectset->gridTable()->topGridValues(3), before);
+        QCOMPARE(w->undoStack->count(), 0);
+        QVERIFY(!w->fGDirty);
+    }
+
+    void editorKeepsItsEditingKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("Ctrl+A selects all") << QKeySequence(QStringLiteral("Ctrl+A")) << "150.5" << "150.5";
+        QTest::newRow("Ctrl+Z undoes the typing") << QKeySequence(QStringLiteral("Ctrl+Z")) << "101.125" << "101.125";
+        QTest::newRow("Ctrl+X cuts") << QKeySequence(QStringLiteral("Ctrl+A, Ctrl+X")) << "" << "";
+        QTest::newRow("Ctrl+Left goes a word back") << QKeySequence(QStringLiteral("Ctrl+Shift+Left")) << "150.5"
+                                                    << "5";
+        QTest::newRow("Ctrl+Backspace deletes a word") << QKeySequence(QStringLiteral("Ctrl+Backspace"))
+                                                       << "150." << "";
+    }
+
+    // The keys the editor needs for editing text stay with it, even where the window
+    // has a shortcut on them (Ctrl+A, Ctrl+Z, Ctrl+X): the editor stays open, no window
+    // comes, and no step is made.
+    void editorKeepsItsEditingKeys()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        WorkFolder work;
+        Window w;
+        QVERIFY(openThree(w, work.path("g.gxml")));
+        clickCell(w, ElevationRow, 0);
+        typeKeys(QStringLiteral("150.5"));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        {
+            ModalSteps modal;
+            for (int k = 0; k < keys.count(); ++k)
+                QTest::keyClick(QApplication::focusWidget(), keys[k].key(), keys[k].keyboardModifiers());
+            QTest::qWait(50);
+            QCOMPARE(modal.seen(), QStringList());
+        }
+        QVERIFY(editorOpen(*w->gtable, ElevationRow, 0));
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(editor->text(), text);
+        QCOMPARE(editor->selectedText(), selected);
+        QCOMPARE(w->undoStack->count(), 0);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!w->fGDirty);
     }
 
     // With the mouse and the keyboard: a number the cell will not take, typed without
@@ -646,9 +665,9 @@ private slots:
         QVERIFY(!editorOpen(*w->gtable, ElevationRow, 0));
         QCOMPARE(w->gtable->currentItem(), w->gtable->item(ElevationRow, 1));
         QCOMPARE(cell->text(), old);
-        QCOMPARE(w->statusBar()->currentMessage(), OutOfLimits);
+        QCOMPARE(w->statusBar()->currentMessage(), OutOfLimitsKept);
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), OutOfLimits);
+        QCOMPARE(QToolTip::text(), OutOfLimitsKept);
         QString why = tipFault(*w.app->screen(), cellOnScreen(*w->gtable, ElevationRow, 0));
         QVERIFY2(why.isEmpty(), qPrintable(why));
         shootScreen(w, QStringLiteral("refusal-tip-x11.png"));

@@ -667,46 +667,6 @@ private slots:
             run.wholeHistory();
     }
 
-    // Ground sections stored with their automatic 101, 102, 102 and no typical sheet:
-    // section 2 raised to 120.5 by typing, Enter, and Ctrl+Z. The stored value is then
-    // undecided again, and the typical sheet of 110 m opened after decides it as it
-    // would have without the edit: the user's own 102, not the automatic 111.
-    void undoneRaiseLeavesTheStoredTopGridUndecided_data()
-    {
-        QTest::addColumn<QStringList>("then");
-        QTest::addColumn<QList<double>>("saved");
-        QTest::newRow("no edit") << QStringList() << QList<double>{101, 102, 102};
-        QTest::newRow("typed 120.5, undone") << QStringList{"type", "undo"} << QList<double>{101, 102, 102};
-        // Redone, the raise decides the value as the typing did: it follows the points.
-        QTest::newRow("typed 120.5, undone, redone")
-            << QStringList{"type", "undo", "redo"} << QList<double>{101, 121, 102};
-    }
-
-    void undoneRaiseLeavesTheStoredTopGridUndecided()
-    {
-        QFETCH(QStringList, then);
-        QFETCH(QList<double>, saved);
-        WorkFolder work;
-        CrossSectionList ground = makeSections(3, 100.0);
-        const QList<double> stored{101, 102, 102};
-        for (int k = 0; k < 3; ++k)
-            ground[k]->paperPos()[2] = stored[k];
-        writeTypicalFile(work.path("t.txml"), makeSections(3, 109.0));
-        Window w;
-        ScriptedDialogs seam;
-        QVERIFY(openGroundFile(w, work.path("g.gxml"), ground));
-        w->tabs->setCurrentIndex(1);
-        for (const QString &step : then) {
-            if (step == QLatin1String("type"))
-                typeInCell(*w->gtable, 6 + 4, 0, QStringLiteral("120.5"));
-            else
-                undoOrRedo(w, step);
-        }
-        QVERIFY(w->loadXMLFile(work.path("t.txml")));
-        QCOMPARE(savedTopGrids(w, work.path("g.gxml")), saved);
-        QCOMPARE(seam.requests().size(), 0);
-    }
-
     // A ground section reaching 100.9 stored with 105, no typical sheet: 0 / 104.2
     // pasted into the typical sheet's first section makes 105 its automatic value, and
     // Ctrl+Z takes that back: the 105 stays the user's when the typical sheet is empty

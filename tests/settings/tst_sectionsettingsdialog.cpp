@@ -13,6 +13,8 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidgetItem>
+#include <QToolTip>
 #include <QUndoStack>
 
 // The frame, the first three tabs and what the dialog reports.
@@ -52,6 +54,8 @@ private slots:
     void dismissalDecidesWhatStays_data();
     void dismissalDecidesWhatStays();
     void eachShowingStartsAfresh();
+    void topGridBeingTypedMeetsTheEnd_data();
+    void topGridBeingTypedMeetsTheEnd();
 };
 
 void TestSectionSettingsDialog::frameByRatio_data()
@@ -684,6 +688,85 @@ void TestSectionSettingsDialog::eachShowingStartsAfresh()
     f.edit("edithscale")->setText(QStringLiteral("750"));
     f.dialog->reject();
     QCOMPARE(f.edit("edithscale")->text(), QStringLiteral("750"));
+}
+
+void TestSectionSettingsDialog::topGridBeingTypedMeetsTheEnd_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("end");    // "OK", "Enter", "Cancel"
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<double>("kept");    // section 2's top grid once the dialog is left
+    const double old = 260.0;
+    QTest::newRow("a number the cell takes, OK") << "130.5" << "OK" << true << 130.5;
+    QTest::newRow("above the limits, OK") << "12345.5" << "OK" << false << old;
+    QTest::newRow("a lone sign, OK") << "-" << "OK" << false << old;
+    QTest::newRow("above the limits, Enter") << "12345.5" << "Enter" << false << old;
+    QTest::newRow("a number the cell takes, Cancel") << "130.5" << "Cancel" << true << old;
+    QTest::newRow("above the limits, Cancel") << "12345.5" << "Cancel" << true << old;
+}
+
+// A number typed into the top grid table and not entered when the dialog is ended: OK
+// takes it, or stays open with the editor and the cell's limits when the cell will not
+// take it, so the user can correct it or cancel; Cancel drops it without a word.
+void TestSectionSettingsDialog::topGridBeingTypedMeetsTheEnd()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, end);
+    QFETCH(bool, closes);
+    QFETCH(double, kept);
+    SettingsFixture f;
+    f.dialog->setValues(f.options, {testsections::section("A", {1.0, 2.0, 250.0}, {{0.0, 287.5}}),
+                                    testsections::section("B", {1.0, 2.0, 260.0}, {{0.0, 291.2}})});
+    f.dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.dialog.get()));
+    f.child<QTabWidget>("tab_widget")->setCurrentIndex(3);
+    SetTopElevGridWidget &grid = *f.dialog->gridTable();
+    const int row = 1;
+    const int col = SetTopElevGridWidget::TopGridColumn;
+    const QString shown = grid.item(row, col)->text();
+    grid.setCurrentCell(row, col);
+    grid.editItem(grid.item(row, col));
+    auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.model()->index(row, col)));
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+
+    auto *buttons = f.child<QDialogButtonBox>("buttons");
+    if (end == QLatin1String("Enter"))
+        QTest::keyClick(editor, Qt::Key_Return);
+    else
+        QTest::mouseClick(buttons->button(end == QLatin1String("OK") ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(f.dialog->isVisible(), !closes);
+    if (!closes) {
+        // The editor stays with what was typed, the cell with its old value, and the
+        // tip at the editor gives the limits.
+        QVERIFY(grid.indexWidget(grid.model()->index(row, col)));
+        QCOMPARE(editor->text(), typed);
+        QCOMPARE(grid.item(row, col)->text(), shown);
+        const QString said = QStringLiteral("\"%1\" %2 It takes a number from -10000 to 10000 with at most 1 decimal; "
+                                            "Escape keeps the old value.")
+                                 .arg(typed, typed == QLatin1String("-")
+                                                 ? QStringLiteral("is not a complete number.")
+                                                 : QStringLiteral("is outside the limits of this cell."));
+        QCOMPARE(editor->toolTip(), said);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), said);
+        // The user gives up: Cancel leaves the old value, and nothing more is said.
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!f.dialog->isVisible());
+        QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
+    }
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(f.dialog->result(), int(end == QLatin1String("OK") && closes ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(f.dialog->chosenTopGrids(), f.dialog->result() == QDialog::Accepted ? QList<int>{row} : QList<int>());
+    CrossSectionList collected = {testsections::section("A", {1.0, 2.0, 0.0}, {{0.0, 287.5}}),
+                                  testsections::section("B", {1.0, 2.0, 0.0}, {{0.0, 291.2}})};
+    f.dialog->getValues(collected);
+    QCOMPARE(collected[1]->paperPos()[2], kept);
 }
 
 QTEST_MAIN(TestSectionSettingsDialog)

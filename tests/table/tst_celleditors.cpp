@@ -257,6 +257,9 @@ QString tipShown()
 
 const QString SectionLimits =
     QStringLiteral(" It takes a number from -100000 to 100000 with at most 3 decimals; Escape keeps the old value.");
+// Once the editor has closed there is nothing left to press.
+const QString SectionLimitsOnClose =
+    QStringLiteral(" It takes a number from -100000 to 100000 with at most 3 decimals; the cell kept its old value.");
 
 } // namespace
 
@@ -324,19 +327,20 @@ void TestCellEditors::refusedValueSaysWhyHoweverTheEditEnds_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("said");
-    const QString above = QStringLiteral("\"123456789.5\" is outside the limits of this cell.") + SectionLimits;
+    const QString above = QStringLiteral("\"123456789.5\" is outside the limits of this cell.") + SectionLimitsOnClose;
     QTest::newRow("click on another cell") << "123456789.5" << "cell" << above;
     QTest::newRow("click on a field outside the table") << "123456789.5" << "field" << above;
     QTest::newRow("after Enter, a click on another cell") << "123456789.5" << "enter, cell" << above;
     QTest::newRow("a lone sign, click on another cell")
-        << "-" << "cell" << QStringLiteral("\"-\" is not a complete number.") + SectionLimits;
+        << "-" << "cell" << QStringLiteral("\"-\" is not a complete number.") + SectionLimitsOnClose;
     // The user chose the old value, or typed nothing: nothing to say.
     QTest::newRow("Escape") << "123456789.5" << "escape" << QString();
     QTest::newRow("nothing typed") << QString() << "cell" << QString();
 }
 
 // Whatever ends the edit, a typed text the cell will not take leaves the old value and
-// says why, at the cell and in the status bar, as Enter does.
+// says why, at the cell and in the status bar, as Enter does, and that the cell kept its
+// old value, since the editor is gone.
 void TestCellEditors::refusedValueSaysWhyHoweverTheEditEnds()
 {
     QFETCH(QString, keys);
