@@ -45,7 +45,7 @@ private:
 
     const QUndoStack &m_stack;
     SetTopElevGridWidget &m_grid;
-    // One entry for each step done, by its place on the stack: an undone step's entry
-    // goes, since its redo, like a new step in its place, decides afresh.
+    // One entry for each step done, by its place on the stack. An undone step's entry
+    // is dropped: its redo, like a new step in its place, decides afresh.
     QList<Step> m_steps;
 };

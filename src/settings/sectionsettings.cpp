@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QShowEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
@@ -28,6 +27,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -450,10 +450,7 @@ void SectionSettingsDialog::initUIPage4(double ratio, const QFont &font)
     // The automatic top grid depends on which way the values grow.
     gridtable->setHydrographic(radhysurvey->isChecked());
     connect(radhysurvey, &QRadioButton::toggled, gridtable, &SetTopElevGridWidget::setHydrographic);
-    connect(gridtable, &SetTopElevGridWidget::topGridTyped, this, [this](int row) {
-        if (!m_chosenTopGrids.contains(row))
-            m_chosenTopGrids.append(row);
-    });
+    connect(gridtable, &SetTopElevGridWidget::topGridTyped, this, &SectionSettingsDialog::noteChosenTopGrid);
 
     auto *lblexample = new QLabel(QStringLiteral("Ex. 300.0 m. is top grid elevation. ==>"), tab4);
     lblexample->setObjectName(QStringLiteral("lblexample"));
@@ -789,10 +786,14 @@ void SectionSettingsDialog::clickedAutoTopGrid()
         return;
     emitChanged();
     updateAutoTopGridElev();
-    for (int row = 0; row < gridtable->rowCount(); ++row) {
-        if (!m_chosenTopGrids.contains(row))
-            m_chosenTopGrids.append(row);
-    }
+    for (int row = 0; row < gridtable->rowCount(); ++row)
+        noteChosenTopGrid(row);
+}
+
+void SectionSettingsDialog::noteChosenTopGrid(int row)
+{
+    if (!m_chosenTopGrids.contains(row))
+        m_chosenTopGrids.append(row);
 }
 
 void SectionSettingsDialog::updateAutoTopGridElev()

@@ -118,6 +118,7 @@ private:
     void toggledPrefix();
     void toggledPostfix();
     void clickedAutoTopGrid();
+    void noteChosenTopGrid(int row);
     void updateAutoTopGridElev();
     void emitChanged();
 

@@ -2,26 +2,26 @@
 #include "editfixture.h"
 
 #include "layout/settitleblockdialog.h"
-#include "settings/settopelevgridwidget.h"
-#include "settings/sectionsettings.h"
 #include "modalsteps.h"
 #include "scripteddialogs.h"
+#include "settings/sectionsettings.h"
+#include "settings/settopelevgridwidget.h"
 #include "testfiles.h"
 #include "windowchecks.h"
 
 #include <QDialogButtonBox>
-#include <QPushButton>
-#include <QTabBar>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
@@ -607,10 +607,10 @@ private slots:
         QTest::newRow("Ctrl+A selects all") << QKeySequence(QStringLiteral("Ctrl+A")) << "150.5" << "150.5";
         QTest::newRow("Ctrl+Z undoes the typing") << QKeySequence(QStringLiteral("Ctrl+Z")) << "101.125" << "101.125";
         QTest::newRow("Ctrl+X cuts") << QKeySequence(QStringLiteral("Ctrl+A, Ctrl+X")) << "" << "";
-        QTest::newRow("Ctrl+Left goes a word back") << QKeySequence(QStringLiteral("Ctrl+Shift+Left")) << "150.5"
-                                                    << "5";
-        QTest::newRow("Ctrl+Backspace deletes a word") << QKeySequence(QStringLiteral("Ctrl+Backspace"))
-                                                       << "150." << "";
+        QTest::newRow("Ctrl+Shift+Left selects a word back")
+            << QKeySequence(QStringLiteral("Ctrl+Shift+Left")) << "150.5" << "5";
+        QTest::newRow("Ctrl+Backspace deletes a word")
+            << QKeySequence(QStringLiteral("Ctrl+Backspace")) << "150." << "";
     }
 
     // The keys the editor needs for editing text stay with it, even where the window
