@@ -887,6 +887,41 @@ private slots:
         }
     }
 
+    void settingsMarkTheSheetByWhatTheyChange_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QList<double>>("saved");
+        // The automatic values are those the file holds: nothing to save.
+        QTest::newRow("automatic, OK") << "automatic" << false << QList<double>{101, 102, 102};
+        QTest::newRow("130.5 typed without Enter, OK") << "settings typed" << true << QList<double>{101, 130.5, 102};
+        QTest::newRow("130.5 typed without Enter, Cancel")
+            << "settings typed, cancelled" << false << QList<double>{101, 102, 102};
+    }
+
+    // XSection settings over a ground file holding the values its points give: a value
+    // still being typed in the top grid table when OK is clicked is a change to save; the
+    // automatic button that gives the same values, or Cancel, is none.
+    void settingsMarkTheSheetByWhatTheyChange()
+    {
+        QFETCH(QString, choice);
+        QFETCH(bool, changed);
+        QFETCH(QList<double>, saved);
+        WorkFolder work;
+        const QString path = work.path("g.gxml");
+        CrossSectionList ground = makeSections(3, 100.0);
+        const QList<double> stored{101, 102, 102};
+        for (int k = 0; k < 3; ++k)
+            ground[k]->paperPos()[2] = stored[k];
+        Window w;
+        ScriptedDialogs seam;
+        QVERIFY(openGroundFile(w, path, ground));
+        chooseTopGrids(w, seam, choice);
+        QCOMPARE(w->fGDirty, changed);
+        QCOMPARE(savedTopGrids(w, path), saved);
+        QCOMPARE(seam.pendingAnswers(), 0);
+    }
+
     // Top grids of 0.0 in a file (written before they were set, or by another program):
     // under the points they are the automatic value at once, without a change to save;
     // above every point of a section below the datum they stay, and a section without

@@ -50,15 +50,27 @@ QRect cellOnScreen(const QTableWidget &table, int row, int column)
     return QRect(table.viewport()->mapToGlobal(rect.topLeft()), rect.size());
 }
 
-// A click as the X server brings it: to the window, which finds the cell under the
-// point and gives the sheet the keyboard as a real click does.
+// A click as the X server brings it: to the window, which finds the widget under the
+// point and gives it the keyboard as a real click does.
+void clickOn(QWidget *on, const QPoint &at)
+{
+    QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
+}
+
 void clickCell(Window &w, int row, int column)
 {
     InputTableWidget *table = w->gtable;
     QTableWidgetItem *item = table->item(row, column);
     table->scrollToItem(item);
-    const QPoint at = table->viewport()->mapTo(w.app.get(), table->visualItemRect(item).center());
-    QTest::mouseClick(w.app->windowHandle(), Qt::LeftButton, {}, at);
+    clickOn(table->viewport(), table->visualItemRect(item).center());
+}
+
+// Each key of the sequence where the keyboard is, with no turn of the event loop
+// between them, as with a quick typist.
+void pressKeys(const QKeySequence &keys)
+{
+    for (int k = 0; k < keys.count(); ++k)
+        QTest::keyClick(QApplication::focusWidget(), keys[k].key(), keys[k].keyboardModifiers());
 }
 
 // Each key goes where the keyboard is: the first one opens the cell's editor.
@@ -487,7 +499,6 @@ private slots:
             QTest::newRow(keys) << QKeySequence(QString::fromLatin1(keys)) << windows;
         };
         row("Ctrl+S", {});
-        // No turn of the event loop between the keys, as with a quick typist.
         row("Return, Ctrl+S", {});
         row("Ctrl+Alt+S", {QStringLiteral("Save cross section file")});
         row("Ctrl+N", {QStringLiteral("Save file?")});
@@ -528,8 +539,7 @@ private slots:
                 inCell = w->gtable->item(ElevationRow, 0)->text();
                 QTest::keyClick(window, Qt::Key_Escape);
             }});
-            for (int k = 0; k < keys.count(); ++k)
-                QTest::keyClick(QApplication::focusWidget(), keys[k].key(), keys[k].keyboardModifiers());
+            pressKeys(keys);
             QTest::qWait(50);
             QCOMPARE(modal.seen(), windows);
         }
@@ -559,9 +569,6 @@ private slots:
         Window w;
         QVERIFY(openThree(w, path));
         const QList<double> before = w->sectset->gridTable()->topGridValues(3);
-        const auto click = [](QWidget *on, const QPoint &at) {
-            QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
-        };
         bool stayed = false;
         QString tip;
         QString why = QStringLiteral("not checked");
@@ -569,15 +576,15 @@ private slots:
             auto &settings = static_cast<SectionSettingsDialog &>(*window);
             QVERIFY(QTest::qWaitForWindowActive(&settings));
             auto *tabs = settings.findChild<QTabWidget *>(QStringLiteral("tab_widget"));
-            click(tabs->tabBar(), tabs->tabBar()->tabRect(3).center());
+            clickOn(tabs->tabBar(), tabs->tabBar()->tabRect(3).center());
             QCOMPARE(tabs->currentIndex(), 3);
             SetTopElevGridWidget &grid = *settings.gridTable();
             const QRect cell = grid.visualItemRect(grid.item(1, SetTopElevGridWidget::TopGridColumn));
-            click(grid.viewport(), cell.center());
+            clickOn(grid.viewport(), cell.center());
             typeKeys(QStringLiteral("12345.5"));
             auto *buttons = settings.findChild<QDialogButtonBox *>(QStringLiteral("buttons"));
             QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
-            click(ok, ok->rect().center());
+            clickOn(ok, ok->rect().center());
             QTest::qWait(100);
             stayed = settings.isVisible() && editorOpen(grid, 1, SetTopElevGridWidget::TopGridColumn);
             QTRY_VERIFY(QToolTip::isVisible());
@@ -585,7 +592,7 @@ private slots:
             why = tipFault(*settings.screen(), QRect(grid.viewport()->mapToGlobal(cell.topLeft()), cell.size()));
             shootScreen(w, QStringLiteral("settings-refused-top-grid-x11.png"));
             QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
-            click(cancel, cancel->rect().center());
+            clickOn(cancel, cancel->rect().center());
         }});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(modal.seen(), QStringList{QStringLiteral("Section settings")});
@@ -630,8 +637,7 @@ private slots:
         QVERIFY(editor);
         {
             ModalSteps modal;
-            for (int k = 0; k < keys.count(); ++k)
-                QTest::keyClick(QApplication::focusWidget(), keys[k].key(), keys[k].keyboardModifiers());
+            pressKeys(keys);
             QTest::qWait(50);
             QCOMPARE(modal.seen(), QStringList());
         }
