@@ -593,17 +593,23 @@ void MainApp::changeUndoCount(int index)
             redoEditAction->setText(QStringLiteral("&Redo : ") + undoStack->text(index));
         }
     }
-    // An undone or redone "Add section" / "Remove section" changes a table's blocks:
-    // the counts and the box follow the tables.
+    // An "Add section" / "Remove section", done, undone or redone, changes a table's
+    // blocks: the counts and the box follow the tables. It changes no cell, yet the
+    // sheet differs from its file as much as after any edit.
     if (ttable && gtable && tabs) {
         const int typicalBefore = NumTSection;
+        const int groundBefore = NumGSection;
         NumTSection = ttable->rowCount() / 6;
         NumGSection = gtable->rowCount() / 6;
         const QString shown = decimal(tabs->currentIndex() == 0 ? NumTSection : NumGSection);
         if (numsectionEdit->text() != shown)
             numsectionEdit->setText(shown);
-        if (NumTSection != typicalBefore)
+        if (NumGSection != groundBefore)
+            fGDirty = true;
+        if (NumTSection != typicalBefore) {
+            fTDirty = true;
             typicalSheetChanged();
+        }
     }
     // A step is done or undone: its cells reach the settings once, whatever its size,
     // and an undo takes back what the step decided of the top grids read from a file.
@@ -1307,8 +1313,9 @@ void MainApp::setXSection()
     const int result = runGroundDocumentDialog(
         *sectset, [this, &sections] { sectopts = &sectset->getValues(sections).opts; }, sections,
         MoveOffer::WhenPlacesMove);
-    // The dialog is no step: the top grids the user chose there stand through the undo
-    // and redo of the steps before it.
+    // The top grids chosen in the dialog belong to no step (an accepted move of the
+    // sections is one, of the places alone): they stand through the undo and redo of
+    // the steps before it.
     if (result == QDialog::Accepted)
         m_topGridDecisions->keepUserChoices(sectset->chosenTopGrids());
 }

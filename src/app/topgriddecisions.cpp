@@ -1,5 +1,6 @@
 #include "app/topgriddecisions.h"
 
+#include <QSet>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -8,11 +9,12 @@ namespace {
 
 using Origin = SetTopElevGridWidget::Origin;
 
-// Whether the row still holds what the decision made of it: an automatic value may have
-// followed its maxima since; a value of the user's own typed over it is left alone.
+// Whether the row still holds what the decision made of it, for the same section: an
+// automatic value may have followed its maxima since; a value of the user's own typed
+// over it, or another section in the row, is left alone.
 bool stillDecided(const std::optional<SetTopElevGridWidget::TopGrid> &now, const SetTopElevGridWidget::TopGrid &after)
 {
-    if (!now || now->origin != after.origin)
+    if (!now || now->origin != after.origin || now->section != after.section)
         return false;
     return after.origin == Origin::Automatic || (now->text == after.text && now->value == after.value);
 }
@@ -52,9 +54,16 @@ void TopGridDecisions::follow(int index, const std::function<void()> &handOver)
 
 void TopGridDecisions::keepUserChoices(const QList<int> &rows)
 {
+    // A choice is made for the section the row holds now: a decision about a section
+    // that has left the row since stays with that section.
+    QSet<quint64> chosen;
+    for (const int row : rows) {
+        if (const std::optional<TopGrid> grid = m_grid.topGridAt(row))
+            chosen.insert(grid->section);
+    }
     for (Step &step : m_steps) {
         step.erase(std::remove_if(step.begin(), step.end(),
-                                  [&rows](const Decision &decision) { return rows.contains(decision.row); }),
+                                  [&chosen](const Decision &decision) { return chosen.contains(decision.after.section); }),
                    step.end());
     }
 }

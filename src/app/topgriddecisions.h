@@ -22,8 +22,9 @@ public:
     // The stack's index changed to index: runs the hand-over of the step's changes, and
     // notes or takes back the decisions the step caused.
     void follow(int index, const std::function<void()> &handOver);
-    // The user chose the top grids of these rows: no undo or redo of a step done before
-    // takes them back.
+    // The user chose the top grids of the sections these rows hold: no undo or redo of a
+    // step done before takes them back. A section that left the row since a step keeps
+    // what that step decided of it.
     void keepUserChoices(const QList<int> &rows);
 
 private:

@@ -2,12 +2,13 @@
 
 #include "base/numtext.h"
 #include "settings/settopelevgridwidget.h"
-#include "ui/storecommand.h"
+#include "table/celleditingtable.h"
 #include "table/editcolumndoubledelegate.h"
 #include "ui/dialogseam.h"
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"
 #include "ui/restoreoncancel.h"
+#include "ui/storecommand.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,17 +18,19 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QHash>
-#include <QImage>
-#include <QImageReader>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -152,6 +155,47 @@ QLabel *pictureLabel(QWidget *page, const QString &path, const QSize &box)
 {
     return new PictureLabel(page, path, box);
 }
+
+// Keeps a tab page while the cell editor of its table holds a number the cell will not
+// take: a click or a wheel turn on the tab bar that would leave the page takes what is
+// typed first, as OK does, and the page stays, its editor open and the limits said
+// there, when the cell refuses it. Leaving would hide the editor, and with it the only
+// place that can say why.
+class KeepPageWhileRefused : public QObject
+{
+public:
+    KeepPageWhileRefused(QTabWidget *tabs, QWidget *page, CellEditingTable *table)
+        : QObject(tabs), m_tabs(tabs), m_page(page), m_table(table)
+    {
+        tabs->tabBar()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Only input is looked at: other events reach the tab bar while the tab widget
+        // is being destroyed.
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::Wheel)
+            return false;
+        if (m_tabs->currentWidget() != m_page || !mayLeave(event))
+            return false;
+        return !m_table->takeOpenEdit();
+    }
+
+private:
+    bool mayLeave(const QEvent *event) const
+    {
+        if (event->type() == QEvent::Wheel)
+            return true;
+        const auto *press = static_cast<const QMouseEvent *>(event);
+        const int tab = m_tabs->tabBar()->tabAt(press->position().toPoint());
+        return press->button() == Qt::LeftButton && tab >= 0 && tab != m_tabs->currentIndex();
+    }
+
+    QTabWidget *m_tabs;
+    QWidget *m_page;
+    CellEditingTable *m_table;
+};
 
 QLineEdit *scaleEdit(QWidget *page, const QString &name, double top, const QFont &font)
 {
@@ -451,6 +495,7 @@ void SectionSettingsDialog::initUIPage4(double ratio, const QFont &font)
     gridtable->setHydrographic(radhysurvey->isChecked());
     connect(radhysurvey, &QRadioButton::toggled, gridtable, &SetTopElevGridWidget::setHydrographic);
     connect(gridtable, &SetTopElevGridWidget::topGridTyped, this, &SectionSettingsDialog::noteChosenTopGrid);
+    new KeepPageWhileRefused(tab_widget, tab4, gridtable);
 
     auto *lblexample = new QLabel(QStringLiteral("Ex. 300.0 m. is top grid elevation. ==>"), tab4);
     lblexample->setObjectName(QStringLiteral("lblexample"));

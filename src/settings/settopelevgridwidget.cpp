@@ -1,6 +1,7 @@
 #include "settings/settopelevgridwidget.h"
 
 #include "base/numtext.h"
+#include "table/theeditor.h"
 #include "ui/programlook.h"
 #include "ui/ratioicons.h"
 
@@ -165,6 +166,8 @@ void SetTopElevGridWidget::setSectionCells(int row, const CrossSection &section)
 
 void SetTopElevGridWidget::setGCells(int row, const CrossSection &section)
 {
+    // A section read from a file is new to the row.
+    clearTopGrid(row);
     setSectionCells(row, section);
     const PaperPosition &pos = section.paperPos();
     const double value = pos.size() > 2 ? pos[2] : 0.0;
@@ -223,14 +226,24 @@ std::optional<SetTopElevGridWidget::TopGrid> SetTopElevGridWidget::topGrid(int r
     typed.value = shownNumber(row, TopGridColumn);
     typed.origin = Origin::Own;
     typed.text = cell->text();
+    if (row < m_topGrids.size() && m_topGrids[row])
+        typed.section = m_topGrids[row]->section;
     return typed;
+}
+
+void SetTopElevGridWidget::keepTopGrid(int row, const TopGrid &grid)
+{
+    if (m_topGrids.size() <= row)
+        m_topGrids.resize(row + 1);
+    const quint64 held = m_topGrids[row] ? m_topGrids[row]->section : 0;
+    m_topGrids[row] = grid;
+    if (grid.section == 0)
+        m_topGrids[row]->section = held != 0 ? held : ++m_lastSection;
 }
 
 void SetTopElevGridWidget::setTopGrid(int row, const TopGrid &grid)
 {
-    if (m_topGrids.size() <= row)
-        m_topGrids.resize(row + 1);
-    m_topGrids[row] = grid;
+    keepTopGrid(row, grid);
     auto *cell = new QTableWidgetItem(grid.text);
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setItem(row, TopGridColumn, cell);
@@ -406,10 +419,21 @@ QList<double> SetTopElevGridWidget::topGridValues(int count) const
 void SetTopElevGridWidget::commitData(QWidget *editor)
 {
     const QModelIndex cell = editorCell(editor);
-    const QTableWidgetItem *before = cell.isValid() ? item(cell.row(), cell.column()) : nullptr;
-    const QString textBefore = before ? before->text() : QString();
+    const auto *number = qobject_cast<const TheEditor *>(editor);
     CellEditingTable::commitData(editor);
-    const QTableWidgetItem *after = cell.isValid() ? item(cell.row(), cell.column()) : nullptr;
-    if (after && cell.column() == TopGridColumn && after->text() != textBefore)
-        emit topGridTyped(cell.row());
+    if (!cell.isValid() || cell.column() != TopGridColumn || !number || !number->typedInto()
+        || !number->numberText())
+        return;
+    // What the user typed is theirs, whatever its text: also the text the cell showed
+    // as the automatic value, or one it showed before.
+    const int row = cell.row();
+    const QTableWidgetItem *taken = item(row, TopGridColumn);
+    if (!taken)
+        return;
+    TopGrid typed;
+    typed.value = shownNumber(row, TopGridColumn);
+    typed.origin = Origin::Own;
+    typed.text = taken->text();
+    keepTopGrid(row, typed);
+    emit topGridTyped(row);
 }

@@ -56,6 +56,10 @@ public:
         double groundMax = 0.0;
         std::optional<double> groundMin;
         bool hydrographic = false;
+        // Which section the value belongs to: a key the row gives the section whose
+        // value it first holds. The key leaves the table with its section and comes
+        // back with it, so a row that holds another section since holds another key.
+        quint64 section = 0;
     };
     // The top grid elevations of rows taken out of the table; none where a row had no cell.
     using TopGridCells = std::vector<std::optional<TopGrid>>;
@@ -104,7 +108,7 @@ public:
     QList<double> topGridValues(int count) const;
     // The row's top grid elevation as the table keeps it; none without a cell.
     std::optional<TopGrid> topGridAt(int row) const { return topGrid(row); }
-    // Gives a row of the table a top grid elevation kept before.
+    // Gives a row of the table a top grid elevation kept before, for its section.
     void restoreTopGrid(int row, const TopGrid &grid) { setTopGrid(row, grid); }
     // Where every row's value came from, to put back after the cells were put back.
     QList<std::optional<TopGrid>> origins() const { return m_topGrids; }
@@ -114,7 +118,7 @@ public:
     double ratio() const { return m_ratio; }
 
 signals:
-    // The user typed a new top grid elevation into the row's cell.
+    // The user typed a top grid elevation into the row's cell and the cell took it.
     void topGridTyped(int row);
 
 protected slots:
@@ -128,7 +132,11 @@ private:
     void setTCells(int row, const CrossSection &section);
     // The row's top grid elevation as its cell shows it now; none without a cell.
     std::optional<TopGrid> topGrid(int row) const;
+    // A grid without a section key stays with the section the row holds, or gives the
+    // row a new one when it holds none.
     void setTopGrid(int row, const TopGrid &grid);
+    // Notes the grid for the row without touching its cell.
+    void keepTopGrid(int row, const TopGrid &grid);
     void clearTopGrid(int row);
     TopGrid automaticCell(int row) const;
     // Makes a value read into the row's own or automatic one by the automatic value
@@ -161,6 +169,7 @@ private:
     bool m_typicalLoaded = false;
     // By row; none where the row has no top grid cell.
     QList<std::optional<TopGrid>> m_topGrids;
+    quint64 m_lastSection = 0;
     bool m_hydrographic = false;
     QStringList col_headers;
     QFont m_font;

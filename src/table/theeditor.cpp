@@ -183,7 +183,8 @@ void TheEditor::showRefusal(const QString &reason)
 {
     m_shown = reason;
     setToolTip(reason);
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), reason, this);
+    // A click that ended up here (OK, another tab) would take the tip away at once.
+    showTipWhenMouseIsUp(this, mapToGlobal(QPoint(0, height())), reason, TipPollTries);
     if (QStatusBar *bar = statusBarOf(this))
         bar->showMessage(reason, StatusShownMs);
 }

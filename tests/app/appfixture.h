@@ -9,6 +9,8 @@
 #include "model/recordtable.h"
 #include "table/inputtablewidget.h"
 
+#include "celltyping.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -22,6 +24,8 @@
 // What the main window's tests share: a program-wide set-up, a temporary working folder
 // per test, and section files written by the engine itself.
 namespace appfixture {
+
+using namespace celltyping;
 
 // Once per test program, before the first QSettings is made: icons, ratio 1.0 and the
 // recent-file store in a folder of the test's own.
@@ -112,6 +116,14 @@ inline void writeTypicalFile(const QString &path, const CrossSectionList &sectio
     readWriteXMLFile(records).saveFile(path, records.WriteAppHeaderRec, {}, nullptr, nullptr, nullptr, sections);
 }
 
+inline void writeSheetFile(bool ground, const QString &path, const CrossSectionList &sections)
+{
+    if (ground)
+        writeGroundFile(path, sections);
+    else
+        writeTypicalFile(path, sections);
+}
+
 // The sections a file holds, read back by the engine.
 inline readWriteXMLFile::LoadResult readBack(const QString &path, RecordTable &records)
 {
@@ -168,46 +180,6 @@ inline bool activate(Window &w)
 {
     w.app->activateWindow();
     return QTest::qWaitForWindowActive(w.app.get());
-}
-
-// Types into a cell through its editor as the user does, ending with Enter.
-inline void typeInCell(QTableWidget &table, int row, int column, const QString &text)
-{
-    // The editor of an earlier edit is deleted later.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    table.setCurrentCell(row, column);
-    table.editItem(table.item(row, column));
-    auto *editor = table.viewport()->findChild<QLineEdit *>();
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The editor hands its text over and closes on the next turn of the event loop,
-    // as it does between two key presses.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(table.viewport()->findChildren<QLineEdit *>().isEmpty());
-}
-
-// Types into a cell through its editor as the user does and leaves the editor open,
-// without Enter; the editor, or null when none opened.
-inline QLineEdit *typeWithoutEnter(QTableWidget &table, int row, int column, const QString &text)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    table.setCurrentCell(row, column);
-    table.editItem(table.item(row, column));
-    auto *editor = qobject_cast<QLineEdit *>(table.indexWidget(table.model()->index(row, column)));
-    if (!editor)
-        return nullptr;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    return editor;
-}
-
-// Whether an editor is open in the cell.
-inline bool editorOpen(const QTableWidget &table, int row, int column)
-{
-    return table.indexWidget(table.model()->index(row, column)) != nullptr;
 }
 
 } // namespace appfixture

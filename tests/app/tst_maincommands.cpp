@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QUndoStack>
 
@@ -772,22 +773,30 @@ private slots:
         return offGrid;
     }
 
-    // The top grids in XSection settings as the user sets them: the automatic button
-    // (answered Yes) or a value typed into section 2's cell without Enter, then a click
-    // on OK or Cancel.
-    static void chooseTopGrids(Window &w, ScriptedDialogs &seam, const QString &choice)
+    // The top grids in XSection settings as the user sets them, then a click on OK, or on
+    // Cancel when the choice ends "cancelled": "automatic" is the automatic button
+    // (answered Yes), "settings typed" 130.5 typed into section 2's cell without Enter,
+    // "settings N entered" N typed there and entered. False for any other choice.
+    static bool chooseTopGrids(Window &w, ScriptedDialogs &seam, const QString &choice)
     {
+        static const QRegularExpression entered(QStringLiteral("^settings (\\S+) entered$"));
+        const QRegularExpressionMatch enteredValue = entered.match(choice);
+        if (!choice.startsWith(QLatin1String("automatic")) && !choice.startsWith(QLatin1String("settings typed"))
+            && !enteredValue.hasMatch())
+            return false;
         const bool cancel = choice.endsWith(QLatin1String("cancelled"));
-        seam.answerDialog([&seam, choice, cancel](QDialog &dialog) {
+        seam.answerDialog([&seam, choice, cancel, value = enteredValue.captured(1)](QDialog &dialog) {
             auto &settings = static_cast<SectionSettingsDialog &>(dialog);
             settings.show();
             settings.findChild<QTabWidget *>(QStringLiteral("tab_widget"))->setCurrentIndex(3);
+            const int column = SetTopElevGridWidget::TopGridColumn;
             if (choice.startsWith(QLatin1String("automatic"))) {
                 seam.answerBox(QMessageBox::Yes);
                 QTest::mouseClick(settings.findChild<QPushButton *>(QStringLiteral("btnauto")), Qt::LeftButton);
+            } else if (value.isEmpty()) {
+                typeWithoutEnter(*settings.gridTable(), 1, column, QStringLiteral("130.5"));
             } else {
-                typeWithoutEnter(*settings.gridTable(), 1, SetTopElevGridWidget::TopGridColumn,
-                                 QStringLiteral("130.5"));
+                typeInCell(*settings.gridTable(), 1, column, value);
             }
             auto *buttons = settings.findChild<QDialogButtonBox *>(QStringLiteral("buttons"));
             QTest::mouseClick(buttons->button(cancel ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok),
@@ -795,6 +804,17 @@ private slots:
             return settings.result();
         });
         w->setxsectionAction->trigger();
+        return true;
+    }
+
+    // Three sections stored with the top grids their own points give: 101, 102, 102.
+    static CrossSectionList sectionsAtTheirTopGrids()
+    {
+        CrossSectionList ground = makeSections(3, 100.0);
+        const QList<double> stored{101, 102, 102};
+        for (int k = 0; k < 3; ++k)
+            ground[k]->paperPos()[2] = stored[k];
+        return ground;
     }
 
     // A ground file saved with the top grids its points give (101, 102, 102), reopened
@@ -828,6 +848,12 @@ private slots:
         // Redone, the raise decides the value as the typing did: it follows the points.
         QTest::newRow("high typical after, typed, undone, redone")
             << "high after" << QStringList{"type", "undo", "redo"} << followed << false;
+        // A value entered in the settings is the user's, whatever its text: also the
+        // automatic value the cell showed, or the one it showed before another entry.
+        QTest::newRow("low typical first, 102 entered over the automatic 102, typed")
+            << "low first" << QStringList{"settings 102 entered", "type"} << stored << false;
+        QTest::newRow("low typical first, 150 entered, typed, 102 entered")
+            << "low first" << QStringList{"settings 150 entered", "type", "settings 102 entered"} << stored << false;
         const QList<double> automatic{110, 111, 111};
         QTest::newRow("high typical after, automatic") << "high after" << QStringList{"automatic"} << automatic << true;
         QTest::newRow("high typical after, typed, automatic, undone")
@@ -838,6 +864,14 @@ private slots:
             << "high after" << QStringList{"type", "automatic cancelled", "undo"} << stored << false;
         QTest::newRow("high typical after, typed, 130.5 in the settings, undone")
             << "high after" << QStringList{"type", "settings typed", "undo"} << QList<double>{101, 130.5, 102} << false;
+        // The automatic chosen for a section added in place of a removed one is not a
+        // choice about the removed one: brought back by the undo, it gets back its read
+        // value with the undo of its raise.
+        QTest::newRow("high typical after, section 3 typed, undone")
+            << "high after" << QStringList{"type in section 3", "undo"} << stored << false;
+        QTest::newRow("high typical after, section 3 typed, removed, added, automatic, all undone")
+            << "high after" << QStringList{"type in section 3", "remove", "add", "automatic", "undo all"}
+            << QList<double>{110, 111, 102} << false;
     }
 
     void storedTopGridFollowsTheStepsThatStand()
@@ -848,11 +882,7 @@ private slots:
         QFETCH(bool, overTheLines);
         WorkFolder work;
         const QString path = work.path("g.gxml");
-        CrossSectionList ground = makeSections(3, 100.0);
-        const QList<double> stored{101, 102, 102};
-        for (int k = 0; k < 3; ++k)
-            ground[k]->paperPos()[2] = stored[k];
-        writeGroundFile(path, ground);
+        writeGroundFile(path, sectionsAtTheirTopGrids());
         writeTypicalFile(work.path("t.txml"), makeSections(3, typical.startsWith(QLatin1String("low")) ? 90.0 : 109.0));
         Window w;
         ScriptedDialogs seam;
@@ -863,6 +893,14 @@ private slots:
         for (const QString &step : steps) {
             if (step == QLatin1String("type")) {
                 typeInCell(*w->gtable, 6 + 4, 0, QStringLiteral("120.5"));
+            } else if (step == QLatin1String("type in section 3")) {
+                typeInCell(*w->gtable, 12 + 4, 0, QStringLiteral("120.5"));
+            } else if (step == QLatin1String("remove") || step == QLatin1String("add")) {
+                seam.answerBox(QMessageBox::Yes);
+                (step == QLatin1String("add") ? w->addSectionAction : w->removeSectionAction)->trigger();
+            } else if (step == QLatin1String("undo all")) {
+                while (w->undoEditAction->isEnabled())
+                    w->undoEditAction->trigger();
             } else if (step == QLatin1String("paste")) {
                 QApplication::clipboard()->setText(QStringLiteral("120.5"));
                 w->gtable->setCurrentCell(6 + 4, 0, QItemSelectionModel::ClearAndSelect);
@@ -873,7 +911,7 @@ private slots:
             } else if (step == QLatin1String("redo")) {
                 w->redoEditAction->trigger();
             } else {
-                chooseTopGrids(w, seam, step);
+                QVERIFY2(chooseTopGrids(w, seam, step), qPrintable(QStringLiteral("unknown step ") + step));
             }
         }
         if (typical.endsWith(QLatin1String("after")))
@@ -909,14 +947,10 @@ private slots:
         QFETCH(QList<double>, saved);
         WorkFolder work;
         const QString path = work.path("g.gxml");
-        CrossSectionList ground = makeSections(3, 100.0);
-        const QList<double> stored{101, 102, 102};
-        for (int k = 0; k < 3; ++k)
-            ground[k]->paperPos()[2] = stored[k];
         Window w;
         ScriptedDialogs seam;
-        QVERIFY(openGroundFile(w, path, ground));
-        chooseTopGrids(w, seam, choice);
+        QVERIFY(openGroundFile(w, path, sectionsAtTheirTopGrids()));
+        QVERIFY(chooseTopGrids(w, seam, choice));
         QCOMPARE(w->fGDirty, changed);
         QCOMPARE(savedTopGrids(w, path), saved);
         QCOMPARE(seam.pendingAnswers(), 0);

@@ -50,14 +50,6 @@ QByteArray binaryTypical(int count)
     return body;
 }
 
-void writeSheetFile(bool ground, const QString &path, const CrossSectionList &sections)
-{
-    if (ground)
-        writeGroundFile(path, sections);
-    else
-        writeTypicalFile(path, sections);
-}
-
 QString savedName(const QString &path)
 {
     RecordTable records;

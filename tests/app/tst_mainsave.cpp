@@ -815,6 +815,88 @@ private slots:
         QCOMPARE(savedTopGrids(path), (QList<double>{161, 100, 250, 0, 0, 0}));
     }
 
+    // A step that changes a sheet's section count, its undo and its redo: each leaves
+    // the sheet other than its file, so closing the window, New and Open ask to save it.
+    // Yes writes the count the window shows; No leaves the file as it was.
+    void sectionCountChangesAreSaved_data()
+    {
+        QTest::addColumn<bool>("ground");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("ending"); // "close", "new" or "open"
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("shown");
+        const QStringList removal{"remove"};
+        QTest::newRow("ground, removed, close, Yes") << true << removal << "close" << true << 4;
+        QTest::newRow("ground, removed, close, No") << true << removal << "close" << false << 4;
+        QTest::newRow("ground, removed, New, Yes") << true << removal << "new" << true << 4;
+        QTest::newRow("ground, removed, Open, No") << true << removal << "open" << false << 4;
+        QTest::newRow("typical, removed, close, Yes") << false << removal << "close" << true << 4;
+        QTest::newRow("typical, removed, Open, Yes") << false << removal << "open" << true << 4;
+        QTest::newRow("ground, added, saved, undone, close, Yes")
+            << true << QStringList{"add", "save", "undo"} << "close" << true << 5;
+        QTest::newRow("typical, added, saved, undone, New, Yes")
+            << false << QStringList{"add", "save", "undo"} << "new" << true << 5;
+        QTest::newRow("ground, removed, saved, undone, saved, redone, close, Yes")
+            << true << QStringList{"remove", "save", "undo", "save", "redo"} << "close" << true << 4;
+        QTest::newRow("ground, removed, saved, undone, saved, redone, close, No")
+            << true << QStringList{"remove", "save", "undo", "save", "redo"} << "close" << false << 4;
+    }
+
+    void sectionCountChangesAreSaved()
+    {
+        QFETCH(bool, ground);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, ending);
+        QFETCH(bool, yes);
+        QFETCH(int, shown);
+        WorkFolder work;
+        const QString path = work.path(ground ? "g.gxml" : "t.txml");
+        const QString other = work.path(ground ? "other.gxml" : "other.txml");
+        writeSheetFile(ground, path, makeSections(5));
+        writeSheetFile(ground, other, makeSections(2));
+        Window w;
+        QVERIFY(w->loadXMLFile(path));
+        ScriptedDialogs seam;
+        const auto sectionsInFile = [&path] {
+            RecordTable records;
+            return int(readBack(path, records).sections.size());
+        };
+        int inFile = 5;
+        for (const QString &step : steps) {
+            if (step == QLatin1String("remove") || step == QLatin1String("add")) {
+                seam.answerBox(QMessageBox::Yes);
+                (step == QLatin1String("add") ? w->addSectionAction : w->removeSectionAction)->trigger();
+            } else if (step == QLatin1String("save")) {
+                w->savefileAction->trigger();
+                inFile = sectionsInFile();
+                QCOMPARE(inFile, ground ? w->NumGSection : w->NumTSection);
+            } else if (step == QLatin1String("undo")) {
+                w->undoEditAction->trigger();
+            } else if (step == QLatin1String("redo")) {
+                w->redoEditAction->trigger();
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            }
+        }
+        QCOMPARE(ground ? w->NumGSection : w->NumTSection, shown);
+        QVERIFY(ground ? w->fGDirty : w->fTDirty);
+
+        if (ending == QLatin1String("open"))
+            seam.answerFile(other);
+        seam.answerBox(yes ? QMessageBox::Yes : QMessageBox::No);
+        if (ending == QLatin1String("close"))
+            QVERIFY(closeWindow(*w.app));
+        else
+            (ending == QLatin1String("new") ? w->newfileAction : w->openfileAction)->trigger();
+        QCOMPARE(seam.pendingAnswers(), 0);
+        const QList<MessageBoxRequest> boxes = seam.boxes();
+        QVERIFY(!boxes.isEmpty());
+        QCOMPARE(boxes.last().title, QStringLiteral("Save file?"));
+        QCOMPARE(sectionsInFile(), yes ? shown : inFile);
+        if (ending == QLatin1String("open"))
+            QCOMPARE(ground ? w->NumGSection : w->NumTSection, 2);
+    }
+
     void newTypicalSheetClearsTheUndoSteps()
     {
         WorkFolder work;

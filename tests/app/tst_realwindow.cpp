@@ -558,12 +558,20 @@ private slots:
         w->fTDirty = false;
     }
 
+    void refusedTopGridKeepsTheSettingsOpen_data()
+    {
+        QTest::addColumn<QString>("leaveBy");
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("another tab") << "General";
+    }
+
     // With the mouse and the keyboard in XSection settings: 12345.5 typed into a top
-    // grid cell without Enter, then a click on OK. The dialog stays open with the editor
-    // and says the cell's limits in a tip at it; a click on Cancel then leaves the
-    // top grids and the sheet as they were.
+    // grid cell without Enter, then a click on OK or on another tab. The dialog stays
+    // open on the top grid page with the editor and says the cell's limits in a tip at
+    // it; a click on Cancel then leaves the top grids and the sheet as they were.
     void refusedTopGridKeepsTheSettingsOpen()
     {
+        QFETCH(QString, leaveBy);
         WorkFolder work;
         const QString path = work.path("g.gxml");
         Window w;
@@ -584,13 +592,18 @@ private slots:
             typeKeys(QStringLiteral("12345.5"));
             auto *buttons = settings.findChild<QDialogButtonBox *>(QStringLiteral("buttons"));
             QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
-            clickOn(ok, ok->rect().center());
+            if (leaveBy == QLatin1String("OK"))
+                clickOn(ok, ok->rect().center());
+            else
+                clickOn(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
             QTest::qWait(100);
-            stayed = settings.isVisible() && editorOpen(grid, 1, SetTopElevGridWidget::TopGridColumn);
+            stayed = settings.isVisible() && tabs->currentIndex() == 3
+                     && editorOpen(grid, 1, SetTopElevGridWidget::TopGridColumn);
             QTRY_VERIFY(QToolTip::isVisible());
             tip = QToolTip::text();
             why = tipFault(*settings.screen(), QRect(grid.viewport()->mapToGlobal(cell.topLeft()), cell.size()));
-            shootScreen(w, QStringLiteral("settings-refused-top-grid-x11.png"));
+            shootScreen(w, QStringLiteral("settings-refused-top-grid-%1-x11.png")
+                               .arg(leaveBy == QLatin1String("OK") ? QStringLiteral("ok") : QStringLiteral("tab")));
             QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
             clickOn(cancel, cancel->rect().center());
         }});

@@ -1,5 +1,6 @@
 #include "settingsfixture.h"
 
+#include "celltyping.h"
 #include "common/icons/images_rc.h"
 #include "dismissdialog.h"
 #include "recorddifference.h"
@@ -12,10 +13,42 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidgetItem>
 #include <QToolTip>
 #include <QUndoStack>
+#include <QWheelEvent>
+
+namespace {
+
+// Section B's row in the top grid table, which the typing tests type into.
+constexpr int TypedRow = 1;
+
+// The dialog over sections A (top grid 250) and B (260), shown on the top grid page,
+// with typed written into B's top grid editor and not entered; the editor, or null
+// when none opened.
+QLineEdit *typeIntoTopGrid(const SettingsFixture &f, const QString &typed)
+{
+    f.dialog->setValues(f.options, {testsections::section("A", {1.0, 2.0, 250.0}, {{0.0, 287.5}}),
+                                    testsections::section("B", {1.0, 2.0, 260.0}, {{0.0, 291.2}})});
+    f.dialog->show();
+    if (!QTest::qWaitForWindowActive(f.dialog.get()))
+        return nullptr;
+    f.child<QTabWidget>("tab_widget")->setCurrentIndex(3);
+    return celltyping::typeWithoutEnter(*f.dialog->gridTable(), TypedRow, SetTopElevGridWidget::TopGridColumn, typed);
+}
+
+// Section B's top grid as the dialog writes it into the sections.
+double collectedTopGrid(SectionSettingsDialog &dialog)
+{
+    CrossSectionList collected = {testsections::section("A", {1.0, 2.0, 0.0}, {{0.0, 287.5}}),
+                                  testsections::section("B", {1.0, 2.0, 0.0}, {{0.0, 291.2}})};
+    dialog.getValues(collected);
+    return collected[TypedRow]->paperPos()[2];
+}
+
+} // namespace
 
 // The frame, the first three tabs and what the dialog reports.
 class TestSectionSettingsDialog : public QObject
@@ -56,6 +89,8 @@ private slots:
     void eachShowingStartsAfresh();
     void topGridBeingTypedMeetsTheEnd_data();
     void topGridBeingTypedMeetsTheEnd();
+    void topGridBeingTypedMeetsATabSwitch_data();
+    void topGridBeingTypedMeetsATabSwitch();
 };
 
 void TestSectionSettingsDialog::frameByRatio_data()
@@ -715,21 +750,13 @@ void TestSectionSettingsDialog::topGridBeingTypedMeetsTheEnd()
     QFETCH(bool, closes);
     QFETCH(double, kept);
     SettingsFixture f;
-    f.dialog->setValues(f.options, {testsections::section("A", {1.0, 2.0, 250.0}, {{0.0, 287.5}}),
-                                    testsections::section("B", {1.0, 2.0, 260.0}, {{0.0, 291.2}})});
-    f.dialog->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.dialog.get()));
-    f.child<QTabWidget>("tab_widget")->setCurrentIndex(3);
-    SetTopElevGridWidget &grid = *f.dialog->gridTable();
-    const int row = 1;
-    const int col = SetTopElevGridWidget::TopGridColumn;
-    const QString shown = grid.item(row, col)->text();
-    grid.setCurrentCell(row, col);
-    grid.editItem(grid.item(row, col));
-    auto *editor = qobject_cast<QLineEdit *>(grid.indexWidget(grid.model()->index(row, col)));
+    QLineEdit *editor = typeIntoTopGrid(f, typed);
     QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, typed);
+    SetTopElevGridWidget &grid = *f.dialog->gridTable();
+    const int row = TypedRow;
+    const int col = SetTopElevGridWidget::TopGridColumn;
+    // The cell keeps its text while the editor is open.
+    const QString shown = grid.item(row, col)->text();
 
     auto *buttons = f.child<QDialogButtonBox>("buttons");
     if (end == QLatin1String("Enter"))
@@ -763,10 +790,70 @@ void TestSectionSettingsDialog::topGridBeingTypedMeetsTheEnd()
     QTRY_VERIFY(!QToolTip::isVisible());
     QCOMPARE(f.dialog->result(), int(end == QLatin1String("OK") && closes ? QDialog::Accepted : QDialog::Rejected));
     QCOMPARE(f.dialog->chosenTopGrids(), f.dialog->result() == QDialog::Accepted ? QList<int>{row} : QList<int>());
-    CrossSectionList collected = {testsections::section("A", {1.0, 2.0, 0.0}, {{0.0, 287.5}}),
-                                  testsections::section("B", {1.0, 2.0, 0.0}, {{0.0, 291.2}})};
-    f.dialog->getValues(collected);
-    QCOMPARE(collected[1]->paperPos()[2], kept);
+    QCOMPARE(collectedTopGrid(*f.dialog), kept);
+}
+
+void TestSectionSettingsDialog::topGridBeingTypedMeetsATabSwitch_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how"); // "click" on the General tab, "wheel" over the tab bar
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a number the cell takes, click") << "130.5" << "click" << true;
+    QTest::newRow("above the limits, click") << "12345.5" << "click" << false;
+    QTest::newRow("a lone sign, click") << "-" << "click" << false;
+    QTest::newRow("above the limits, wheel") << "12345.5" << "wheel" << false;
+}
+
+// A number typed into the top grid table and not entered when the user turns to another
+// tab: the cell takes it and the tab changes, or the page stays with the editor open and
+// the cell's limits said there, while the user can still correct it.
+void TestSectionSettingsDialog::topGridBeingTypedMeetsATabSwitch()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(bool, taken);
+    SettingsFixture f;
+    QLineEdit *editor = typeIntoTopGrid(f, typed);
+    QVERIFY(editor);
+    auto *tabs = f.child<QTabWidget>("tab_widget");
+    SetTopElevGridWidget &grid = *f.dialog->gridTable();
+    const int row = TypedRow;
+    const int col = SetTopElevGridWidget::TopGridColumn;
+    const QString shown = grid.item(row, col)->text();
+
+    QTabBar *bar = tabs->tabBar();
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    } else {
+        // Turning the wheel over the tab bar steps through the tabs.
+        const QPoint at = bar->tabRect(3).center();
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+    }
+    QCoreApplication::processEvents();
+
+    if (taken) {
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(grid.item(row, col)->text(), typed);
+    } else {
+        QCOMPARE(tabs->currentIndex(), 3);
+        QVERIFY(grid.indexWidget(grid.model()->index(row, col)));
+        QCOMPARE(editor->text(), typed);
+        QCOMPARE(grid.item(row, col)->text(), shown);
+        QVERIFY2(editor->toolTip().endsWith(QLatin1String(
+                     "It takes a number from -10000 to 10000 with at most 1 decimal; Escape keeps the old value.")),
+                 qPrintable(editor->toolTip()));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), editor->toolTip());
+        // OK meets the same refusal; Cancel leaves the old value.
+        auto *buttons = f.child<QDialogButtonBox>("buttons");
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QVERIFY(f.dialog->isVisible());
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(collectedTopGrid(*f.dialog), taken ? 130.5 : 260.0);
 }
 
 QTEST_MAIN(TestSectionSettingsDialog)
