@@ -132,10 +132,11 @@ private:
     void setTCells(int row, const CrossSection &section);
     // The row's top grid elevation as its cell shows it now; none without a cell.
     std::optional<TopGrid> topGrid(int row) const;
-    // A grid without a section key stays with the section the row holds, or gives the
-    // row a new one when it holds none.
+    // Notes the grid for the row and shows it in the row's cell.
     void setTopGrid(int row, const TopGrid &grid);
-    // Notes the grid for the row without touching its cell.
+    // Notes the grid for the row without touching its cell. A grid without a section
+    // key stays with the section the row holds, or gives the row a new key when it
+    // holds none.
     void keepTopGrid(int row, const TopGrid &grid);
     void clearTopGrid(int row);
     TopGrid automaticCell(int row) const;
